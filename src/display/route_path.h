@@ -1,0 +1,22 @@
+// The displayed route: its stops, origin first, rebuilt from the search records.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "network/network_tables.h"
+#include "search/search_state.h"
+
+namespace sorvela {
+
+inline constexpr int16_t kMaxRouteStops = kMaxLevels;
+
+struct RouteStop {
+  int16_t Line = 0;
+  int16_t Station = 0;
+  int16_t ChangeHere = 0;  // 1 at a first or last stop that shares its transfer point with its neighbour
+};
+
+using RoutePathTable = Table<RouteStop, kMaxRouteStops>;
+
+}  // namespace sorvela
