@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <filesystem>
 #include <functional>
@@ -290,6 +292,34 @@ TEST_F(MainWindow, ControlsStandWhereTheDesignPutsThem) {
   EXPECT_EQ(window.geometry(), ToPixels({1056, 1392, 3372, 3828}));
   EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+// With the program's font, no caption is cut off by its control.
+TEST_F(MainWindow, CaptionsFitTheirControls) {
+  Form1& window = Start();
+  for (CommandButton* button : {window.Command1, window.Command2, window.Command3, window.Command4,
+                                window.Command5, window.Command6}) {
+    SCOPED_TRACE(ToUtf8(button->text()));
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), contents.width());
+    EXPECT_LE(button->fontMetrics().height(), contents.height());
+  }
+  for (OptionButton* button :
+       {window.Option1, window.Option2, window.Option3, window.Option4, window.Option5}) {
+    SCOPED_TRACE(ToUtf8(button->text()));
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+    EXPECT_LE(contents.left() + button->fontMetrics().horizontalAdvance(button->text()),
+              button->width());
+    EXPECT_LE(button->fontMetrics().height(), button->height());
+  }
+  EXPECT_LE(window.Text1->fontMetrics().height(), window.Text1->contentsRect().height());
 }
 
 TEST_F(MainWindow, ExitCommandClosesEveryWindowAndEndsTheProgram) {

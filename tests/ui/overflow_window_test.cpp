@@ -90,6 +90,16 @@ TEST_F(OverflowWindow, ClosedWindowComesBackEmptyUntilTheNextMessage) {
   EXPECT_EQ(forms.Form7->Label1->Caption(), "");
 }
 
+TEST_F(OverflowWindow, EveryMessageFitsTheLabel) {
+  for (int16_t code = 1; code <= 6; ++code) {
+    SCOPED_TRACE(code);
+    ShowOverflowError(forms, code);
+    const Label& label = *forms.Form7.Loaded()->Label1;
+    EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.contentsRect().width());
+    EXPECT_LE(label.fontMetrics().height(), label.contentsRect().height());
+  }
+}
+
 TEST_F(OverflowWindow, HasNeitherMinimiseNorMaximiseButton) {
   Form7& window = forms.Form7.Show();
   EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
