@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
   window.setWindowTitle("bare_window");
   window.resize(225, 255);
   if (argc > 1 && std::strcmp(argv[1], "--text") == 0) {
-    QFont font("IPAexGothic");
+    QFont font("IPAGothic");
     font.setPixelSize(12);
     QApplication::setFont(font);
     auto* label = new QLabel(QString::fromUtf8("路線・駅 ﾗﾝﾄﾞﾏｰｸ ﾌｧｲﾙ"), &window);

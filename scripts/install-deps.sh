@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
-  fonts-ipaexfont-gothic
+  fonts-ipafont-gothic
   xvfb xauth x11-utils imagemagick
 )
 
