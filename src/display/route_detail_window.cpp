@@ -13,10 +13,6 @@ Form5::Form5(Program& program, Forms& forms) : FormWindow(program, forms) {
   Label2 = new Label(this, {240, 480, 2532, 300},
                      {.border = true, .autoSize = true, .background = kLightCyan});
   List1 = new ListBox(this, {240, 960, 3132, 2904});
-  // Rows with long names are wider than the list: scroll to them rather than cut them short.
-  // Rows differ in width, so the first one cannot stand for all.
-  List1->setTextElideMode(Qt::ElideNone);
-  List1->setUniformItemSizes(false);
 }
 
 void Form5::ShowRoute(const RouteDetailView& view) {

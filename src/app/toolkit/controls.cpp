@@ -175,7 +175,10 @@ void VScrollBar::SetMax(int16_t maximum) {
 ListBox::ListBox(QWidget* parent, TwipsRect at) : QListWidget(parent) {
   Place(*this, at);
   setSelectionMode(QAbstractItemView::SingleSelection);
-  setUniformItemSizes(true);
+  // A row wider than the list scrolls into view rather than being cut short; rows differ in
+  // width, so the first one cannot stand for all.
+  setTextElideMode(Qt::ElideNone);
+  setUniformItemSizes(false);
   setSortingEnabled(false);
   SetColour(*this, QPalette::Base, kWhite);
   SetColour(*this, QPalette::Text, kBlack);
