@@ -8,6 +8,7 @@
 #include "app/main_window_texts.h"
 #include "app/program.h"
 #include "network/overflow_window.h"
+#include "pickers/openers.h"
 
 namespace sorvela {
 
@@ -87,16 +88,22 @@ void Form1::VScroll1Change() {
 }
 
 // Opens the line picker.
-void Form1::Command1Click() {}
+void Form1::Command1Click() {
+  OpenLinePicker(program_, forms_);
+}
 
 // Opens the landmark picker.
-void Form1::Command2Click() {}
+void Form1::Command2Click() {
+  OpenLandmarkPicker(program_, forms_);
+}
 
 // Runs the search and lists the routes found.
 void Form1::Command3Click() {}
 
 // Opens the place-name search.
-void Form1::Command4Click() {}
+void Form1::Command4Click() {
+  OpenPlaceSearch(program_, forms_);
+}
 
 // Opens the data-file window.
 void Form1::Command6Click() {}
