@@ -4,7 +4,6 @@
 #include "app/forms.h"
 #include "app/program.h"
 #include "pickers/endpoints_window.h"
-#include "pickers/picker_list_look.h"
 #include "pickers/picker_rows.h"
 #include "pickers/picker_texts.h"
 
@@ -13,7 +12,6 @@ namespace sorvela {
 Form8::Form8(Program& program, Forms& forms) : FormWindow(program, forms) {
   Design({.caption = kLandmarkPickerCaption, .clientArea = {1092, 5616, 3480, 2616}});
   List1 = new ListBox(this, {240, 240, 3012, 2184});
-  LetRowsScrollSideways(*List1);
   connect(List1, &ListBox::Click, this, &Form8::List1Click);
 }
 

@@ -3,7 +3,6 @@
 
 #include "app/forms.h"
 #include "app/program.h"
-#include "pickers/picker_list_look.h"
 #include "pickers/picker_rows.h"
 #include "pickers/picker_texts.h"
 #include "pickers/station_picker_window.h"
@@ -15,7 +14,6 @@ Form2::Form2(Program& program, Forms& forms) : FormWindow(program, forms) {
   Label1 = new Label(this, {360, 120, 1824, 252}, {.border = true, .background = kLightYellow},
                      kLineListHeader);
   List1 = new ListBox(this, {240, 600, 2052, 2184});
-  LetRowsScrollSideways(*List1);
   connect(List1, &ListBox::Click, this, &Form2::List1Click);
 }
 

@@ -5,7 +5,6 @@
 #include "app/program.h"
 #include "network/overflow_window.h"
 #include "pickers/endpoints_window.h"
-#include "pickers/picker_list_look.h"
 #include "pickers/picker_texts.h"
 #include "pickers/place_search.h"
 
@@ -17,7 +16,6 @@ Form9::Form9(Program& program, Forms& forms) : FormWindow(program, forms) {
   Text1 = new TextBox(Frame1, {360, 240, 1572, 264}, kLightCyan);
   Command1 = new CommandButton(this, kPlaceSearchButtonCaption, {2640, 240, 972, 372});
   List1 = new ListBox(this, {240, 960, 3372, 2184});
-  LetRowsScrollSideways(*List1);
   connect(Command1, &QPushButton::clicked, this, &Form9::Command1Click);
   // Enter in the text box searches, as the button does.
   connect(Text1, &QLineEdit::returnPressed, this, &Form9::Command1Click);

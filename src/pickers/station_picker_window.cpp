@@ -4,7 +4,6 @@
 #include "app/forms.h"
 #include "app/program.h"
 #include "pickers/endpoints_window.h"
-#include "pickers/picker_list_look.h"
 #include "pickers/picker_rows.h"
 #include "pickers/picker_texts.h"
 
@@ -13,7 +12,6 @@ namespace sorvela {
 Form3::Form3(Program& program, Forms& forms) : FormWindow(program, forms) {
   Design({.caption = kStationPickerCaption, .clientArea = {4788, 3816, 2856, 3552}});
   List1 = new ListBox(this, {240, 120, 2412, 3264});
-  LetRowsScrollSideways(*List1);
   connect(List1, &ListBox::Click, this, &Form3::List1Click);
 }
 
