@@ -1,11 +1,272 @@
-// Loading a file set into the network tables.
+// Loading a file set into the network tables: the three readings and the start-up load.
 #include "network/data_loading.h"
 
-namespace sorvela {
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <system_error>
 
-void LoadStartupSet(Network& /*network*/, const std::filesystem::path& /*directory*/,
-                    const OverflowReporter& /*report*/) {
-  // Not yet: the readers come next.
+#include "network/cross_reference.h"
+#include "network/field_reader.h"
+
+namespace sorvela {
+namespace {
+
+constexpr std::string_view kEndOfLine = "/";
+constexpr std::string_view kEndOfLoopLine = "//";
+constexpr std::string_view kEndOfRecord = "/";
+constexpr std::string_view kAnotherGroup = "+";
+
+// One reading of one file: its fields in order, and how the reading ended.
+class FileReading {
+ public:
+  explicit FileReading(std::string_view bytes) : reader_(bytes) {}
+
+  bool AtEnd() const { return reader_.AtEnd(); }
+
+  // The next field; nullopt, with the reading stopped, when the file has none left.
+  std::optional<std::string_view> Read() {
+    std::optional<std::string_view> field = reader_.ReadField();
+    if (!field) {
+      result_ = {ReadStatus::kPastEnd, reader_.LineAt(reader_.FieldStart())};
+    }
+    return field;
+  }
+
+  bool ReadInto(std::string& target) {
+    const std::optional<std::string_view> field = Read();
+    if (field) {
+      target = *field;
+    }
+    return field.has_value();
+  }
+
+  // Stops the reading at the field just read: it has no room in its table.
+  ReadResult NoRoom() {
+    return result_ = {ReadStatus::kNoRoom, reader_.LineAt(reader_.FieldStart())};
+  }
+
+  ReadResult Stopped() const { return result_; }
+
+ private:
+  FieldReader reader_;
+  ReadResult result_;
+};
+
+}  // namespace
+
+ReadResult ReadLineFile(Network& network, std::string_view bytes, const OverflowReporter& report) {
+  FileReading file(bytes);
+  int16_t line = 1;
+  int16_t station = 0;
+  while (!file.AtEnd()) {
+    if (station == 0) {
+      const std::optional<std::string_view> operatorName = file.Read();
+      if (!operatorName) {
+        return file.Stopped();
+      }
+      if (line > kMaxLines) {
+        return file.NoRoom();
+      }
+      network.Lines[line].OperatorName = *operatorName;
+      if (!file.ReadInto(network.Lines[line].LineName)) {
+        return file.Stopped();
+      }
+    }
+    const std::optional<std::string_view> field = file.Read();
+    if (!field) {
+      return file.Stopped();
+    }
+    LineRecord& record = network.Lines[line];
+    if (*field == kEndOfLine || *field == kEndOfLoopLine) {
+      record.StationCount = station;
+      if (*field == kEndOfLoopLine) {
+        record.IsLoop = 1;
+      }
+      ++line;
+      if (line > kMaxLines) {
+        report(kTooManyLines);
+      }
+      station = 0;
+    } else {
+      ++station;
+      if (station > kMaxStations) {
+        report(kTooManyStationsOnLine);
+        return file.NoRoom();
+      }
+      record.StationName[station] = *field;
+    }
+  }
+  network.LineCount = static_cast<int16_t>(line - 1);
+  return {};
+}
+
+ReadResult ReadTransferFile(Network& network, std::string_view bytes,
+                            const OverflowReporter& report) {
+  FileReading file(bytes);
+  int16_t point = 1;
+  int16_t branch = 1;
+  while (!file.AtEnd()) {
+    const std::optional<std::string_view> operatorName = file.Read();
+    if (!operatorName) {
+      return file.Stopped();
+    }
+    if (point > kMaxXferPoints || branch > kMaxBranches) {
+      return file.NoRoom();
+    }
+    TransferPointRecord& record = network.XferPoints[point];
+    record.BranchOperator[branch] = *operatorName;
+    if (!file.ReadInto(record.BranchLine[branch]) || !file.ReadInto(record.BranchStation[branch])) {
+      return file.Stopped();
+    }
+    const std::optional<std::string_view> marker = file.Read();
+    if (!marker) {
+      return file.Stopped();
+    }
+    if (*marker == kAnotherGroup) {
+      ++branch;
+      if (branch > kMaxBranches) {
+        report(kTooManyBranches);
+      }
+    } else if (*marker == kEndOfRecord) {
+      record.BranchCount = branch;
+      ++point;
+      if (point > kMaxXferPoints) {
+        report(kTooManyXferPoints);
+      }
+      branch = 1;
+    }
+    // Any other marker is dropped: the next group overwrites the branch just read.
+  }
+  network.XferPointCount = static_cast<int16_t>(point - 1);
+  return {};
+}
+
+ReadResult ReadLandmarkFile(Network& network, std::string_view bytes,
+                            const OverflowReporter& report) {
+  FileReading file(bytes);
+  int16_t landmark = 1;
+  int16_t access = 0;
+  while (!file.AtEnd()) {
+    if (access == 0) {
+      access = 1;
+      const std::optional<std::string_view> name = file.Read();
+      if (!name) {
+        return file.Stopped();
+      }
+      if (landmark > kMaxLandmarks) {
+        return file.NoRoom();
+      }
+      LandmarkRecord& record = network.Landmarks[landmark];
+      record.LandmarkName = *name;
+      if (!file.ReadInto(record.AccessOperator[1]) || !file.ReadInto(record.AccessLine[1]) ||
+          !file.ReadInto(record.AccessStation[1])) {
+        return file.Stopped();
+      }
+    }
+    LandmarkRecord& record = network.Landmarks[landmark];
+    const std::optional<std::string_view> marker = file.Read();
+    if (!marker) {
+      return file.Stopped();
+    }
+    if (*marker == kAnotherGroup) {
+      const std::optional<std::string_view> operatorName = file.Read();
+      if (!operatorName) {
+        return file.Stopped();
+      }
+      ++access;
+      if (access > kMaxAccess) {
+        report(kTooManyXferPoints);  // this limit shares the transfer-point message
+        return file.NoRoom();
+      }
+      record.AccessOperator[access] = *operatorName;
+      if (!file.ReadInto(record.AccessLine[access]) ||
+          !file.ReadInto(record.AccessStation[access])) {
+        return file.Stopped();
+      }
+    } else if (*marker == kEndOfRecord) {
+      record.AccessCount = access;
+      ++landmark;
+      if (landmark > kMaxLandmarks) {
+        report(kTooManyLandmarks);
+      }
+      access = 0;
+    }
+    // Any other field in marker place is dropped, and the next one is taken as the marker.
+  }
+  network.LandmarkCount = static_cast<int16_t>(landmark - 1);
+  return {};
+}
+
+namespace {
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+}  // namespace
+
+std::filesystem::path FindDataFile(const std::filesystem::path& directory, std::string_view name) {
+  namespace fs = std::filesystem;
+  const fs::path exact = directory / name;
+  std::error_code error;
+  if (fs::exists(exact, error)) {
+    return exact;
+  }
+  // Of several names that differ only in case, take the first in byte order, whatever order the
+  // directory lists them in.
+  std::optional<fs::path> found;
+  fs::directory_iterator entry(directory.empty() ? fs::path(".") : directory, error);
+  for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+    const fs::path candidate = entry->path().filename();
+    if (EqualIgnoringCase(candidate.native(), name) && (!found || candidate < *found)) {
+      found = candidate;
+    }
+  }
+  return found ? directory / *found : exact;
+}
+
+std::optional<std::string> ReadDataFileBytes(const std::filesystem::path& directory,
+                                             std::string_view name) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+      std::fopen(FindDataFile(directory, name).c_str(), "rb"), &std::fclose);
+  if (!file) {
+    return std::nullopt;
+  }
+  std::string bytes;
+  char buffer[1 << 16];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+    bytes.append(buffer, got);
+  }
+  if (std::ferror(file.get()) != 0) {
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+void LoadStartupSet(Network& network, const std::filesystem::path& directory,
+                    const OverflowReporter& report) {
+  const auto complete = [](const ReadResult& result) {
+    return result.status == ReadStatus::kComplete;
+  };
+  const std::optional<std::string> lines = ReadDataFileBytes(directory, "NUVA.EKI");
+  if (!lines || !complete(ReadLineFile(network, *lines, report))) {
+    return;
+  }
+  const std::optional<std::string> transfers = ReadDataFileBytes(directory, "NUVA.CHG");
+  if (!transfers || !complete(ReadTransferFile(network, *transfers, report))) {
+    return;
+  }
+  LinkTransferPoints(network);
+  const std::optional<std::string> landmarks = ReadDataFileBytes(directory, "NUVA.LND");
+  if (!landmarks || !complete(ReadLandmarkFile(network, *landmarks, report))) {
+    return;
+  }
+  LinkLandmarks(network);
 }
 
 }  // namespace sorvela

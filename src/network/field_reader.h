@@ -1,0 +1,46 @@
+// Reading a data file field by field: commas and line breaks separate fields, quotes protect them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sorvela {
+
+// The fields of one data file, decoded from code page 932 once, as a whole.
+//
+// - A field ends at a comma or a line break (CR LF, LF or a lone CR).
+// - Spaces and tabs around an unquoted field are not part of it.
+// - A field that begins with a double quote runs to the next double quote and is returned
+//   without the quotes; anything after the closing quote up to the next separator is dropped.
+// - Empty lines are skipped, and a comma at the end of a line adds no empty field; `a,,b` does
+//   give an empty field between a and b.
+// - The end is reached when only spaces, tabs and line breaks are left; a Ctrl-Z as the very
+//   last byte is no part of the text.
+class FieldReader {
+ public:
+  explicit FieldReader(std::string_view cp932Bytes);
+
+  bool AtEnd() const;
+
+  // The next field, valid as long as the reader lives; nullopt when no field is left.
+  std::optional<std::string_view> ReadField();
+
+  // Where the field most recently read begins, as an offset into the decoded text.
+  std::size_t FieldStart() const { return fieldStart_; }
+  // The line (from 1) that holds `offset` of the decoded text; any line break counts once.
+  int32_t LineAt(std::size_t offset) const;
+
+ private:
+  std::size_t SkipBlanks(std::size_t from) const;
+  std::size_t FindSeparator(std::size_t from) const;
+  void SkipSeparator();
+
+  std::string text_;  // UTF-8
+  std::size_t pos_ = 0;
+  std::size_t fieldStart_ = 0;
+};
+
+}  // namespace sorvela
