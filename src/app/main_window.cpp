@@ -9,6 +9,7 @@
 #include "app/program.h"
 #include "network/overflow_window.h"
 #include "pickers/openers.h"
+#include "search/found_routes_window.h"
 
 namespace sorvela {
 
@@ -98,7 +99,14 @@ void Form1::Command2Click() {
 }
 
 // Runs the search and lists the routes found.
-void Form1::Command3Click() {}
+void Form1::Command3Click() {
+  const SearchKind kind = Option1->Value() ? SearchKind::Shortest : SearchKind::FewestTransfers;
+  const RouteMode mode = Option3->Value()   ? RouteMode::Single
+                         : Option4->Value() ? RouteMode::StrongMultiple
+                         : Option5->Value() ? RouteMode::WeakMultiple
+                                            : RouteMode::None;
+  SearchAndShowRoutes(program_, forms_, kind, mode);
+}
 
 // Opens the place-name search.
 void Form1::Command4Click() {
