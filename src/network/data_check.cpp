@@ -304,6 +304,7 @@ void FindUnmatchedAccess(const Network& network, const StoredLines& at,
       problem.operatorName = landmark.AccessOperator[a];
       problem.lineName = landmark.AccessLine[a];
       problem.stationName = landmark.AccessStation[a];
+      problem.name = landmark.LandmarkName;
       DescribeUnmatched(network, problem);
       problems.push_back(std::move(problem));
     }

@@ -45,8 +45,9 @@ struct DataProblem {
   std::string operatorName;
   std::string lineName;
   std::string stationName;
-  // kNearName: the role and the name; and for it and for the unmatched ones, the line-file name
-  // that differs from it only by spaces or width ("operator/line" for a missing line).
+  // kNearName: the role and the name (kUnmatchedAccess: the landmark's name); and for it and
+  // for the unmatched ones, the line-file name that differs from it only by spaces or width
+  // ("operator/line" for a missing line), empty when there is none.
   NameRole role = NameRole::kStation;
   std::string name;
   std::string nearName;
