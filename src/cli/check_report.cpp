@@ -124,7 +124,7 @@ std::string ProblemMessage(const DataCheckReport& report, const DataProblem& pro
     case ProblemKind::kCapacity:
       text += "overflow code " + std::to_string(problem.code) + " " +
               Quoted(OverflowText(problem.code));
-      text += problem.stopped ? "; no room for this record, loading stops here, so " +
+      text += problem.stopped ? "; nothing more fits, loading stops here, so " +
                                     std::string(NotLoaded(problem.file))
                               : "; the table is full, loading goes on";
       break;
