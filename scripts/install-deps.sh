@@ -4,10 +4,10 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
-  fonts-ipaexfont-gothic
+  fonts-ipafont-gothic
   xvfb xauth x11-utils imagemagick
 )
 

@@ -1,19 +1,44 @@
-// The main window.
+// The main window, Form1: the commands, the search options and the route count.
 #pragma once
 
-#include <QWidget>
+#include "app/toolkit/controls.h"
+#include "app/toolkit/form_window.h"
 
 namespace sorvela {
 
-struct Program;
-
-class MainWindow : public QWidget {
+class Form1 : public FormWindow {
   Q_OBJECT
  public:
-  explicit MainWindow(Program& program, QWidget* parent = nullptr);
+  Form1(Program& program, Forms& forms);
+
+  CommandButton* Command1;  // lines and stations
+  CommandButton* Command2;  // landmark
+  CommandButton* Command3;  // search
+  CommandButton* Command4;  // place-name search
+  CommandButton* Command6;  // data files
+  CommandButton* Command5;  // exit
+  TextBox* Text1;           // the route count
+  VScrollBar* VScroll1;     // sets the route count
+  Frame* Frame1;            // search kind
+  OptionButton* Option1;    // shortest route
+  OptionButton* Option2;    // fewest transfers
+  Frame* Frame2;            // route mode
+  OptionButton* Option3;    // single route
+  OptionButton* Option4;    // multiple routes, strong
+  OptionButton* Option5;    // multiple routes, weak
+
+ protected:
+  void Load() override;
+  void Resize() override;
 
  private:
-  Program& program_;
+  void Command1Click();
+  void Command2Click();
+  void Command3Click();
+  void Command4Click();
+  void Command6Click();
+  void Command5Click();
+  void VScroll1Change();
 };
 
 }  // namespace sorvela

@@ -16,6 +16,9 @@ enum OverflowCode : int16_t {
   kTooManyPlaceHits = 6,
 };
 
+// The caption of the window that shows these messages.
+inline constexpr std::string_view kOverflowWindowCaption = "エラーメッセージ";
+
 // The message for codes 1..6, with its half-width space at each end; empty for any other code.
 std::string_view OverflowText(int16_t code);
 

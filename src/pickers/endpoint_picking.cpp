@@ -36,11 +36,11 @@ void CopyAccessStations(const Network& network, int16_t landmark,
 
 std::optional<FrameRgb> RgbOf(FrameColour colour) {
   switch (colour) {
-    case FrameColour::kRed:
+    case FrameColour::kRedCaption:
       return FrameRgb{255, 0, 0};
-    case FrameColour::kCyan:
+    case FrameColour::kCyanCaption:
       return FrameRgb{0, 255, 255};
-    case FrameColour::kGreen:
+    case FrameColour::kGreenCaption:
       return FrameRgb{0, 255, 0};
     case FrameColour::kUnchanged:
       break;
@@ -69,13 +69,13 @@ FrameColours AdvancePickState(Endpoints& endpoints) {
   switch (endpoints.PickState) {
     case 0:
       endpoints.PickState = 1;
-      return {FrameColour::kRed, FrameColour::kUnchanged};
+      return {FrameColour::kRedCaption, FrameColour::kUnchanged};
     case 1:
       endpoints.PickState = 2;
-      return {FrameColour::kCyan, FrameColour::kRed};
+      return {FrameColour::kCyanCaption, FrameColour::kRedCaption};
     case 2:
       endpoints.PickState = 1;
-      return {FrameColour::kRed, FrameColour::kGreen};
+      return {FrameColour::kRedCaption, FrameColour::kGreenCaption};
     default:
       return {};
   }
@@ -84,10 +84,10 @@ FrameColours AdvancePickState(Endpoints& endpoints) {
 FrameColours ClickEndpointLabel(Endpoints& endpoints, EndpointLabel label) {
   if (label == EndpointLabel::kLabel1) {
     endpoints.PickState = 1;
-    return {FrameColour::kRed, FrameColour::kGreen};
+    return {FrameColour::kRedCaption, FrameColour::kGreenCaption};
   }
   endpoints.PickState = 2;
-  return {FrameColour::kCyan, FrameColour::kRed};
+  return {FrameColour::kCyanCaption, FrameColour::kRedCaption};
 }
 
 std::optional<LabelCaption> PickStation(Endpoints& endpoints, const Network& network, int16_t line,

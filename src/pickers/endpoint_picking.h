@@ -13,7 +13,7 @@ namespace sorvela {
 
 // A frame caption colour of the origin/destination window. Red marks the endpoint the next
 // pick sets; unmarked, the origin frame is cyan and the destination frame green.
-enum class FrameColour { kUnchanged, kRed, kCyan, kGreen };
+enum class FrameColour { kUnchanged, kRedCaption, kCyanCaption, kGreenCaption };
 
 struct FrameRgb {
   uint8_t red = 0;
@@ -33,7 +33,8 @@ struct FrameColours {
 };
 
 // The colours the frames have when the window is loaded.
-inline constexpr FrameColours kLoadedFrameColours{FrameColour::kCyan, FrameColour::kGreen};
+inline constexpr FrameColours kLoadedFrameColours{FrameColour::kCyanCaption,
+                                                  FrameColour::kGreenCaption};
 
 // Label1 shows the origin, Label2 the destination.
 enum class EndpointLabel { kLabel1, kLabel2 };

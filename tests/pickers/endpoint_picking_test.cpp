@@ -17,9 +17,9 @@ using testing::AddLandmark;
 using testing::AddLine;
 using testing::EmptyNetwork;
 using Pairs = std::vector<std::pair<int16_t, int16_t>>;
-constexpr FrameColour kRed = FrameColour::kRed;
-constexpr FrameColour kCyan = FrameColour::kCyan;
-constexpr FrameColour kGreen = FrameColour::kGreen;
+constexpr FrameColour kRed = FrameColour::kRedCaption;
+constexpr FrameColour kCyan = FrameColour::kCyanCaption;
+constexpr FrameColour kGreen = FrameColour::kGreenCaption;
 constexpr FrameColour kSame = FrameColour::kUnchanged;
 
 Pairs OriginEntries(const Endpoints& endpoints, int16_t from, int16_t to) {

@@ -5,8 +5,10 @@ class QApplication;
 
 namespace sorvela {
 
-// The font family for all windows; it has kanji, kana and half-width katakana.
-inline constexpr const char* kWindowFontFamily = "IPAexGothic";
+// The font family for all windows; it has kanji, kana and half-width katakana. Its fixed
+// pitch (a half-width character is exactly half a full-width one) is what lines up the
+// columns of the lists and labels, which are aligned with runs of spaces.
+inline constexpr const char* kWindowFontFamily = "IPAGothic";
 // In pixels rather than points, so that text keeps its size relative to the twips layout
 // whatever DPI the screen reports.
 inline constexpr int kWindowFontPixels = 12;

@@ -21,6 +21,7 @@ inline constexpr Rgb kRed{255, 0, 0};
 inline constexpr Rgb kGreen{0, 255, 0};
 inline constexpr Rgb kBlue{0, 0, 255};
 inline constexpr Rgb kCyan{0, 255, 255};
+inline constexpr Rgb kDarkGrey{128, 128, 128};  // shadow of an etched frame
 inline constexpr Rgb kWhite{255, 255, 255};
 inline constexpr Rgb kBlack{0, 0, 0};
 

@@ -117,9 +117,9 @@ void Frame::paintEvent(QPaintEvent* /*event*/) {
   const int top = metrics.height() / 2;
   const QRect outer(0, top, width() - 1, height() - top - 1);
   // Etched: a dark line with a light one just inside it.
-  painter.setPen(palette().color(QPalette::Dark));
+  painter.setPen(ToQColor(kDarkGrey));
   painter.drawRect(outer.adjusted(0, 0, -1, -1));
-  painter.setPen(palette().color(QPalette::Light));
+  painter.setPen(ToQColor(kWhite));
   painter.drawRect(outer.adjusted(1, 1, 0, 0));
   if (!caption_.isEmpty()) {
     const int left = 6;
@@ -136,6 +136,19 @@ OptionButton::OptionButton(QWidget* parent, std::string_view caption, TwipsRect 
   Place(*this, at);
   if (captionColour) {
     SetColour(*this, QPalette::WindowText, *captionColour);
+  }
+  connect(this, &QAbstractButton::toggled, this, [this](bool selected) {
+    if (selected)
+      TakeTabStop();
+  });
+}
+
+void OptionButton::TakeTabStop() {
+  // The Tab key enters the group at its selected button, also when code selected it; the
+  // arrow keys move within the group.
+  for (OptionButton* sibling :
+       parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly)) {
+    sibling->setFocusPolicy(sibling == this ? Qt::StrongFocus : Qt::ClickFocus);
   }
 }
 
@@ -162,7 +175,10 @@ void VScrollBar::SetMax(int16_t maximum) {
 ListBox::ListBox(QWidget* parent, TwipsRect at) : QListWidget(parent) {
   Place(*this, at);
   setSelectionMode(QAbstractItemView::SingleSelection);
-  setUniformItemSizes(true);
+  // A row wider than the list scrolls into view rather than being cut short; rows differ in
+  // width, so the first one cannot stand for all.
+  setTextElideMode(Qt::ElideNone);
+  setUniformItemSizes(false);
   setSortingEnabled(false);
   SetColour(*this, QPalette::Base, kWhite);
   SetColour(*this, QPalette::Text, kBlack);

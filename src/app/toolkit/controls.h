@@ -92,7 +92,7 @@ class Frame : public QWidget {
 };
 
 // Value() is true while the button is selected. Buttons with the same parent (a Frame, or the
-// window itself) are mutually exclusive.
+// window itself) are mutually exclusive; Tab reaches a group at its selected button.
 class OptionButton : public QRadioButton {
   Q_OBJECT
  public:
@@ -104,6 +104,9 @@ class OptionButton : public QRadioButton {
 
  protected:
   bool hitButton(const QPoint& pos) const override;
+
+ private:
+  void TakeTabStop();
 };
 
 // A classic vertical scroll bar: the value grows downwards, so the down arrow steps towards

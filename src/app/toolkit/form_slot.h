@@ -25,6 +25,13 @@ class FormSlotBase {
   // window may unload itself from one of its own handlers.
   void Unload();
 
+  // Puts a window built elsewhere into this slot, as if Load had built it, and runs its Load.
+  // For tests that need some window loaded in a slot whose own class is not at hand.
+  void AdoptStandIn(FormWindow* window) {
+    Unload();
+    Adopt(window);
+  }
+
  protected:
   // Takes a freshly built window, then runs its Load event.
   void Adopt(FormWindow* window);

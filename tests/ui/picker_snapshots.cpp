@@ -1,0 +1,62 @@
+// Saves pictures of the origin/destination window and the pickers for the README:
+// picker_snapshots DATA_DIR OUTPUT_DIR, with DATA_DIR holding NUVA.EKI, NUVA.CHG and NUVA.LND.
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTest>
+#include <cstdio>
+#include <memory>
+
+#include "app/forms.h"
+#include "app/program.h"
+#include "app/toolkit/application.h"
+#include "network/data_loading.h"
+#include "pickers/endpoints_window.h"
+#include "pickers/landmark_picker_window.h"
+#include "pickers/line_picker_window.h"
+#include "pickers/openers.h"
+#include "pickers/place_search_window.h"
+#include "pickers/station_picker_window.h"
+#include "ui/picker_test_support.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: picker_snapshots DATA_DIR OUTPUT_DIR\n");
+    return 2;
+  }
+  sorvela::SetUpApplication(app);
+  auto program = std::make_unique<sorvela::Program>();
+  sorvela::Forms forms(*program);
+  forms.endProgram = [] {};
+  sorvela::LoadStartupSet(program->network, argv[1], [](int16_t) {});
+
+  using sorvela::testing::ClickRow;
+  // The origin from the line and station lists, the destination from the landmarks.
+  sorvela::OpenLinePicker(*program, forms);
+  ClickRow(forms.Form2.Loaded()->List1, 5);
+  ClickRow(forms.Form3.Loaded()->List1, 4);
+  sorvela::OpenLandmarkPicker(*program, forms);
+  ClickRow(forms.Form8.Loaded()->List1, 6);
+  sorvela::OpenPlaceSearch(*program, forms);
+  sorvela::Form9& search = *forms.Form9.Loaded();
+  sorvela::testing::TypeText(search.Text1, QStringLiteral("港"));
+  QTest::mouseClick(search.Command1, Qt::LeftButton);
+  QTest::qWait(200);
+
+  const QDir out(QString::fromLocal8Bit(argv[2]));
+  int failures = 0;
+  const auto save = [&](QWidget* window, const char* name) {
+    const QString path = out.filePath(QString::fromLatin1(name));
+    if (window == nullptr || !window->grab().save(path)) {
+      std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+      ++failures;
+    }
+  };
+  save(forms.Form4.Loaded(), "form4_endpoints.png");
+  save(forms.Form2.Loaded(), "form2_lines.png");
+  save(forms.Form3.Loaded(), "form3_stations.png");
+  save(forms.Form8.Loaded(), "form8_landmarks.png");
+  save(forms.Form9.Loaded(), "form9_place_search.png");
+  return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,40 @@
+// Driving the picker windows as a user would: clicking rows and labels, typing text.
+#pragma once
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "app/toolkit/controls.h"
+
+namespace sorvela::testing {
+
+inline void ClickRow(ListBox* list, int row) {
+  list->scrollToItem(list->item(row));
+  const QRect place = list->visualItemRect(list->item(row));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+}
+
+inline void ClickLabel(Label* label) {
+  QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+}
+
+// Japanese text reaches a text box through the input method, as one committed string.
+inline void TypeText(TextBox* box, const QString& text) {
+  box->setFocus();
+  QInputMethodEvent commit;
+  commit.setCommitString(text);
+  QCoreApplication::sendEvent(box, &commit);
+}
+
+inline std::vector<std::string> Rows(const ListBox* list) {
+  std::vector<std::string> rows;
+  for (int row = 0; row < list->ListCount(); ++row) {
+    rows.push_back(list->Item(row));
+  }
+  return rows;
+}
+
+}  // namespace sorvela::testing

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Smoke test: starts the real program under Xvfb in the sample data directory, waits for the
+# main window, saves a screenshot, and ends the program again.
+# Usage: smoke_test.sh PROGRAM DATA_DIR SCREENSHOT
+set -euo pipefail
+
+program=$1
+data=$2
+screenshot=$3
+
+if [ -z "${SORVELA_SMOKE_DISPLAY:-}" ]; then
+  # Re-run this script inside a fresh X server on a free display.
+  exec env SORVELA_SMOKE_DISPLAY=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+if [ ! -d "$data" ]; then
+  echo "no sample data at $data; starting in an empty directory" >&2
+  data=$(mktemp -d)
+  trap 'rmdir "$data"' EXIT
+fi
+
+cd "$data"
+unset QT_QPA_PLATFORM  # the real display, not the offscreen one of the window tests
+"$program" &
+pid=$!
+cleanup() { kill "$pid" 2>/dev/null || true; }
+trap cleanup EXIT
+
+shown=
+for _ in $(seq 1 200); do
+  if xwininfo -root -tree | grep -q '"Sorvela"'; then
+    shown=1
+    break
+  fi
+  if ! kill -0 "$pid" 2>/dev/null; then
+    echo "the program ended before its main window showed" >&2
+    exit 1
+  fi
+  sleep 0.05
+done
+if [ -z "$shown" ]; then
+  echo "no main window after 10 s" >&2
+  exit 1
+fi
+
+sleep 0.5  # let it paint
+import -window root "$screenshot"
+# The main window's light grey must be on the screen, not only its frame.
+colours=$(convert "$screenshot" -format %c histogram:info:-)
+if ! grep -q '(192,192,192)' <<<"$colours"; then
+  echo "the screenshot shows no main window" >&2
+  exit 1
+fi
+if ! kill -0 "$pid" 2>/dev/null; then
+  echo "the program ended while it was showing" >&2
+  exit 1
+fi
+kill -TERM "$pid"
+wait "$pid" 2>/dev/null || true
+trap - EXIT
+echo "main window shown; screenshot in $screenshot"

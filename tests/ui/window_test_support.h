@@ -1,0 +1,35 @@
+// Shared pieces of the window tests: a stand-in for windows not at hand, and clicking the
+// arrows of a vertical scroll bar.
+#pragma once
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include "app/toolkit/controls.h"
+#include "app/toolkit/form_window.h"
+
+namespace sorvela::testing {
+
+// A plain window to put into a slot whose own window class the test does not need.
+class StandInWindow : public FormWindow {
+ public:
+  StandInWindow(Program& program, Forms& forms) : FormWindow(program, forms) {
+    Design({.caption = "stand-in", .clientArea = {6000, 6000, 1500, 1500}});
+  }
+};
+
+inline void ClickUpArrow(VScrollBar* bar) {
+  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, 2));
+}
+
+inline void ClickDownArrow(VScrollBar* bar) {
+  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 3));
+}
+
+// Lets queued work (deferred deletion, the end-of-program check) run.
+inline void LetEventsRun() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace sorvela::testing
