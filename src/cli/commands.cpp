@@ -12,6 +12,7 @@
 #include "cli/cli_texts.h"
 #include "cli/command_line.h"
 #include "cli/place_syntax.h"
+#include "cli/route_query.h"
 #include "network/data_check.h"
 #include "network/data_loading.h"
 #include "network/overflow_codes.h"
@@ -42,6 +43,11 @@ int Fail(std::ostream& err, std::string_view message, int status) {
 
 int UsageError(std::ostream& err, std::string_view message) {
   return Fail(err, message, kExitUsage);
+}
+
+std::string SeeHelp(std::string_view command) {
+  return " (see " + std::string(kProgramName) + " " + std::string(command) +
+         (command.empty() ? "" : " ") + "--help)";
 }
 
 void Warn(std::ostream& err, std::string_view message) {
@@ -372,6 +378,191 @@ int RunCheck(const Context& context) {
   return report.problems.empty() ? kExitSuccess : kExitNothingFound;
 }
 
+// --- route -----------------------------------------------------------------------------------
+
+std::string_view KindName(SearchKind kind) {
+  return kind == SearchKind::Shortest ? "shortest" : "fewest-transfers";
+}
+
+std::string_view ModeName(RouteMode mode) {
+  switch (mode) {
+    case RouteMode::Single:
+      return "single";
+    case RouteMode::StrongMultiple:
+      return "strong";
+    case RouteMode::WeakMultiple:
+      return "weak";
+    case RouteMode::None:
+      break;
+  }
+  return "none";
+}
+
+// The route options of the command line, or the reason they are none.
+std::optional<RouteOptions> ParseRouteOptions(const CommandLine& line, std::string& error) {
+  RouteOptions options;
+  const auto option = [&](const char* name) -> const std::string* {
+    const auto found = line.options.find(name);
+    return found == line.options.end() ? nullptr : &found->second;
+  };
+  if (const std::string* kind = option("kind")) {
+    if (*kind == KindName(SearchKind::Shortest)) {
+      options.kind = SearchKind::Shortest;
+    } else if (*kind == KindName(SearchKind::FewestTransfers)) {
+      options.kind = SearchKind::FewestTransfers;
+    } else {
+      error = "--kind is shortest or fewest-transfers, not " + *kind;
+      return std::nullopt;
+    }
+  }
+  if (const std::string* mode = option("mode")) {
+    bool known = false;
+    for (RouteMode candidate :
+         {RouteMode::Single, RouteMode::StrongMultiple, RouteMode::WeakMultiple}) {
+      if (*mode == ModeName(candidate)) {
+        options.mode = candidate;
+        known = true;
+      }
+    }
+    if (!known) {
+      error = "--mode is single, strong or weak, not " + *mode;
+      return std::nullopt;
+    }
+  }
+  if (const std::string* count = option("count")) {
+    const std::optional<int> value = ParseNumber(*count);
+    if (!value || *value < 0 || *value > kMaxMultiplicity) {
+      error =
+          "--count is a number from 0 to " + std::to_string(kMaxMultiplicity) + ", not " + *count;
+      return std::nullopt;
+    }
+    options.count = static_cast<int16_t>(*value);
+  }
+  if (const std::string* detail = option("detail"); detail && *detail != "all") {
+    const std::optional<int> value = ParseNumber(*detail);
+    if (!value || *value < 1 || *value > kMaxFoundRoutes) {
+      error = "--detail is all or a route from 1 to " + std::to_string(kMaxFoundRoutes) + ", not " +
+              *detail;
+      return std::nullopt;
+    }
+    options.detail = static_cast<int16_t>(*value);
+  }
+  return options;
+}
+
+int CheckRouteOptions(const Context& context) {
+  std::string error;
+  if (!ParseRouteOptions(context.line, error)) {
+    return UsageError(context.err, error + SeeHelp("route"));
+  }
+  return kExitSuccess;
+}
+
+// The place an operand names; nothing after reporting why there is none.
+std::optional<Place> ResolveOperand(const Context& context, const Network& network,
+                                    std::string_view role, const std::string& text) {
+  const PlaceLookup lookup = ResolvePlace(network, text);
+  if (!lookup.place) {
+    UsageError(context.err, std::string(role) + ": " + lookup.error);
+    ListCandidates(context.err, lookup.candidates, lookup.candidateCount);
+  }
+  return lookup.place;
+}
+
+Json PlaceJson(const Network& network, const Place& place) {
+  Json json = {{"place", PlaceIndexText(place)}, {"text", PlaceText(network, place)}};
+  if (place.IsLandmark()) {
+    json["landmark"] = place.landmark;
+  } else {
+    json["line"] = place.line;
+    json["station"] = place.station;
+  }
+  return json;
+}
+
+Json ShownRouteJson(const Network& network, const ShownRoute& shown) {
+  Json stops = Json::array();
+  for (const RouteStop& stop : shown.stops) {
+    const LineRecord& line = network.Lines[stop.Line];
+    stops.push_back({{"line", stop.Line},
+                     {"station", stop.Station},
+                     {"operatorName", line.OperatorName},
+                     {"lineName", line.LineName},
+                     {"stationName", line.StationName[stop.Station]},
+                     {"changeHere", stop.ChangeHere == 1}});
+  }
+  return {{"stops", stops},
+          {"detail",
+           {{"rows", shown.view.rows},
+            {"heads", kRouteDetailHeads},
+            {"summary", shown.view.summary},
+            {"operators", shown.view.operatorCount},
+            {"lines", shown.view.lineCount},
+            {"stations", shown.view.stationCount}}}};
+}
+
+Json RouteJson(const Program& program, const Place& from, const Place& to,
+               const RouteOptions& options, const RouteAnswer& answer) {
+  const Network& network = program.network;
+  const SearchState& search = program.search;
+  Json routes = Json::array();
+  for (int16_t k = 1; k <= search.FoundCount; ++k) {
+    Json route = {{"number", k},
+                  {"depth", search.FoundRoutes[k].Depth},
+                  {"row", answer.found.rows[static_cast<std::size_t>(k - 1)]}};
+    for (const ShownRoute& shown : answer.shown) {
+      if (shown.number == k) {
+        route.update(ShownRouteJson(network, shown));
+      }
+    }
+    routes.push_back(std::move(route));
+  }
+  return {{"from", PlaceJson(network, from)},
+          {"to", PlaceJson(network, to)},
+          {"kind", KindName(options.kind)},
+          {"mode", ModeName(options.mode)},
+          {"count", options.count},
+          {"found",
+           {{"rows", answer.found.rows},
+            {"label1", answer.found.label1},
+            {"label2", answer.found.label2}}},
+          {"foundCount", search.FoundCount},
+          {"overflow", search.SearchOverflow},
+          {"routes", routes}};
+}
+
+int RunRoute(const Context& context, Program& program) {
+  std::string error;
+  const RouteOptions options = *ParseRouteOptions(context.line, error);
+  const std::optional<Place> from =
+      ResolveOperand(context, program.network, "FROM", context.line.operands[0]);
+  if (!from) {
+    return kExitUsage;
+  }
+  const std::optional<Place> to =
+      ResolveOperand(context, program.network, "TO", context.line.operands[1]);
+  if (!to) {
+    return kExitUsage;
+  }
+  const RouteAnswer answer = AnswerRoute(program, *from, *to, options);
+  if (context.line.json) {
+    PrintJson(context.out, RouteJson(program, *from, *to, options, answer));
+  } else {
+    context.out << RouteAnswerText(answer);
+  }
+  const int16_t found = program.search.FoundCount;
+  if (found == 0) {
+    return kExitNothingFound;
+  }
+  if (options.detail > found) {
+    return Fail(context.err,
+                "there is no route " + std::to_string(options.detail) + "; the search found " +
+                    std::to_string(found),
+                kExitNothingFound);
+  }
+  return kExitSuccess;
+}
+
 // --- The command table -----------------------------------------------------------------------
 
 struct Command {
@@ -381,22 +572,25 @@ struct Command {
   std::vector<std::string_view> options;   // the command's own options
   int (*run)(const Context&, Program&);    // with the network loaded
   int (*runAlone)(const Context&);         // or loading for itself
+  int (*checkOptions)(const Context&);     // before anything is loaded
 };
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      {"lines", kLinesHelp, {}, {}, RunLines, nullptr},
-      {"stations", kStationsHelp, {"LINE"}, {}, RunStations, nullptr},
-      {"landmarks", kLandmarksHelp, {}, {}, RunLandmarks, nullptr},
-      {"find", kFindHelp, {"TEXT"}, {}, RunFind, nullptr},
-      {"check", kCheckHelp, {}, {}, nullptr, RunCheck},
+      {"lines", kLinesHelp, {}, {}, RunLines, nullptr, nullptr},
+      {"stations", kStationsHelp, {"LINE"}, {}, RunStations, nullptr, nullptr},
+      {"landmarks", kLandmarksHelp, {}, {}, RunLandmarks, nullptr, nullptr},
+      {"find", kFindHelp, {"TEXT"}, {}, RunFind, nullptr, nullptr},
+      {"route",
+       kRouteHelp,
+       {"FROM", "TO"},
+       {"kind", "mode", "count", "detail"},
+       RunRoute,
+       nullptr,
+       CheckRouteOptions},
+      {"check", kCheckHelp, {}, {}, nullptr, RunCheck, nullptr},
   };
   return commands;
-}
-
-std::string SeeHelp(std::string_view command) {
-  return " (see " + std::string(kProgramName) + " " + std::string(command) +
-         (command.empty() ? "" : " ") + "--help)";
 }
 
 }  // namespace
@@ -440,6 +634,11 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   }
 
   const Context context{line, out, err};
+  if (command->checkOptions) {
+    if (const int status = command->checkOptions(context); status != kExitSuccess) {
+      return status;
+    }
+  }
   if (command->runAlone) {
     return command->runAlone(context);
   }

@@ -159,6 +159,139 @@ landmark|@8|港南赤レンガ倉庫
                    {"check"},
                    0,
                    "no problems found\nlines 15, stations 163, transfer points 28, landmarks 22\n"},
+        GoldenCase{"SampleRouteShortest",
+                   Data::kSample,
+                   {"route", "@16", "@7"},
+                   0,
+                   R"(  1    8
+  1 本 
+ 発見しました 
+
+route 1
+     白鳥公園
+ 1   瑞波市交通局  椿線  白鳥公園
+ 2   瑞波市交通局  椿線  桜通
+ 3   瑞波市交通局  藤線  桜通
+ 4   瑞波市交通局  藤線  花園町
+ 5   汐風電鉄  港町線  花園町
+ 6   汐風電鉄  港町線  港南
+ 7   汐風電鉄  港町線  港町
+ 8   汐風電鉄  港町線  水族館前
+     瑞波港水族館
+    鉄道    路線     駅   
+       2    3    8  
+)"},
+        GoldenCase{"SampleRouteFewestTransfers",
+                   Data::kSample,
+                   {"route", "@16", "@7", "--kind", "fewest-transfers"},
+                   0,
+                   R"(  1    16
+  1 本 
+ 発見しました 
+
+route 1
+     白鳥公園
+ 1   北辰旅客鉄道  瑞波環状線  白鳥
+ 2   北辰旅客鉄道  瑞波環状線  新川
+ 3   北辰旅客鉄道  瑞波環状線  港南
+ 4   北辰旅客鉄道  瑞波環状線  汐入
+ 5   北辰旅客鉄道  瑞波環状線  南瑞波
+ 6   北辰旅客鉄道  瑞波環状線  若葉台
+ 7   北辰旅客鉄道  瑞波環状線  柳町
+ 8   北辰旅客鉄道  瑞波環状線  西瑞波
+ 9   北辰旅客鉄道  瑞波環状線  瑞波
+ 10  汐風電鉄  港町線  汐風瑞波
+ 11  汐風電鉄  港町線  堀川
+ 12  汐風電鉄  港町線  新町
+ 13  汐風電鉄  港町線  花園町
+ 14  汐風電鉄  港町線  港南
+ 15  汐風電鉄  港町線  港町
+ 16  汐風電鉄  港町線  水族館前
+     瑞波港水族館
+    鉄道    路線     駅   
+       2    2    16  
+)"},
+        GoldenCase{"SampleRouteSecondOfThree",
+                   Data::kSample,
+                   {"route", "4:7", "@1", "--mode", "weak", "--count", "3", "--detail", "2"},
+                   0,
+                   R"(  1    9
+  2    10
+  3    11
+  3 本 
+ 発見しました 
+
+route 2
+ 1   北辰旅客鉄道  空港線  瑞波空港
+ 2   北辰旅客鉄道  空港線  空港北
+ 3   北辰旅客鉄道  空港線  潮見台
+ 4   北辰旅客鉄道  空港線  臨海
+ 5   北辰旅客鉄道  空港線  浜田
+ 6   北辰旅客鉄道  空港線  西瑞波
+ 7   北辰旅客鉄道  瑞波環状線  西瑞波
+ 8   北辰旅客鉄道  瑞波環状線  瑞波
+ 9   汐風電鉄  汐風本線  汐風瑞波
+ 10  汐風電鉄  汐風本線  三の丸
+     瑞波城
+    鉄道    路線     駅   
+       2    3    10  
+)"},
+        GoldenCase{"ExampleRoute",
+                   Data::kExample,
+                   {"route", "あさひ", "もみじ"},
+                   0,
+                   R"(  1    5
+  1 本 
+ 発見しました 
+
+route 1
+ 1   こもれび交通  本線  あさひ
+ 2   こもれび交通  本線  みどり
+ 3   こもれび交通  本線  さくら
+ 4   こもれび交通  環状線  さくら
+ 5   こもれび交通  環状線  もみじ
+    鉄道    路線     駅   
+       1    2    5  
+)"},
+        GoldenCase{"ExampleRouteStartingWithATransfer",
+                   Data::kExample,
+                   {"route", "1:3", "2:2"},
+                   0,
+                   R"(  1    3
+  1 本 
+ 発見しました 
+
+route 1
+     こもれび交通  本線  さくら
+ 1   こもれび交通  環状線  さくら
+ 2   こもれび交通  環状線  もみじ
+    鉄道    路線     駅   
+       1    1    2  
+)"},
+        GoldenCase{"ExampleRouteToALandmark",
+                   Data::kExample,
+                   {"route", "こもれび交通/本線/あさひ", "@1", "--mode", "strong", "--count", "2"},
+                   0,
+                   R"(  1    4
+  1 本 
+ 探索ｽﾃｯﾌﾟｵｰﾊﾞｰ 
+
+route 1
+ 1   こもれび交通  本線  あさひ
+ 2   こもれび交通  本線  みどり
+ 3   そよかぜ電鉄  港線  みどり
+ 4   そよかぜ電鉄  港線  みなと
+     みなと公園
+    鉄道    路線     駅   
+       2    2    4  
+)"},
+        GoldenCase{"ExampleNoRoute",
+                   Data::kExample,
+                   {"route", "1:1", "2:2", "--mode", "weak", "--count", "0"},
+                   1,
+                   R"(
+ 発見できません 
+)"},
         GoldenCase{"ExampleLines",
                    Data::kExample,
                    {"lines"},
