@@ -231,14 +231,19 @@ std::filesystem::path FindDataFile(const std::filesystem::path& directory, std::
 
 std::optional<std::string> ReadDataFileBytes(const std::filesystem::path& directory,
                                              std::string_view name) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
-      std::fopen(FindDataFile(directory, name).c_str(), "rb"), &std::fclose);
+  const std::filesystem::path path = FindDataFile(directory, name);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                             &std::fclose);
   if (!file) {
     return std::nullopt;
   }
-  std::string bytes;
-  char buffer[1 << 16];
-  std::size_t got = 0;
+  // One read of the size the file has now, then on to its real end in case it has grown.
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  std::string bytes(error ? 0 : static_cast<std::size_t>(size), '\0');
+  std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file.get());
+  bytes.resize(got);
+  char buffer[1 << 14];
   while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
     bytes.append(buffer, got);
   }
