@@ -12,20 +12,29 @@
 namespace sorvela {
 namespace {
 
-// A cheap stand-in for a name, from its length and its first and last eight bytes: names whose
-// keys differ are different, names whose keys agree are then compared in full.
+// A cheap stand-in for a name, from its length and its first and last bytes (up to eight of
+// each): names whose keys differ are different, names whose keys agree are then compared in full.
 uint64_t KeyOf(std::string_view name) {
   uint64_t head = 0;
   uint64_t tail = 0;
-  if (name.size() >= 8) {
-    std::memcpy(&head, name.data(), 8);
-    std::memcpy(&tail, name.data() + name.size() - 8, 8);
+  const char* first = name.data();
+  const std::size_t n = name.size();
+  if (n >= 8) {
+    std::memcpy(&head, first, 8);
+    std::memcpy(&tail, first + n - 8, 8);
+  } else if (n >= 4) {  // two kanji are six bytes
+    uint32_t head4 = 0;
+    uint32_t tail4 = 0;
+    std::memcpy(&head4, first, 4);
+    std::memcpy(&tail4, first + n - 4, 4);
+    head = head4;
+    tail = tail4;
   } else {
-    for (const char c : name) {
-      head = (head << 8) | static_cast<unsigned char>(c);
+    for (std::size_t i = 0; i < n; ++i) {
+      head = (head << 8) | static_cast<unsigned char>(first[i]);
     }
   }
-  return (head * 0x9E3779B97F4A7C15U) ^ (tail * 0xC2B2AE3D27D4EB4FU) ^ name.size();
+  return (head * 0x9E3779B97F4A7C15U) ^ (tail * 0xC2B2AE3D27D4EB4FU) ^ n;
 }
 
 uint64_t KeyOf(std::string_view operatorName, std::string_view lineName) {

@@ -65,9 +65,12 @@ std::optional<std::string_view> FieldReader::ReadField() {
     field = text.substr(pos_, last - pos_);
     pos_ = end;
   }
-  SkipSeparator();
-  // Leading spaces and whole empty lines belong to no field. Skipping them here, a comma at the
-  // end of a line is followed by the next line's first field, not by an empty one.
+  // The field ends at a comma or a line break. A line break is skipped with the blanks before the
+  // next field: spaces and whole empty lines belong to no field, and so a comma at the end of a
+  // line is followed by the next line's first field, not by an empty one.
+  if (pos_ < text.size() && text[pos_] == ',') {
+    ++pos_;
+  }
   pos_ = SkipBlanks(pos_);
   return field;
 }
@@ -103,18 +106,6 @@ std::size_t FieldReader::FindSeparator(std::size_t from) const {
     ++p;
   }
   return static_cast<std::size_t>(p - text_.data());
-}
-
-// A comma, or one whole line break.
-void FieldReader::SkipSeparator() {
-  if (pos_ == text_.size()) {
-    return;
-  }
-  if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') {
-    pos_ += 2;
-  } else {
-    ++pos_;
-  }
 }
 
 }  // namespace sorvela

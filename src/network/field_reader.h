@@ -36,7 +36,6 @@ class FieldReader {
  private:
   std::size_t SkipBlanks(std::size_t from) const;
   std::size_t FindSeparator(std::size_t from) const;
-  void SkipSeparator();
 
   std::string text_;     // UTF-8
   std::size_t pos_ = 0;  // where the next field begins: blanks before it are already skipped
