@@ -46,6 +46,8 @@ uint64_t KeyOf(std::string_view operatorName, std::string_view lineName) {
 // the files, so the scans compare keys and look at the names only where the keys agree. They
 // still visit every line and every station in order, as the plain loops would.
 class StationFinder {
+  using Keys = std::vector<uint64_t>;
+
  public:
   explicit StationFinder(const Network& network) : network_(network) {
     lineKeys_.reserve(network.LineCount);
@@ -67,16 +69,17 @@ class StationFinder {
                const std::string& stationName, Found found) const {
     const uint64_t lineKey = KeyOf(operatorName, lineName);
     const uint64_t stationKey = KeyOf(stationName);
-    for (auto lineAt = Find(lineKeys_, lineKeys_.begin(), lineKey); lineAt != lineKeys_.end();
-         lineAt = Find(lineKeys_, lineAt + 1, lineKey)) {
+    const auto lines = lineKeys_.end();
+    for (auto lineAt = std::find(lineKeys_.begin(), lines, lineKey); lineAt != lines;
+         lineAt = std::find(lineAt + 1, lines, lineKey)) {
       const auto l = static_cast<int16_t>(lineAt - lineKeys_.begin() + 1);
       const LineRecord& line = network_.Lines[l];
       if (line.OperatorName != operatorName || line.LineName != lineName) {
         continue;
       }
-      const std::vector<uint64_t>& keys = stationKeys_[l - 1];
-      for (auto stationAt = Find(keys, keys.begin(), stationKey); stationAt != keys.end();
-           stationAt = Find(keys, stationAt + 1, stationKey)) {
+      const Keys& keys = stationKeys_[l - 1];
+      for (auto stationAt = std::find(keys.begin(), keys.end(), stationKey);
+           stationAt != keys.end(); stationAt = std::find(stationAt + 1, keys.end(), stationKey)) {
         const auto s = static_cast<int16_t>(stationAt - keys.begin() + 1);
         if (line.StationName[s] == stationName) {
           found(l, s);
@@ -86,11 +89,6 @@ class StationFinder {
   }
 
  private:
-  using Keys = std::vector<uint64_t>;
-  static Keys::const_iterator Find(const Keys& keys, Keys::const_iterator from, uint64_t key) {
-    return std::find(from, keys.end(), key);
-  }
-
   const Network& network_;
   Keys lineKeys_;                  // line l at l - 1
   std::vector<Keys> stationKeys_;  // station s of line l at [l - 1][s - 1]

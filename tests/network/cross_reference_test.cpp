@@ -106,6 +106,19 @@ TEST(LinkTransferPoints, NamesMatchOnlyExactly) {
   EXPECT_EQ(AccessTarget(*network, 1, 2), Target(0, 0));
 }
 
+TEST(LinkTransferPoints, NamesAlikeAtBothEndsStillDiffer) {
+  // Long names that agree in their first and last eight bytes and differ only in between.
+  auto network = WithLines({{"社", "線", {"あさひが丘北口", "あさひヶ丘北口"}},
+                            {"社", "線１", {"あさひが丘北口"}},
+                            {"社", "線２", {"あさひが丘北口"}}});
+  AddPoint(*network, {{"社", "線", "あさひヶ丘北口"}, {"社", "線２", "あさひが丘北口"}});
+  LinkTransferPoints(*network);
+  EXPECT_EQ(BranchTarget(*network, 1, 1), Target(1, 2));
+  EXPECT_EQ(BranchTarget(*network, 1, 2), Target(3, 1));
+  EXPECT_EQ(Mark(*network, 1, 1), Target(0, 0));
+  EXPECT_EQ(Mark(*network, 2, 1), Target(0, 0));
+}
+
 TEST(LinkTransferPoints, SingleBranchPoint) {
   auto network = WithLines({{"社", "線", {"a", "b"}}});
   AddPoint(*network, {{"社", "線", "b"}});
