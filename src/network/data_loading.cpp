@@ -17,6 +17,13 @@ constexpr std::string_view kEndOfLoopLine = "//";
 constexpr std::string_view kEndOfRecord = "/";
 constexpr std::string_view kAnotherGroup = "+";
 
+// An empty reporter means nobody is to be told; it must not throw out of the core.
+void Report(const OverflowReporter& report, OverflowCode code) {
+  if (report) {
+    report(code);
+  }
+}
+
 // One reading of one file: its fields in order, and how the reading ended.
 class FileReading {
  public:
@@ -85,13 +92,13 @@ ReadResult ReadLineFile(Network& network, std::string_view bytes, const Overflow
       }
       ++line;
       if (line > kMaxLines) {
-        report(kTooManyLines);
+        Report(report, kTooManyLines);
       }
       station = 0;
     } else {
       ++station;
       if (station > kMaxStations) {
-        report(kTooManyStationsOnLine);
+        Report(report, kTooManyStationsOnLine);
         return file.NoRoom();
       }
       record.StationName[station] = *field;
@@ -126,13 +133,13 @@ ReadResult ReadTransferFile(Network& network, std::string_view bytes,
     if (*marker == kAnotherGroup) {
       ++branch;
       if (branch > kMaxBranches) {
-        report(kTooManyBranches);
+        Report(report, kTooManyBranches);
       }
     } else if (*marker == kEndOfRecord) {
       record.BranchCount = branch;
       ++point;
       if (point > kMaxXferPoints) {
-        report(kTooManyXferPoints);
+        Report(report, kTooManyXferPoints);
       }
       branch = 1;
     }
@@ -176,7 +183,7 @@ ReadResult ReadLandmarkFile(Network& network, std::string_view bytes,
       }
       ++access;
       if (access > kMaxAccess) {
-        report(kTooManyXferPoints);  // this limit shares the transfer-point message
+        Report(report, kTooManyXferPoints);  // this limit shares the transfer-point message
         return file.NoRoom();
       }
       record.AccessOperator[access] = *operatorName;
@@ -188,7 +195,7 @@ ReadResult ReadLandmarkFile(Network& network, std::string_view bytes,
       record.AccessCount = access;
       ++landmark;
       if (landmark > kMaxLandmarks) {
-        report(kTooManyLandmarks);
+        Report(report, kTooManyLandmarks);
       }
       access = 0;
     }

@@ -469,6 +469,14 @@ TEST(StartupLoad, KeepsWhatWasStoredBeforeAStop) {
   EXPECT_EQ(network->Lines[1].StationCount, 0);  // the line was never closed
 }
 
+TEST(StartupLoad, NoReporterIsNoMessage) {
+  TempDir dir;
+  WriteSet(dir, Lines(200, 1), kPoints, kPlaces);
+  auto network = std::make_unique<Network>();
+  LoadStartupSet(*network, dir.path(), OverflowReporter());
+  EXPECT_EQ(network->LineCount, 200);
+}
+
 TEST(StartupLoad, EmptyLineFileGoesOn) {
   TempDir dir;
   WriteSet(dir, "", kPoints, kPlaces);
