@@ -27,7 +27,7 @@ struct ReadResult {
 
 // The three readings, each over the code page 932 bytes of its file. Each stores what it reads as
 // it goes and sets its count only when it has read the file to its end; exceeded capacities are
-// reported through `report` as they happen.
+// reported through `report` (if it is set) as they happen.
 ReadResult ReadLineFile(Network& network, std::string_view bytes, const OverflowReporter& report);
 ReadResult ReadTransferFile(Network& network, std::string_view bytes,
                             const OverflowReporter& report);
