@@ -17,6 +17,13 @@ constexpr std::string_view kEndOfLoopLine = "//";
 constexpr std::string_view kEndOfRecord = "/";
 constexpr std::string_view kAnotherGroup = "+";
 
+// An empty reporter means nobody is to be told; it must not throw out of the core.
+void Report(const OverflowReporter& report, OverflowCode code) {
+  if (report) {
+    report(code);
+  }
+}
+
 // One reading of one file: its fields in order, and how the reading ended.
 class FileReading {
  public:
@@ -103,13 +110,13 @@ ReadResult ReadLineFile(Network& network, std::string_view bytes, const Overflow
       file.Tell(StoredField::kLineEnd, line, station);
       ++line;
       if (line > kMaxLines) {
-        report(kTooManyLines);
+        Report(report, kTooManyLines);
       }
       station = 0;
     } else {
       ++station;
       if (station > kMaxStations) {
-        report(kTooManyStationsOnLine);
+        Report(report, kTooManyStationsOnLine);
         return file.NoRoom();
       }
       record.StationName[station] = *field;
@@ -147,14 +154,14 @@ ReadResult ReadTransferFile(Network& network, std::string_view bytes,
     if (*marker == kAnotherGroup) {
       ++branch;
       if (branch > kMaxBranches) {
-        report(kTooManyBranches);
+        Report(report, kTooManyBranches);
       }
     } else if (*marker == kEndOfRecord) {
       record.BranchCount = branch;
       file.Tell(StoredField::kXferPointEnd, point, branch);
       ++point;
       if (point > kMaxXferPoints) {
-        report(kTooManyXferPoints);
+        Report(report, kTooManyXferPoints);
       }
       branch = 1;
     }
@@ -203,7 +210,7 @@ ReadResult ReadLandmarkFile(Network& network, std::string_view bytes,
       }
       ++access;
       if (access > kMaxAccess) {
-        report(kTooManyXferPoints);  // this limit shares the transfer-point message
+        Report(report, kTooManyXferPoints);  // this limit shares the transfer-point message
         return file.NoRoom();
       }
       record.AccessOperator[access] = *operatorName;
@@ -218,7 +225,7 @@ ReadResult ReadLandmarkFile(Network& network, std::string_view bytes,
       file.Tell(StoredField::kLandmarkEnd, landmark, access);
       ++landmark;
       if (landmark > kMaxLandmarks) {
-        report(kTooManyLandmarks);
+        Report(report, kTooManyLandmarks);
       }
       access = 0;
     }
@@ -261,14 +268,19 @@ std::filesystem::path FindDataFile(const std::filesystem::path& directory, std::
 
 std::optional<std::string> ReadDataFileBytes(const std::filesystem::path& directory,
                                              std::string_view name) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
-      std::fopen(FindDataFile(directory, name).c_str(), "rb"), &std::fclose);
+  const std::filesystem::path path = FindDataFile(directory, name);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                             &std::fclose);
   if (!file) {
     return std::nullopt;
   }
-  std::string bytes;
-  char buffer[1 << 16];
-  std::size_t got = 0;
+  // One read of the size the file has now, then on to its real end in case it has grown.
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  std::string bytes(error ? 0 : static_cast<std::size_t>(size), '\0');
+  std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file.get());
+  bytes.resize(got);
+  char buffer[1 << 14];
   while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
     bytes.append(buffer, got);
   }

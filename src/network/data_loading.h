@@ -51,8 +51,8 @@ using StoreObserver = std::function<void(const StoredAt&)>;
 
 // The three readings, each over the code page 932 bytes of its file. Each stores what it reads as
 // it goes and sets its count only when it has read the file to its end; exceeded capacities are
-// reported through `report` as they happen. A closing marker is told to `observe` before the
-// capacity test that follows it.
+// reported through `report` (if it is set) as they happen. A closing marker is told to `observe`
+// before the capacity test that follows it.
 ReadResult ReadLineFile(Network& network, std::string_view bytes, const OverflowReporter& report,
                         const StoreObserver& observe = {});
 ReadResult ReadTransferFile(Network& network, std::string_view bytes,
