@@ -27,6 +27,7 @@ Options:
                 are its name up to the first "." followed by CHG and LND
   --json        print one JSON document instead of text
   --help        this text; "sorvela-cli COMMAND --help" tells about COMMAND
+  --            ends the options, so that an operand may begin with "-"
 
 Places (FROM, TO):
   LINE:STATION            by the indices that "lines" and "stations" show

@@ -149,7 +149,7 @@ std::string CrowdedLandmark(int access) {
 
 class CheckStops : public ::testing::TestWithParam<StopCase> {};
 
-TEST_P(CheckStops, ReportsWhereLoadingStops) {
+TEST_P(CheckStops, ReportsWhereLoadingStopsOrWhatItDrops) {
   const StopCase& c = GetParam();
   TempDir dir;
   if (!c.lines.empty()) {
@@ -195,6 +195,24 @@ INSTANTIATE_TEST_SUITE_P(
                  CrowdedLandmark(11),
                  "NUVA.LND:11: overflow code 4 \" 乗換ﾎﾟｲﾝﾄ数ｵｰﾊﾞｰ \"; nothing more fits, loading "
                  "stops here, so no landmarks are loaded\n"
+                 "lines 3, stations 8, transfer points 2, landmarks 0\n"},
+        StopCase{"TransferFileEndsAfterAPlus", testing::kExampleLines,
+                 "こもれび交通,本線,さくら,+,こもれび交通,環状線,さくら,/\r\n"
+                 "こもれび交通,本線,みどり,+\r\n",
+                 testing::kExampleLandmarks,
+                 "NUVA.CHG:2: the last record, begun here, has no closing \"/\"; it is not "
+                 "counted\n"
+                 "lines 3, stations 8, transfer points 1, landmarks 2\n"},
+        StopCase{"TransferFileEndsAfterAStrayMarker", testing::kExampleLines,
+                 "こもれび交通,本線,みどり,x\r\n", testing::kExampleLandmarks,
+                 "NUVA.CHG:1: the last record, begun here, has no closing \"/\"; it is not "
+                 "counted\n"
+                 "lines 3, stations 8, transfer points 0, landmarks 2\n"},
+        StopCase{"LandmarkFileEndsAfterALaterStation", testing::kExampleLines,
+                 testing::kExampleTransfers,
+                 "さくら会館,こもれび交通,本線,さくら,\r\n+,こもれび交通,環状線,さくら\r\n",
+                 "NUVA.LND:1: the last record, begun here, has no closing \"/\"; it is not "
+                 "counted\n"
                  "lines 3, stations 8, transfer points 2, landmarks 0\n"}),
     [](const ::testing::TestParamInfo<StopCase>& stop) { return stop.param.name; });
 
