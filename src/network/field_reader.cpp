@@ -1,6 +1,7 @@
 // The field reader over the decoded text of one data file.
 #include "network/field_reader.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "network/cp932_decoder.h"
@@ -76,14 +77,17 @@ std::optional<std::string_view> FieldReader::ReadField() {
 }
 
 int32_t FieldReader::LineAt(std::size_t offset) const {
-  int32_t line = 1;
-  for (std::size_t i = 0; i < offset && i < text_.size(); ++i) {
-    const bool crOfCrLf = text_[i] == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n';
-    if (IsLineBreak(text_[i]) && !crOfCrLf) {
-      ++line;
+  if (!lineBreaksFound_) {
+    for (std::size_t i = 0; i < text_.size(); ++i) {
+      const bool crOfCrLf = text_[i] == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n';
+      if (IsLineBreak(text_[i]) && !crOfCrLf) {
+        lineBreaks_.push_back(i);
+      }
     }
+    lineBreaksFound_ = true;
   }
-  return line;
+  const auto before = std::lower_bound(lineBreaks_.begin(), lineBreaks_.end(), offset);
+  return 1 + static_cast<int32_t>(before - lineBreaks_.begin());
 }
 
 std::size_t FieldReader::SkipBlanks(std::size_t from) const {

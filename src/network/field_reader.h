@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sorvela {
 
@@ -40,6 +41,10 @@ class FieldReader {
   std::string text_;     // UTF-8
   std::size_t pos_ = 0;  // where the next field begins: blanks before it are already skipped
   std::size_t fieldStart_ = 0;
+  // Where each counted line break stands, found on the first LineAt: a reading that asks for
+  // every field's line then takes no longer than one that does not.
+  mutable std::vector<std::size_t> lineBreaks_;
+  mutable bool lineBreaksFound_ = false;
 };
 
 }  // namespace sorvela
