@@ -148,6 +148,9 @@ RouteDetailView ListRoute(const Network& network, const Endpoints& endpoints,
 
   view.summary = "      " + NumberText(operatorChanges + 1) + "   " + NumberText(lineChanges + 1) +
                  "   " + NumberText(stopNumber) + "  ";
+  view.operatorCount = static_cast<int16_t>(operatorChanges + 1);
+  view.lineCount = static_cast<int16_t>(lineChanges + 1);
+  view.stationCount = static_cast<int16_t>(stopNumber);
   return view;
 }
 

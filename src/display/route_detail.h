@@ -23,6 +23,10 @@ inline constexpr std::string_view kLandmarkRowIndent = "     ";
 struct RouteDetailView {
   std::vector<std::string> rows;
   std::string summary;
+  // The three numbers of the summary: operators, lines and stations of the route.
+  int16_t operatorCount = 0;
+  int16_t lineCount = 0;
+  int16_t stationCount = 0;
 
   friend bool operator==(const RouteDetailView&, const RouteDetailView&) = default;
 };

@@ -17,10 +17,18 @@ constexpr std::string_view kEndOfLoopLine = "//";
 constexpr std::string_view kEndOfRecord = "/";
 constexpr std::string_view kAnotherGroup = "+";
 
+// An empty reporter means nobody is to be told; it must not throw out of the core.
+void Report(const OverflowReporter& report, OverflowCode code) {
+  if (report) {
+    report(code);
+  }
+}
+
 // One reading of one file: its fields in order, and how the reading ended.
 class FileReading {
  public:
-  explicit FileReading(std::string_view bytes) : reader_(bytes) {}
+  FileReading(std::string_view bytes, const StoreObserver& observe)
+      : reader_(bytes), observe_(observe) {}
 
   bool AtEnd() const { return reader_.AtEnd(); }
 
@@ -48,15 +56,29 @@ class FileReading {
 
   ReadResult Stopped() const { return result_; }
 
+  // The line of the field just read, for a later Tell; 0 when nobody is watching.
+  int32_t FieldLine() const { return observe_ ? reader_.LineAt(reader_.FieldStart()) : 0; }
+
+  void Tell(StoredField field, int16_t record, int16_t slot, int32_t line) const {
+    if (observe_) {
+      observe_({field, record, slot, line});
+    }
+  }
+  void Tell(StoredField field, int16_t record, int16_t slot) const {
+    Tell(field, record, slot, FieldLine());
+  }
+
  private:
   FieldReader reader_;
+  const StoreObserver& observe_;
   ReadResult result_;
 };
 
 }  // namespace
 
-ReadResult ReadLineFile(Network& network, std::string_view bytes, const OverflowReporter& report) {
-  FileReading file(bytes);
+ReadResult ReadLineFile(Network& network, std::string_view bytes, const OverflowReporter& report,
+                        const StoreObserver& observe) {
+  FileReading file(bytes, observe);
   int16_t line = 1;
   int16_t station = 0;
   while (!file.AtEnd()) {
@@ -69,9 +91,11 @@ ReadResult ReadLineFile(Network& network, std::string_view bytes, const Overflow
         return file.NoRoom();
       }
       network.Lines[line].OperatorName = *operatorName;
+      const int32_t recordLine = file.FieldLine();
       if (!file.ReadInto(network.Lines[line].LineName)) {
         return file.Stopped();
       }
+      file.Tell(StoredField::kLineNames, line, 0, recordLine);
     }
     const std::optional<std::string_view> field = file.Read();
     if (!field) {
@@ -83,18 +107,20 @@ ReadResult ReadLineFile(Network& network, std::string_view bytes, const Overflow
       if (*field == kEndOfLoopLine) {
         record.IsLoop = 1;
       }
+      file.Tell(StoredField::kLineEnd, line, station);
       ++line;
       if (line > kMaxLines) {
-        report(kTooManyLines);
+        Report(report, kTooManyLines);
       }
       station = 0;
     } else {
       ++station;
       if (station > kMaxStations) {
-        report(kTooManyStationsOnLine);
+        Report(report, kTooManyStationsOnLine);
         return file.NoRoom();
       }
       record.StationName[station] = *field;
+      file.Tell(StoredField::kStation, line, station);
     }
   }
   network.LineCount = static_cast<int16_t>(line - 1);
@@ -102,8 +128,8 @@ ReadResult ReadLineFile(Network& network, std::string_view bytes, const Overflow
 }
 
 ReadResult ReadTransferFile(Network& network, std::string_view bytes,
-                            const OverflowReporter& report) {
-  FileReading file(bytes);
+                            const OverflowReporter& report, const StoreObserver& observe) {
+  FileReading file(bytes, observe);
   int16_t point = 1;
   int16_t branch = 1;
   while (!file.AtEnd()) {
@@ -116,9 +142,11 @@ ReadResult ReadTransferFile(Network& network, std::string_view bytes,
     }
     TransferPointRecord& record = network.XferPoints[point];
     record.BranchOperator[branch] = *operatorName;
+    const int32_t groupLine = file.FieldLine();
     if (!file.ReadInto(record.BranchLine[branch]) || !file.ReadInto(record.BranchStation[branch])) {
       return file.Stopped();
     }
+    file.Tell(StoredField::kBranch, point, branch, groupLine);
     const std::optional<std::string_view> marker = file.Read();
     if (!marker) {
       return file.Stopped();
@@ -126,13 +154,14 @@ ReadResult ReadTransferFile(Network& network, std::string_view bytes,
     if (*marker == kAnotherGroup) {
       ++branch;
       if (branch > kMaxBranches) {
-        report(kTooManyBranches);
+        Report(report, kTooManyBranches);
       }
     } else if (*marker == kEndOfRecord) {
       record.BranchCount = branch;
+      file.Tell(StoredField::kXferPointEnd, point, branch);
       ++point;
       if (point > kMaxXferPoints) {
-        report(kTooManyXferPoints);
+        Report(report, kTooManyXferPoints);
       }
       branch = 1;
     }
@@ -143,8 +172,8 @@ ReadResult ReadTransferFile(Network& network, std::string_view bytes,
 }
 
 ReadResult ReadLandmarkFile(Network& network, std::string_view bytes,
-                            const OverflowReporter& report) {
-  FileReading file(bytes);
+                            const OverflowReporter& report, const StoreObserver& observe) {
+  FileReading file(bytes, observe);
   int16_t landmark = 1;
   int16_t access = 0;
   while (!file.AtEnd()) {
@@ -159,10 +188,15 @@ ReadResult ReadLandmarkFile(Network& network, std::string_view bytes,
       }
       LandmarkRecord& record = network.Landmarks[landmark];
       record.LandmarkName = *name;
-      if (!file.ReadInto(record.AccessOperator[1]) || !file.ReadInto(record.AccessLine[1]) ||
-          !file.ReadInto(record.AccessStation[1])) {
+      file.Tell(StoredField::kLandmarkName, landmark, 0);
+      if (!file.ReadInto(record.AccessOperator[1])) {
         return file.Stopped();
       }
+      const int32_t groupLine = file.FieldLine();
+      if (!file.ReadInto(record.AccessLine[1]) || !file.ReadInto(record.AccessStation[1])) {
+        return file.Stopped();
+      }
+      file.Tell(StoredField::kAccess, landmark, 1, groupLine);
     }
     LandmarkRecord& record = network.Landmarks[landmark];
     const std::optional<std::string_view> marker = file.Read();
@@ -176,19 +210,22 @@ ReadResult ReadLandmarkFile(Network& network, std::string_view bytes,
       }
       ++access;
       if (access > kMaxAccess) {
-        report(kTooManyXferPoints);  // this limit shares the transfer-point message
+        Report(report, kTooManyXferPoints);  // this limit shares the transfer-point message
         return file.NoRoom();
       }
       record.AccessOperator[access] = *operatorName;
+      const int32_t groupLine = file.FieldLine();
       if (!file.ReadInto(record.AccessLine[access]) ||
           !file.ReadInto(record.AccessStation[access])) {
         return file.Stopped();
       }
+      file.Tell(StoredField::kAccess, landmark, access, groupLine);
     } else if (*marker == kEndOfRecord) {
       record.AccessCount = access;
+      file.Tell(StoredField::kLandmarkEnd, landmark, access);
       ++landmark;
       if (landmark > kMaxLandmarks) {
-        report(kTooManyLandmarks);
+        Report(report, kTooManyLandmarks);
       }
       access = 0;
     }
@@ -231,14 +268,19 @@ std::filesystem::path FindDataFile(const std::filesystem::path& directory, std::
 
 std::optional<std::string> ReadDataFileBytes(const std::filesystem::path& directory,
                                              std::string_view name) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
-      std::fopen(FindDataFile(directory, name).c_str(), "rb"), &std::fclose);
+  const std::filesystem::path path = FindDataFile(directory, name);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                             &std::fclose);
   if (!file) {
     return std::nullopt;
   }
-  std::string bytes;
-  char buffer[1 << 16];
-  std::size_t got = 0;
+  // One read of the size the file has now, then on to its real end in case it has grown.
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  std::string bytes(error ? 0 : static_cast<std::size_t>(size), '\0');
+  std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file.get());
+  bytes.resize(got);
+  char buffer[1 << 14];
   while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
     bytes.append(buffer, got);
   }
@@ -267,6 +309,71 @@ void LoadStartupSet(Network& network, const std::filesystem::path& directory,
     return;
   }
   LinkLandmarks(network);
+}
+
+}  // namespace sorvela
+
+namespace sorvela {
+namespace {
+
+std::string SiblingFileName(std::string_view lineFileName, std::string_view extension) {
+  const std::size_t dot = lineFileName.find('.');
+  std::string name(dot == std::string_view::npos ? std::string_view{}
+                                                 : lineFileName.substr(0, dot + 1));
+  name += extension;
+  return name;
+}
+
+}  // namespace
+
+std::string TransferFileName(std::string_view lineFileName) {
+  return SiblingFileName(lineFileName, "CHG");
+}
+
+std::string LandmarkFileName(std::string_view lineFileName) {
+  return SiblingFileName(lineFileName, "LND");
+}
+
+LoadResult LoadFileSet(Network& network, const std::filesystem::path& directory,
+                       std::string_view lineFileName, const OverflowReporter& report,
+                       const LoadWatch& watch) {
+  using Reading =
+      ReadResult (*)(Network&, std::string_view, const OverflowReporter&, const StoreObserver&);
+  // One file: its bytes, its reading, and a result when the load must stop there.
+  const auto load = [&](DataFile file, const std::string& name,
+                        Reading read) -> std::optional<LoadResult> {
+    const std::optional<std::string> bytes = ReadDataFileBytes(directory, name);
+    if (!bytes) {
+      return LoadResult{.complete = false, .stoppedIn = file, .unreadable = true, .reading = {}};
+    }
+    if (watch.reading) {
+      watch.reading(file, name, *bytes);
+    }
+    StoreObserver observe;
+    if (watch.stored) {
+      observe = [&](const StoredAt& at) { watch.stored(file, at); };
+    }
+    const ReadResult result = read(network, *bytes, report, observe);
+    if (result.status != ReadStatus::kComplete) {
+      return LoadResult{
+          .complete = false, .stoppedIn = file, .unreadable = false, .reading = result};
+    }
+    return std::nullopt;
+  };
+
+  if (auto stop = load(DataFile::kLineFile, std::string(lineFileName), ReadLineFile)) {
+    return *stop;
+  }
+  if (auto stop = load(DataFile::kTransferFile, TransferFileName(lineFileName), ReadTransferFile)) {
+    return *stop;
+  }
+  LinkTransferPoints(network);
+  network.LandmarkCount = 0;
+  if (auto stop = load(DataFile::kLandmarkFile, LandmarkFileName(lineFileName), ReadLandmarkFile)) {
+    return *stop;
+  }
+  LinkLandmarks(network);
+  return {};
 }
 
 }  // namespace sorvela

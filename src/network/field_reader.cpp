@@ -1,6 +1,9 @@
 // The field reader over the decoded text of one data file.
 #include "network/field_reader.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "network/cp932_decoder.h"
 
 namespace sorvela {
@@ -14,8 +17,20 @@ bool IsSpace(char c) {
 bool IsLineBreak(char c) {
   return c == '\r' || c == '\n';
 }
+bool IsBlank(char c) {
+  return IsSpace(c) || IsLineBreak(c);
+}
 bool IsSeparator(char c) {
   return c == ',' || IsLineBreak(c);
+}
+
+// Whether any of the eight bytes of `word` is an ASCII byte below 0x2D, as every separator is.
+// Most bytes of Japanese text in UTF-8 are not, so the search for the end of a field can skip
+// eight bytes at a time.
+bool MayHoldSeparator(uint64_t word) {
+  constexpr uint64_t kOnes = 0x0101010101010101U;
+  constexpr uint64_t kHighBits = 0x8080808080808080U;
+  return ((word - kOnes * 0x2D) & ~word & kHighBits) != 0;
 }
 
 }  // namespace
@@ -24,16 +39,11 @@ FieldReader::FieldReader(std::string_view cp932Bytes) : text_(DecodeCp932(cp932B
   if (!text_.empty() && text_.back() == kCtrlZ) {
     text_.pop_back();
   }
-}
-
-bool FieldReader::AtEnd() const {
-  return SkipBlanks(pos_) == text_.size();
+  pos_ = SkipBlanks(0);
 }
 
 std::optional<std::string_view> FieldReader::ReadField() {
-  // Leading spaces and whole empty lines belong to no field.
-  pos_ = SkipBlanks(pos_);
-  if (pos_ == text_.size()) {
+  if (AtEnd()) {
     return std::nullopt;
   }
   fieldStart_ = pos_;
@@ -56,46 +66,50 @@ std::optional<std::string_view> FieldReader::ReadField() {
     field = text.substr(pos_, last - pos_);
     pos_ = end;
   }
-  SkipSeparator();
+  // The field ends at a comma or a line break. A line break is skipped with the blanks before the
+  // next field: spaces and whole empty lines belong to no field, and so a comma at the end of a
+  // line is followed by the next line's first field, not by an empty one.
+  if (pos_ < text.size() && text[pos_] == ',') {
+    ++pos_;
+  }
+  pos_ = SkipBlanks(pos_);
   return field;
 }
 
 int32_t FieldReader::LineAt(std::size_t offset) const {
-  int32_t line = 1;
-  for (std::size_t i = 0; i < offset && i < text_.size(); ++i) {
-    const bool crOfCrLf = text_[i] == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n';
-    if (IsLineBreak(text_[i]) && !crOfCrLf) {
-      ++line;
+  if (!lineBreaksFound_) {
+    for (std::size_t i = 0; i < text_.size(); ++i) {
+      const bool crOfCrLf = text_[i] == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n';
+      if (IsLineBreak(text_[i]) && !crOfCrLf) {
+        lineBreaks_.push_back(i);
+      }
     }
+    lineBreaksFound_ = true;
   }
-  return line;
+  const auto before = std::lower_bound(lineBreaks_.begin(), lineBreaks_.end(), offset);
+  return 1 + static_cast<int32_t>(before - lineBreaks_.begin());
 }
 
 std::size_t FieldReader::SkipBlanks(std::size_t from) const {
-  while (from < text_.size() && (IsSpace(text_[from]) || IsLineBreak(text_[from]))) {
+  while (from < text_.size() && IsBlank(text_[from])) {
     ++from;
   }
   return from;
 }
 
 std::size_t FieldReader::FindSeparator(std::size_t from) const {
-  while (from < text_.size() && !IsSeparator(text_[from])) {
-    ++from;
+  const char* p = text_.data() + from;
+  const char* end = text_.data() + text_.size();
+  for (uint64_t word = 0; end - p >= 8; p += 8) {
+    std::memcpy(&word, p, sizeof word);
+    if (MayHoldSeparator(word)) {
+      break;
+    }
   }
-  return from;
-}
-
-// A comma, or one whole line break. What follows a comma up to the end of its line is skipped
-// with the blanks before the next field, so a comma at the end of a line adds no empty field.
-void FieldReader::SkipSeparator() {
-  if (pos_ == text_.size()) {
-    return;
+  while (p != end && !IsSeparator(*p)) {
+    ++p;
   }
-  if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') {
-    pos_ += 2;
-  } else {
-    ++pos_;
-  }
+  return static_cast<std::size_t>(p - text_.data());
 }
 
 }  // namespace sorvela

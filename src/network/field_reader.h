@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sorvela {
 
@@ -23,7 +24,7 @@ class FieldReader {
  public:
   explicit FieldReader(std::string_view cp932Bytes);
 
-  bool AtEnd() const;
+  bool AtEnd() const { return pos_ == text_.size(); }
 
   // The next field, valid as long as the reader lives; nullopt when no field is left.
   std::optional<std::string_view> ReadField();
@@ -36,11 +37,14 @@ class FieldReader {
  private:
   std::size_t SkipBlanks(std::size_t from) const;
   std::size_t FindSeparator(std::size_t from) const;
-  void SkipSeparator();
 
-  std::string text_;  // UTF-8
-  std::size_t pos_ = 0;
+  std::string text_;     // UTF-8
+  std::size_t pos_ = 0;  // where the next field begins: blanks before it are already skipped
   std::size_t fieldStart_ = 0;
+  // Where each counted line break stands, found on the first LineAt: a reading that asks for
+  // every field's line then takes no longer than one that does not.
+  mutable std::vector<std::size_t> lineBreaks_;
+  mutable bool lineBreaksFound_ = false;
 };
 
 }  // namespace sorvela

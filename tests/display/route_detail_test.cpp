@@ -54,6 +54,9 @@ TEST(RouteDetail, SampleRouteThroughTheRingLine) {
   };
   EXPECT_EQ(view.rows, rows);
   EXPECT_EQ(view.summary, "       1    2    5  ");
+  EXPECT_EQ(view.operatorCount, 1);
+  EXPECT_EQ(view.lineCount, 2);
+  EXPECT_EQ(view.stationCount, 5);
 }
 
 TEST(RouteDetail, FixedTexts) {

@@ -10,12 +10,12 @@ std::unique_ptr<Network> MakeNetwork(const std::vector<LineSpec>& lines,
                                      const std::vector<std::string>& landmarks) {
   auto network = std::make_unique<Network>();
   int16_t l = 0;
-  for (const LineSpec& spec : lines) {
+  for (const LineSpec& layout : lines) {
     LineRecord& line = network->Lines[++l];
-    line.OperatorName = spec.OperatorName;
-    line.LineName = spec.LineName;
+    line.OperatorName = layout.OperatorName;
+    line.LineName = layout.LineName;
     int16_t s = 0;
-    for (const std::string& name : spec.Stations) {
+    for (const std::string& name : layout.Stations) {
       line.StationName[++s] = name;
     }
     line.StationCount = s;
@@ -92,11 +92,11 @@ std::unique_ptr<SearchState> MakeSearch(const std::vector<std::vector<Place>>& r
 }
 
 LineSpec LongLine(const std::string& lineName, int count) {
-  LineSpec spec{"こもれび交通", lineName, {}};
+  LineSpec layout{"こもれび交通", lineName, {}};
   for (int i = 1; i <= count; ++i) {
-    spec.Stations.push_back("駅" + std::to_string(i));
+    layout.Stations.push_back("駅" + std::to_string(i));
   }
-  return spec;
+  return layout;
 }
 
 }  // namespace sorvela::testing

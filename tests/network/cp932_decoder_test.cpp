@@ -14,6 +14,10 @@ struct DecodeCase {
   std::string utf8;
 };
 
+void PrintTo(const DecodeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class DecodeCp932Test : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeCp932Test, DecodesAsWindowsDoes) {
@@ -23,8 +27,7 @@ TEST_P(DecodeCp932Test, DecodesAsWindowsDoes) {
 INSTANTIATE_TEST_SUITE_P(
     Cells, DecodeCp932Test,
     ::testing::Values(
-        DecodeCase{"Empty", "", ""},
-        DecodeCase{"Ascii", "NUVA,EKI/+", "NUVA,EKI/+"},
+        DecodeCase{"Empty", "", ""}, DecodeCase{"Ascii", "NUVA,EKI/+", "NUVA,EKI/+"},
         // 0x5C and 0x7E stay backslash and tilde, not yen sign and overline.
         DecodeCase{"BackslashAndTilde", "\x5C\x7E", "\\~"},
         DecodeCase{"Kanji", "\x8A\xBF\x8E\x9A\x89\x77", "漢字駅"},
@@ -44,8 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"IbmExtension", "\xFA\x40\xFA\x54\xFA\x55\xFC\x4B", "\u2170\uFFE2\uFFE4\u9ED1"},
         DecodeCase{"UserDefinedArea", "\xF0\x40\xF0\xFC\xF9\xFC", "\uE000\uE0BB\uE757"},
         // The five single bytes glibc refuses and Windows maps.
-        DecodeCase{"Byte80", "a\x80z", "a\u0080z"},
-        DecodeCase{"ByteA0", "a\xA0z", "a\uF8F0z"},
+        DecodeCase{"Byte80", "a\x80z", "a\u0080z"}, DecodeCase{"ByteA0", "a\xA0z", "a\uF8F0z"},
         DecodeCase{"BytesFDtoFF", "\xFD\xFE\xFF", "\uF8F1\uF8F2\uF8F3"},
         // Control bytes are characters like any other (other decoders swap 0x1A, 0x1C and 0x7F).
         DecodeCase{"ControlBytes", "\x1A\x1C\x7F", "\x1A\x1C\x7F"},

@@ -33,6 +33,10 @@ std::vector<std::string> AllFields(FieldReader& reader) {
   return fields;
 }
 
+void PrintTo(const FieldCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class FieldReaderTest : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(FieldReaderTest, ReadsTheFields) {
@@ -44,10 +48,8 @@ TEST_P(FieldReaderTest, ReadsTheFields) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, FieldReaderTest,
     ::testing::Values(
-        FieldCase{"Commas", "a,b,c", {"a", "b", "c"}},
-        FieldCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
-        FieldCase{"Lf", "a\nb\n", {"a", "b"}},
-        FieldCase{"LoneCr", "a\rb\r", {"a", "b"}},
+        FieldCase{"Commas", "a,b,c", {"a", "b", "c"}}, FieldCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
+        FieldCase{"Lf", "a\nb\n", {"a", "b"}}, FieldCase{"LoneCr", "a\rb\r", {"a", "b"}},
         FieldCase{"CommasAndLineBreaksMix", "a,b\r\nc,d", {"a", "b", "c", "d"}},
         FieldCase{"JapaneseNames", "こもれび交通,本線,ｻｸﾗ", {"こもれび交通", "本線", "ｻｸﾗ"}},
         FieldCase{"BlanksAroundUnquotedTrimmed", "  a \t, \tb  \r\n", {"a", "b"}},
@@ -67,16 +69,24 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"BlankBetweenCommasIsEmpty", "a, \t,b", {"a", "", "b"}},
         FieldCase{"CommaAtLineStartGivesEmptyField", "a\r\n,b", {"a", "", "b"}},
         FieldCase{"EmptyFieldThenCommaAtLineEnd", "a,,\r\nb", {"a", "", "b"}},
-        FieldCase{"EmptyText", "", {}},
-        FieldCase{"OnlyBlanks", " \t\r\n\r\n", {}},
+        FieldCase{"EmptyText", "", {}}, FieldCase{"OnlyBlanks", " \t\r\n\r\n", {}},
         FieldCase{"FinalCtrlZ", "a,b\r\n\x1A", {"a", "b"}},
         FieldCase{"FinalCtrlZRightAfterAField", "a,b\x1A", {"a", "b"}},
-        FieldCase{"CtrlZInsideIsACharacter", "a\x1A" "b,\x1A" "c", {"a\x1A" "b", "\x1A" "c"}},
+        FieldCase{"CtrlZInsideIsACharacter",
+                  "a\x1A"
+                  "b,\x1A"
+                  "c",
+                  {"a\x1A"
+                   "b",
+                   "\x1A"
+                   "c"}},
         FieldCase{"MarkersAreFields", "/,//,+,///", {"/", "//", "+", "///"}}),
     [](const ::testing::TestParamInfo<FieldCase>& rule) { return rule.param.name; });
 
 TEST(FieldReader, InvalidBytesBecomeReplacementCharacters) {
-  FieldReader reader("\x85\x40,a\x80" "b,\x82");
+  FieldReader reader(
+      "\x85\x40,a\x80"
+      "b,\x82");
   EXPECT_EQ(AllFields(reader), (std::vector<std::string>{"\uFFFD", "a\u0080b", "\uFFFD"}));
 }
 

@@ -25,7 +25,7 @@ At ParseAt(const std::string& token) {
 }  // namespace
 
 NetworkSpec ParseNetworkSpec(std::string_view description) {
-  NetworkSpec spec;
+  NetworkSpec layout;
   std::stringstream clauses{std::string(description)};
   std::string clause;
   while (std::getline(clauses, clause, ';')) {
@@ -41,38 +41,38 @@ NetworkSpec ParseNetworkSpec(std::string_view description) {
     if (keyword == "lines") {
       for (const std::string& item : items) {
         const bool loop = item.back() == 'o';
-        spec.lines.push_back(LineSpec{static_cast<int16_t>(std::stoi(item)), loop});
+        layout.lines.push_back(LineSpec{static_cast<int16_t>(std::stoi(item)), loop});
       }
     } else if (keyword == "xfer" || keyword == "landmark") {
       std::vector<At> stations;
       for (const std::string& item : items) {
         stations.push_back(ParseAt(item));
       }
-      (keyword == "xfer" ? spec.xferPoints : spec.landmarks).push_back(stations);
+      (keyword == "xfer" ? layout.xferPoints : layout.landmarks).push_back(stations);
     } else {
       ADD_FAILURE() << "unknown clause: " << clause;
     }
   }
-  return spec;
+  return layout;
 }
 
-std::unique_ptr<Network> BuildNetwork(const NetworkSpec& spec) {
+std::unique_ptr<Network> BuildNetwork(const NetworkSpec& layout) {
   auto network = std::make_unique<Network>();
-  network->LineCount = static_cast<int16_t>(spec.lines.size());
+  network->LineCount = static_cast<int16_t>(layout.lines.size());
   for (int16_t l = 1; l <= network->LineCount; ++l) {
     LineRecord& line = network->Lines[l];
     line.OperatorName = "Op" + std::to_string(l);
     line.LineName = "Line" + std::to_string(l);
-    line.StationCount = spec.lines[l - 1].stationCount;
-    line.IsLoop = spec.lines[l - 1].isLoop ? 1 : 0;
+    line.StationCount = layout.lines[l - 1].stationCount;
+    line.IsLoop = layout.lines[l - 1].isLoop ? 1 : 0;
     for (int16_t s = 1; s <= line.StationCount; ++s) {
       line.StationName[s] = "L" + std::to_string(l) + "S" + std::to_string(s);
     }
   }
-  network->XferPointCount = static_cast<int16_t>(spec.xferPoints.size());
+  network->XferPointCount = static_cast<int16_t>(layout.xferPoints.size());
   for (int16_t p = 1; p <= network->XferPointCount; ++p) {
     TransferPointRecord& point = network->XferPoints[p];
-    const auto& branches = spec.xferPoints[p - 1];
+    const auto& branches = layout.xferPoints[p - 1];
     point.BranchCount = static_cast<int16_t>(branches.size());
     for (int16_t b = 1; b <= point.BranchCount; ++b) {
       const At at = branches[b - 1];
@@ -84,10 +84,10 @@ std::unique_ptr<Network> BuildNetwork(const NetworkSpec& spec) {
       }
     }
   }
-  network->LandmarkCount = static_cast<int16_t>(spec.landmarks.size());
+  network->LandmarkCount = static_cast<int16_t>(layout.landmarks.size());
   for (int16_t m = 1; m <= network->LandmarkCount; ++m) {
     LandmarkRecord& landmark = network->Landmarks[m];
-    const auto& access = spec.landmarks[m - 1];
+    const auto& access = layout.landmarks[m - 1];
     landmark.LandmarkName = "Landmark" + std::to_string(m);
     landmark.AccessCount = static_cast<int16_t>(access.size());
     for (int16_t i = 1; i <= landmark.AccessCount; ++i) {
@@ -103,8 +103,8 @@ std::unique_ptr<Network> BuildNetwork(std::string_view description) {
 }
 
 NetworkSpec GridSpec(int16_t lines, int16_t stations, int16_t groups, int16_t branches) {
-  NetworkSpec spec;
-  spec.lines.assign(static_cast<std::size_t>(lines), LineSpec{stations, false});
+  NetworkSpec layout;
+  layout.lines.assign(static_cast<std::size_t>(lines), LineSpec{stations, false});
   const int pointsPerGroup = lines / branches;
   for (int g = 0; g < groups; ++g) {
     for (int j = 0; j < pointsPerGroup; ++j) {
@@ -113,10 +113,10 @@ NetworkSpec GridSpec(int16_t lines, int16_t stations, int16_t groups, int16_t br
         point.push_back(At{static_cast<int16_t>((j * branches + b + g * 7) % lines + 1),
                            static_cast<int16_t>(g + 1)});
       }
-      spec.xferPoints.push_back(point);
+      layout.xferPoints.push_back(point);
     }
   }
-  return spec;
+  return layout;
 }
 
 Endpoints StationEndpoints(At origin, At dest) {

@@ -37,7 +37,7 @@ struct NetworkSpec {
 // Fills the tables as loading and linking would: counts, loop flags, every station's transfer
 // point and branch slot (the last branch naming a station wins), branch and access indices.
 // Station names are "L<line>S<station>".
-std::unique_ptr<Network> BuildNetwork(const NetworkSpec& spec);
+std::unique_ptr<Network> BuildNetwork(const NetworkSpec& layout);
 
 // The same from a description such as "lines 3 3o 2; xfer 1.3 2.1; xfer 1.2 3.1; landmark 1.1
 // 2.2": station counts, "o" marking a loop line; each "xfer" one transfer point with its

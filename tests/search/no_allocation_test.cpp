@@ -48,9 +48,9 @@ TEST(NoAllocation, ResetSeedingAndBothSearches) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    NetworkSpec spec = GridSpec(100, 6, 6, 10);
-    spec.lines.push_back(LineSpec{1, false});
-    World world{BuildNetwork(spec), StationEndpoints({1, 1}, {101, 1})};
+    NetworkSpec layout = GridSpec(100, 6, 6, 10);
+    layout.lines.push_back(LineSpec{1, false});
+    World world{BuildNetwork(layout), StationEndpoints({1, 1}, {101, 1})};
     const long before = allocations.load();
     ResetSearch(*world.network, *world.search, c.mode, 10);
     SeedOrigin(*world.network, world.endpoints, *world.search);

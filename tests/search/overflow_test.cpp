@@ -12,8 +12,8 @@ namespace {
 // 60 lines of 500 stations tied together every ten stations: far more than 20000 stations
 // within 200 steps of 1.250. Line 61 stands apart.
 NetworkSpec WideNetwork() {
-  NetworkSpec spec;
-  spec.lines.assign(60, LineSpec{500, false});
+  NetworkSpec layout;
+  layout.lines.assign(60, LineSpec{500, false});
   for (int g = 0; g < 40; ++g) {
     for (int j = 0; j < 6; ++j) {
       std::vector<At> point;
@@ -21,42 +21,42 @@ NetworkSpec WideNetwork() {
         point.push_back(At{static_cast<int16_t>((j * 10 + b + g * 7) % 60 + 1),
                            static_cast<int16_t>(1 + 10 * g)});
       }
-      spec.xferPoints.push_back(point);
+      layout.xferPoints.push_back(point);
     }
   }
-  spec.lines.push_back(LineSpec{1, false});
-  return spec;
+  layout.lines.push_back(LineSpec{1, false});
+  return layout;
 }
 
 // Short lines where every station is a transfer point: with ten entries per station the records
 // multiply with each round of transfers. The extra last line stands apart.
-NetworkSpec WithLoneLine(NetworkSpec spec) {
-  spec.lines.push_back(LineSpec{1, false});
-  return spec;
+NetworkSpec WithLoneLine(NetworkSpec layout) {
+  layout.lines.push_back(LineSpec{1, false});
+  return layout;
 }
 
 // A loop of 300 whose every station is a transfer point to the same station of lines 2..10,
 // and a landmark of ten of its stations: each record on the loop collects nine transfers.
 NetworkSpec CollectingNetwork() {
-  NetworkSpec spec;
-  spec.lines.push_back(LineSpec{300, true});
+  NetworkSpec layout;
+  layout.lines.push_back(LineSpec{300, true});
   for (int l = 2; l <= 10; ++l) {
-    spec.lines.push_back(LineSpec{300, false});
+    layout.lines.push_back(LineSpec{300, false});
   }
-  spec.lines.push_back(LineSpec{1, false});
+  layout.lines.push_back(LineSpec{1, false});
   for (int16_t s = 1; s <= 300; ++s) {
     std::vector<At> point;
     for (int16_t l = 1; l <= 10; ++l) {
       point.push_back(At{l, s});
     }
-    spec.xferPoints.push_back(point);
+    layout.xferPoints.push_back(point);
   }
   std::vector<At> access;
   for (int i = 0; i < 10; ++i) {
     access.push_back(At{1, static_cast<int16_t>(1 + 30 * i)});
   }
-  spec.landmarks.push_back(access);
-  return spec;
+  layout.landmarks.push_back(access);
+  return layout;
 }
 
 struct OverflowCase {
@@ -257,7 +257,7 @@ TEST(Overflow, EachLimitEndsTheSearchAndKeepsTheRoutesFoundBefore) {
 TEST(Overflow, RecordTableFillsByALineMoveOrByAPromotion) {
   struct Case {
     const char* name;
-    NetworkSpec spec;
+    NetworkSpec layout;
     bool byPromotion;
   };
   const Case cases[] = {
@@ -266,8 +266,8 @@ TEST(Overflow, RecordTableFillsByALineMoveOrByAPromotion) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    World world{BuildNetwork(c.spec),
-                StationEndpoints({1, 1}, {static_cast<int16_t>(c.spec.lines.size()), 1})};
+    World world{BuildNetwork(c.layout),
+                StationEndpoints({1, 1}, {static_cast<int16_t>(c.layout.lines.size()), 1})};
     world.Run(SearchKind::FewestTransfers, RouteMode::WeakMultiple, 10);
     const SearchState& search = *world.search;
     ASSERT_EQ(search.SearchOverflow, kSearchRecordsFull);

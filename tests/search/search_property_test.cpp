@@ -18,14 +18,14 @@ constexpr int kUnreachable = std::numeric_limits<int>::max();
 // one station of each line, a station belonging to at most one point.
 NetworkSpec RandomSpec(std::mt19937& rng) {
   auto below = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
-  NetworkSpec spec;
+  NetworkSpec layout;
   const int lineCount = 1 + below(6);
   for (int l = 0; l < lineCount; ++l) {
-    spec.lines.push_back(LineSpec{static_cast<int16_t>(1 + below(9)), below(10) < 3});
+    layout.lines.push_back(LineSpec{static_cast<int16_t>(1 + below(9)), below(10) < 3});
   }
   std::vector<std::vector<bool>> taken(lineCount);
   for (int l = 0; l < lineCount; ++l) {
-    taken[l].assign(spec.lines[l].stationCount + 1, false);
+    taken[l].assign(layout.lines[l].stationCount + 1, false);
   }
   const int pointCount = below(7);
   for (int p = 0; p < pointCount; ++p) {
@@ -37,7 +37,7 @@ NetworkSpec RandomSpec(std::mt19937& rng) {
     lines.resize(1 + below(std::min(lineCount, 4)));
     std::vector<At> point;
     for (int l : lines) {
-      const int n = spec.lines[l].stationCount;
+      const int n = layout.lines[l].stationCount;
       const int s = 1 + below(n);
       if (!taken[l][s]) {
         taken[l][s] = true;
@@ -45,32 +45,32 @@ NetworkSpec RandomSpec(std::mt19937& rng) {
       }
     }
     if (!point.empty()) {
-      spec.xferPoints.push_back(point);
+      layout.xferPoints.push_back(point);
     }
   }
-  return spec;
+  return layout;
 }
 
 // The network as a plain graph: one node per station, line edges cost 0 and transfers cost 1
 // when counting transfers; every edge costs 1 when counting steps.
 class Graph {
  public:
-  explicit Graph(const NetworkSpec& spec) {
-    for (std::size_t l = 0; l < spec.lines.size(); ++l) {
+  explicit Graph(const NetworkSpec& layout) {
+    for (std::size_t l = 0; l < layout.lines.size(); ++l) {
       first_.push_back(static_cast<int>(size_));
-      size_ += spec.lines[l].stationCount;
+      size_ += layout.lines[l].stationCount;
     }
     edges_.resize(size_);
-    for (std::size_t l = 0; l < spec.lines.size(); ++l) {
-      const int n = spec.lines[l].stationCount;
+    for (std::size_t l = 0; l < layout.lines.size(); ++l) {
+      const int n = layout.lines[l].stationCount;
       for (int s = 1; s < n; ++s) {
         Join(Node(l + 1, s), Node(l + 1, s + 1), 0);
       }
-      if (spec.lines[l].isLoop) {
+      if (layout.lines[l].isLoop) {
         Join(Node(l + 1, n), Node(l + 1, 1), 0);
       }
     }
-    for (const auto& point : spec.xferPoints) {
+    for (const auto& point : layout.xferPoints) {
       for (const At& a : point) {
         for (const At& b : point) {
           if (a.line != b.line) {
@@ -165,12 +165,12 @@ TEST(SearchProperty, FewestStopsAndFewestTransfersOnRandomNetworks) {
   for (unsigned seed = 1; seed <= kNetworks; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rng(seed);
-    const NetworkSpec spec = RandomSpec(rng);
-    const Graph graph(spec);
-    World world{BuildNetwork(spec), {}};
+    const NetworkSpec layout = RandomSpec(rng);
+    const Graph graph(layout);
+    World world{BuildNetwork(layout), {}};
     std::vector<At> stations;
-    for (std::size_t l = 0; l < spec.lines.size(); ++l) {
-      for (int16_t s = 1; s <= spec.lines[l].stationCount; ++s) {
+    for (std::size_t l = 0; l < layout.lines.size(); ++l) {
+      for (int16_t s = 1; s <= layout.lines[l].stationCount; ++s) {
         stations.push_back(At{static_cast<int16_t>(l + 1), s});
       }
     }

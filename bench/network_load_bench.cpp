@@ -1,0 +1,174 @@
+// Loading a full-capacity file set, against only decoding the same bytes.
+#include <benchmark/benchmark.h>
+#include <iconv.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "network/cp932_decoder.h"
+#include "network/cross_reference.h"
+#include "network/data_loading.h"
+
+namespace sorvela {
+namespace {
+
+std::string EncodeCp932(const std::string& utf8) {
+  iconv_t cd = iconv_open("CP932", "UTF-8");
+  std::string out(utf8.size(), '\0');  // never longer than its UTF-8
+  char* in = const_cast<char*>(utf8.data());
+  std::size_t inLeft = utf8.size();
+  char* outPtr = out.data();
+  std::size_t outLeft = out.size();
+  iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+  iconv_close(cd);
+  out.resize(out.size() - outLeft);
+  return out;
+}
+
+// Names built from pools of kanji, two to four characters like most real names.
+constexpr std::array<std::string_view, 10> kOperators = {
+    "北辰鉄道", "湊急行",   "こもれび交通", "そよかぜ電鉄", "東雲電鉄",
+    "西峰鉄道", "若葉交通", "白浜電気鉄道", "高嶺急行",     "南風鉄道"};
+constexpr std::array<std::string_view, 20> kLineNames = {
+    "本線", "東西線", "南北線", "中央線", "港線", "山手線", "海岸線", "環状線", "丘陵線", "湖西線",
+    "北線", "南線",   "空港線", "学園線", "桜線", "川辺線", "高原線", "新町線", "旧道線", "岬線"};
+constexpr std::array<std::string_view, 23> kFirst = {"東", "西", "南", "北", "上", "下", "中", "新",
+                                                     "大", "小", "高", "本", "若", "青", "赤", "白",
+                                                     "黒", "金", "銀", "桜", "松", "竹", "梅"};
+constexpr std::array<std::string_view, 20> kSecond = {"山", "川", "田", "野", "原", "島", "浜",
+                                                      "崎", "沢", "谷", "坂", "橋", "井", "森",
+                                                      "林", "丘", "岡", "宮", "寺", "津"};
+constexpr std::array<std::string_view, 25> kThird = {
+    "",   "台", "町", "口", "前", "東", "西", "南", "北", "中", "本", "元", "新",
+    "里", "門", "通", "園", "郷", "城", "関", "辺", "瀬", "江", "内", "外"};
+
+std::string Operator(int line) {
+  return std::string(kOperators[(line - 1) / 20]);
+}
+std::string LineName(int line) {
+  return std::string(kLineNames[(line - 1) % 20]);
+}
+std::string StationName(int line, int station) {
+  return std::string(kFirst[line % 23]) + std::string(kSecond[station % 20]) +
+         std::string(kThird[(station / 20) % 25]) + (station % 3 == 0 ? "駅前" : "");
+}
+std::string Stop(int line, int station) {
+  return Operator(line) + "," + LineName(line) + "," + StationName(line, station);
+}
+
+// 200 lines of 500 stations, 300 transfer points of 10 branches, 200 landmarks of 10 stations,
+// every branch and access station naming a station that exists; written once to a temp dir.
+struct FullSet {
+  std::filesystem::path directory;
+  std::array<std::string, 3> bytes;  // line, transfer and landmark file
+
+  FullSet() {
+    std::string lines;
+    for (int l = 1; l <= kMaxLines; ++l) {
+      lines += Operator(l) + "," + LineName(l);
+      for (int s = 1; s <= kMaxStations; ++s) {
+        lines += "," + StationName(l, s);
+      }
+      lines += l % 10 == 0 ? ",//\r\n" : ",/\r\n";
+    }
+    std::string points;
+    for (int p = 1; p <= kMaxXferPoints; ++p) {
+      for (int b = 1; b <= kMaxBranches; ++b) {
+        points += Stop((p * 7 + b * 13) % kMaxLines + 1, (p * 3 + b) % kMaxStations + 1);
+        points += b < kMaxBranches ? ",+," : ",/\r\n";
+      }
+    }
+    std::string landmarks;
+    for (int i = 1; i <= kMaxLandmarks; ++i) {
+      landmarks += "名所" + std::to_string(i);
+      for (int a = 1; a <= kMaxAccess; ++a) {
+        landmarks += "," + Stop((i * 11 + a * 17) % kMaxLines + 1, (i + a * 29) % kMaxStations + 1);
+        landmarks += a < kMaxAccess ? ",+" : ",/\r\n";
+      }
+    }
+    bytes = {EncodeCp932(lines), EncodeCp932(points), EncodeCp932(landmarks)};
+
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "sorvela-bench-XXXXXX").string();
+    directory = mkdtemp(pattern.data());
+    const std::array<const char*, 3> names = {"NUVA.EKI", "NUVA.CHG", "NUVA.LND"};
+    for (std::size_t f = 0; f < names.size(); ++f) {
+      std::ofstream(directory / names[f], std::ios::binary) << bytes[f];
+    }
+  }
+  ~FullSet() {
+    std::error_code ignored;
+    std::filesystem::remove_all(directory, ignored);
+  }
+  FullSet(const FullSet&) = delete;
+  FullSet& operator=(const FullSet&) = delete;
+
+  int64_t TotalBytes() const {
+    return static_cast<int64_t>(bytes[0].size() + bytes[1].size() + bytes[2].size());
+  }
+};
+
+const FullSet& Set() {
+  static const FullSet set;
+  return set;
+}
+
+void NoMessage(int16_t /*code*/) {}
+
+double Min(const std::vector<double>& values) {
+  return *std::min_element(values.begin(), values.end());
+}
+
+void BM_DecodeOnly(benchmark::State& state) {
+  const FullSet& set = Set();
+  for (auto _ : state) {
+    for (const std::string& file : set.bytes) {
+      benchmark::DoNotOptimize(DecodeCp932(file));
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * set.TotalBytes());
+}
+BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
+
+// The start-up load as the program runs it, into empty tables: find and read the files, decode,
+// store every field, link.
+void BM_StartupLoad(benchmark::State& state) {
+  const FullSet& set = Set();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto network = std::make_unique<Network>();
+    state.ResumeTiming();
+    LoadStartupSet(*network, set.directory, NoMessage);
+    state.PauseTiming();
+    if (network->LandmarkCount != kMaxLandmarks ||
+        network->Landmarks[kMaxLandmarks].AccessLineIndex[kMaxAccess] == 0) {
+      state.SkipWithError("the full set did not load and link");
+    }
+    network.reset();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(state.iterations() * set.TotalBytes());
+}
+BENCHMARK(BM_StartupLoad)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
+
+// The two linking passes alone, over the loaded set (the links they write are the same each time).
+void BM_LinkOnly(benchmark::State& state) {
+  const FullSet& set = Set();
+  auto network = std::make_unique<Network>();
+  LoadStartupSet(*network, set.directory, NoMessage);
+  for (auto _ : state) {
+    LinkTransferPoints(*network);
+    LinkLandmarks(*network);
+  }
+}
+BENCHMARK(BM_LinkOnly)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
+
+}  // namespace
+}  // namespace sorvela

@@ -1,0 +1,53 @@
+// Naming an origin or destination on the command line: by indices, by full name, or by a text.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "network/network_tables.h"
+
+namespace sorvela {
+
+// A station of a line, or a landmark (then line and station are 0).
+struct Place {
+  int16_t line = 0;
+  int16_t station = 0;
+  int16_t landmark = 0;
+
+  bool IsLandmark() const { return landmark != 0; }
+  friend bool operator==(const Place&, const Place&) = default;
+};
+
+// The most candidates an error lists.
+inline constexpr std::size_t kMaxListedCandidates = 10;
+
+struct PlaceLookup {
+  std::optional<Place> place;
+  // Otherwise: why, in one line, and up to ten places it might have meant (PlaceText of each),
+  // with how many there were in all.
+  std::string error;
+  std::vector<std::string> candidates;
+  std::size_t candidateCount = 0;
+};
+
+// Resolves, in this order:
+//   LINE:STATION        indices, as the line and station lists number them
+//   @LANDMARK           an index, as the landmark list numbers it
+//   OPERATOR/LINE/STATION  the exact names of a station
+//   any other text      the one station or landmark whose name contains it, by the place-name
+//                       search's rule (exact characters, at any position)
+// A full name that matches nothing is tried as a text. A text that matches nothing lists the
+// places whose names contain it when spaces and width are ignored.
+PlaceLookup ResolvePlace(const Network& network, std::string_view text);
+
+// How a place is written on the command line, then its text: "3:5  operator  line  station",
+// "@2  landmark".
+std::string PlaceText(const Network& network, const Place& place);
+
+// Just the syntax: "3:5" or "@2".
+std::string PlaceIndexText(const Place& place);
+
+}  // namespace sorvela

@@ -1,0 +1,54 @@
+// Running sorvela-cli in a test: its outputs and status, the sample network and the worked example.
+#pragma once
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "support/temp_dir.h"
+
+namespace sorvela::testing {
+
+struct CliRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+inline CliRun RunCliWith(const std::vector<std::string>& args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  CliRun run;
+  run.status = RunCli(args, out, err);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+// The bundled sample network of the source tree.
+inline std::string SampleDir() {
+  const char* source = std::getenv("SORVELA_SOURCE_DIR");
+  return std::string(source ? source : ".") + "/data/sample";
+}
+
+// The three files of the small example network: three lines, two transfer points, two landmarks.
+inline constexpr const char* kExampleLines =
+    "こもれび交通,本線,あさひ,みどり,さくら,/\r\n"
+    "こもれび交通,環状線,さくら,もみじ,かえで,//\r\n"
+    "そよかぜ電鉄,港線,みどり,みなと,/\r\n";
+inline constexpr const char* kExampleTransfers =
+    "こもれび交通,本線,さくら,+,こもれび交通,環状線,さくら,/\r\n"
+    "こもれび交通,本線,みどり,+,そよかぜ電鉄,港線,みどり,/\r\n";
+inline constexpr const char* kExampleLandmarks =
+    "みなと公園,そよかぜ電鉄,港線,みなと,/\r\n"
+    "さくら会館,こもれび交通,本線,さくら,+,こもれび交通,環状線,さくら,/\r\n";
+
+inline void WriteExample(const TempDir& dir) {
+  dir.WriteCp932("NUVA.EKI", kExampleLines);
+  dir.WriteCp932("NUVA.CHG", kExampleTransfers);
+  dir.WriteCp932("NUVA.LND", kExampleLandmarks);
+}
+
+}  // namespace sorvela::testing

@@ -1,0 +1,64 @@
+// A route query driven as the windows drive it: the program state it leaves, and its text.
+#include "cli/route_query.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "cli_fixture.h"
+#include "network/data_loading.h"
+
+namespace sorvela {
+namespace {
+
+using testing::CliRun;
+using testing::RunCliWith;
+
+std::unique_ptr<Program> SampleProgram() {
+  auto program = std::make_unique<Program>();
+  EXPECT_TRUE(
+      LoadFileSet(program->network, testing::SampleDir(), "NUVA.EKI", [](int16_t) {}).complete);
+  return program;
+}
+
+TEST(AnswerRoute, LeavesTheEndpointsAndRouteAsTheWindowsDo) {
+  const auto program = SampleProgram();
+  // An earlier pick of the destination must not decide what the next pick sets.
+  program->endpoints.PickState = 2;
+  const RouteAnswer answer = AnswerRoute(*program, Place{0, 0, 16}, Place{14, 7, 0},
+                                         RouteOptions{.kind = SearchKind::Shortest,
+                                                      .mode = RouteMode::Single,
+                                                      .count = 1,
+                                                      .detail = kEveryRoute});
+  const Endpoints& endpoints = program->endpoints;
+  EXPECT_EQ(endpoints.OriginLandmark, 16);
+  EXPECT_EQ(endpoints.OriginLine[2], 1);  // the landmark's second access station, 白鳥 on the loop
+  EXPECT_EQ(endpoints.OriginStation[2], 9);
+  EXPECT_EQ(endpoints.DestLandmark, 0);
+  EXPECT_EQ(endpoints.DestLine[1], 14);
+  EXPECT_EQ(endpoints.DestStation[1], 7);
+  EXPECT_EQ(program->Multiplicity, 1);
+  ASSERT_EQ(answer.shown.size(), 1u);
+  const ShownRoute& shown = answer.shown.front();
+  EXPECT_EQ(shown.number, 1);
+  ASSERT_EQ(shown.stops.size(), 8u);
+  EXPECT_EQ(shown.stops.back().Line, program->RoutePath[8].Line);
+  EXPECT_EQ(shown.stops.back().Station, 7);
+  EXPECT_EQ(answer.found.rows, (std::vector<std::string>{"  1    8"}));
+}
+
+TEST(AnswerRoute, ItsTextIsWhatTheCommandPrints) {
+  const auto program = SampleProgram();
+  const RouteAnswer answer = AnswerRoute(*program, Place{4, 7, 0}, Place{0, 0, 1},
+                                         RouteOptions{.kind = SearchKind::FewestTransfers,
+                                                      .mode = RouteMode::WeakMultiple,
+                                                      .count = 3,
+                                                      .detail = kEveryRoute});
+  const CliRun run = RunCliWith({"--dir", testing::SampleDir(), "route", "4:7", "@1", "--kind",
+                                 "fewest-transfers", "--mode", "weak", "--count", "3"});
+  EXPECT_EQ(run.out, RouteAnswerText(answer));
+  EXPECT_EQ(answer.shown.size(), 3u);
+}
+
+}  // namespace
+}  // namespace sorvela
