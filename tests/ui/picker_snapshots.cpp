@@ -32,10 +32,11 @@ int main(int argc, char* argv[]) {
   sorvela::LoadStartupSet(program->network, argv[1], [](int16_t) {});
 
   using sorvela::testing::ClickRow;
-  // The origin from the line and station lists, the destination from the landmarks.
+  // The README's walk: the origin 白鳥 on 椿線 from the line and station lists, the
+  // destination 瑞波港水族館 from the landmarks.
   sorvela::OpenLinePicker(*program, forms);
-  ClickRow(forms.Form2.Loaded()->List1, 5);
-  ClickRow(forms.Form3.Loaded()->List1, 4);
+  ClickRow(forms.Form2.Loaded()->List1, 7);
+  ClickRow(forms.Form3.Loaded()->List1, 7);
   sorvela::OpenLandmarkPicker(*program, forms);
   ClickRow(forms.Form8.Loaded()->List1, 6);
   sorvela::OpenPlaceSearch(*program, forms);

@@ -5,6 +5,7 @@
 #include <QInputMethodEvent>
 #include <QTest>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/toolkit/controls.h"
@@ -15,6 +16,16 @@ inline void ClickRow(ListBox* list, int row) {
   list->scrollToItem(list->item(row));
   const QRect place = list->visualItemRect(list->item(row));
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+}
+
+// The first row that reads exactly `text`, or -1.
+inline int RowWithText(const ListBox* list, std::string_view text) {
+  for (int row = 0; row < list->ListCount(); ++row) {
+    if (list->Item(row) == text) {
+      return row;
+    }
+  }
+  return -1;
 }
 
 inline void ClickLabel(Label* label) {

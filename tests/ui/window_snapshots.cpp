@@ -1,18 +1,88 @@
-// Saves pictures of the main window and the overflow message for the README:
-// window_snapshots OUTPUT_DIR (run it in a directory with a network, or in an empty one).
+// Saves pictures of the main window, the overflow message and a found route for the README:
+// window_snapshots OUTPUT_DIR, run in a directory with a network, or in an empty one for the
+// first two only. The route is the README's walk on the sample network.
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QPixmap>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "app/forms.h"
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/toolkit/application.h"
+#include "display/route_detail_window.h"
 #include "network/overflow_codes.h"
 #include "network/overflow_window.h"
+#include "pickers/landmark_picker_window.h"
+#include "pickers/line_picker_window.h"
+#include "pickers/station_picker_window.h"
+#include "search/found_routes_window.h"
+#include "ui/picker_test_support.h"
+#include "ui/window_test_support.h"
+
+namespace {
+
+using sorvela::Forms;
+using sorvela::ListBox;
+
+bool ClickRowReading(ListBox* list, const std::string& text) {
+  const int row = sorvela::testing::RowWithText(list, text);
+  if (row < 0) {
+    std::fprintf(stderr, "no row reads \"%s\"\n", text.c_str());
+    return false;
+  }
+  sorvela::testing::ClickRow(list, row);
+  return true;
+}
+
+// From 白鳥 on 椿線 to the aquarium, shortest routes in the weak mode, three of them; the first
+// one shown. False when the network is not the sample.
+bool FindARoute(Forms& forms) {
+  sorvela::Form1& main = *forms.Form1.Loaded();
+  QTest::mouseClick(main.Command1, Qt::LeftButton);
+  if (!ClickRowReading(forms.Form2->List1, "瑞波市交通局  椿線") ||
+      !ClickRowReading(forms.Form3->List1, "白鳥")) {
+    return false;
+  }
+  QTest::mouseClick(main.Command2, Qt::LeftButton);
+  if (!ClickRowReading(forms.Form8->List1, " 瑞波港水族館")) {
+    return false;
+  }
+  QTest::mouseClick(main.Option5, Qt::LeftButton);
+  for (int step = 0; step < 3; ++step) {
+    sorvela::testing::ClickDownArrow(main.VScroll1);
+  }
+  QTest::mouseClick(main.Command3, Qt::LeftButton);
+  sorvela::Form6* found = forms.Form6.Loaded();
+  if (found == nullptr || found->List1->ListCount() == 0) {
+    std::fprintf(stderr, "the search found nothing\n");
+    return false;
+  }
+  sorvela::testing::ClickRow(found->List1, 0);
+  return forms.Form5.IsLoaded();
+}
+
+// Two window pictures side by side, tops aligned, on white; both at the same pixel ratio.
+QPixmap Beside(const QPixmap& left, const QPixmap& right, int gap) {
+  const QSizeF l = left.deviceIndependentSize();
+  const QSizeF r = right.deviceIndependentSize();
+  const qreal ratio = left.devicePixelRatio();
+  QPixmap both(
+      (QSizeF(l.width() + gap + r.width(), qMax(l.height(), r.height())) * ratio).toSize());
+  both.setDevicePixelRatio(ratio);
+  both.fill(Qt::white);
+  QPainter painter(&both);
+  painter.drawPixmap(QPointF(0, 0), left);
+  painter.drawPixmap(QPointF(l.width() + gap, 0), right);
+  return both;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -29,16 +99,28 @@ int main(int argc, char* argv[]) {
 
   const QDir out(QString::fromLocal8Bit(argv[1]));
   int failures = 0;
+  const auto save = [&](const QPixmap& picture, const char* name) {
+    const QString path = out.filePath(QString::fromLatin1(name));
+    if (!picture.save(path)) {
+      std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+      ++failures;
+    }
+  };
   QTimer::singleShot(300, [&] {
-    const auto save = [&](QWidget* window, const char* name) {
-      const QString path = out.filePath(QString::fromLatin1(name));
-      if (!window->grab().save(path)) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-        ++failures;
-      }
-    };
-    save(forms.Form1.Loaded(), "form1.png");
-    save(forms.Form7.Loaded(), "form7.png");
+    save(forms.Form1.Loaded()->grab(), "form1.png");
+    save(forms.Form7.Loaded()->grab(), "form7.png");
+    if (program->network.LineCount == 0) {
+      std::fprintf(stderr, "no network here: no route pictures\n");
+    } else if (!FindARoute(forms)) {
+      ++failures;
+    } else {
+      QTest::qWait(200);
+      const QPixmap found = forms.Form6.Loaded()->grab();
+      const QPixmap detail = forms.Form5.Loaded()->grab();
+      save(found, "form6.png");
+      save(detail, "form5.png");
+      save(Beside(found, detail, 20), "form5_form6.png");  // Form6 stands left of Form5
+    }
     QApplication::quit();
   });
   QApplication::exec();

@@ -1,9 +1,11 @@
-// Shared pieces of the window tests: a stand-in for windows not at hand, and clicking the
-// arrows of a vertical scroll bar.
+// Shared pieces of the window tests: a stand-in for windows not at hand, clicking the arrows
+// of a vertical scroll bar, and running in another current directory.
 #pragma once
 
 #include <QCoreApplication>
 #include <QTest>
+#include <filesystem>
+#include <system_error>
 
 #include "app/toolkit/controls.h"
 #include "app/toolkit/form_window.h"
@@ -31,5 +33,24 @@ inline void LetEventsRun() {
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// The program reads its network from the current directory at start; this moves there for the
+// life of the object and goes back afterwards.
+class InDirectory {
+ public:
+  explicit InDirectory(const std::filesystem::path& directory)
+      : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(directory);
+  }
+  ~InDirectory() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+  }
+  InDirectory(const InDirectory&) = delete;
+  InDirectory& operator=(const InDirectory&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
 
 }  // namespace sorvela::testing
