@@ -294,6 +294,20 @@ TEST_F(ListClicks, UserSelectionsRaiseClickAndCodeRaisesNone) {
        [](ListClicks& t) { QTest::keyClick(t.list, Qt::Key_Up); },
        {},
        0},
+      {"down arrow with nothing selected, the top row current",
+       -1,
+       [](ListClicks& t) {
+         t.list->selectionModel()->setCurrentIndex(t.list->model()->index(0, 0),
+                                                   QItemSelectionModel::NoUpdate);
+         QTest::keyClick(t.list, Qt::Key_Down);
+       },
+       {0},
+       0},
+      {"up arrow with nothing selected",
+       -1,
+       [](ListClicks& t) { QTest::keyClick(t.list, Qt::Key_Up); },
+       {0},
+       0},
       {"end key", 0, [](ListClicks& t) { QTest::keyClick(t.list, Qt::Key_End); }, {2}, 2},
       {"filled from code", -1, [](ListClicks& t) { t.list->AddItem("四"); }, {}, -1},
       {"cleared from code", 1, [](ListClicks& t) { t.list->Clear(); }, {}, -1},

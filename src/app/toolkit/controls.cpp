@@ -222,6 +222,15 @@ void ListBox::mouseMoveEvent(QMouseEvent* event) {
 
 void ListBox::keyPressEvent(QKeyEvent* event) {
   const int before = ListIndex();
+  // With nothing selected an arrow key selects the first row. Qt may already have made that
+  // row current (without selecting it) when the list took the focus, and would step past it.
+  const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
+  if (before < 0 && arrow && count() > 0 && event->modifiers() == Qt::NoModifier) {
+    setCurrentRow(0);
+    event->accept();
+    emit Click();
+    return;
+  }
   QListWidget::keyPressEvent(event);
   if (ListIndex() != before && ListIndex() >= 0) {
     emit Click();
