@@ -12,7 +12,9 @@
 #include "app/forms.h"
 #include "app/main_window.h"
 #include "app/program.h"
+#include "cli/route_query.h"
 #include "display/route_detail_window.h"
+#include "network/data_loading.h"
 #include "pickers/endpoints_window.h"
 #include "pickers/landmark_picker_window.h"
 #include "pickers/line_picker_window.h"
@@ -113,6 +115,39 @@ class Session {
     ClickRow(list, row);
   }
 };
+
+// The endpoint as the windows left it, in the command line's terms.
+Place OriginOf(const Endpoints& endpoints) {
+  return endpoints.OriginLandmark != 0 ? Place{0, 0, endpoints.OriginLandmark}
+                                       : Place{endpoints.OriginLine[1], endpoints.OriginStation[1]};
+}
+Place DestinationOf(const Endpoints& endpoints) {
+  return endpoints.DestLandmark != 0 ? Place{0, 0, endpoints.DestLandmark}
+                                     : Place{endpoints.DestLine[1], endpoints.DestStation[1]};
+}
+
+// The same query asked of the command-line companion, in a program of its own, must give
+// exactly what the windows showed.
+void ExpectTheCommandLineAgrees(const Trip& trip, const Endpoints& picked, const Form6& found,
+                                const Form5& detail) {
+  auto program = std::make_unique<Program>();
+  LoadStartupSet(program->network, SORVELA_SAMPLE_DIR, {});
+  RouteOptions options;
+  options.kind = trip.kind == &Form1::Option1 ? SearchKind::Shortest : SearchKind::FewestTransfers;
+  options.mode = trip.mode == &Form1::Option3   ? RouteMode::Single
+                 : trip.mode == &Form1::Option4 ? RouteMode::StrongMultiple
+                                                : RouteMode::WeakMultiple;
+  options.count = static_cast<int16_t>(trip.routeCount);
+  options.detail = static_cast<int16_t>(trip.routeRow + 1);
+  const RouteAnswer answer =
+      AnswerRoute(*program, OriginOf(picked), DestinationOf(picked), options);
+  EXPECT_EQ(answer.found.rows, Rows(found.List1));
+  EXPECT_EQ(answer.found.label1, found.Label1->Caption());
+  EXPECT_EQ(answer.found.label2, found.Label2->Caption());
+  ASSERT_EQ(answer.shown.size(), 1u);
+  EXPECT_EQ(answer.shown[0].view.rows, Rows(detail.List1));
+  EXPECT_EQ(answer.shown[0].view.summary, detail.Label2->Caption());
+}
 
 TEST(RouteWalk, FromThePickersToAShownRoute) {
   const std::string kotsu = "瑞波市交通局  ";
@@ -263,6 +298,7 @@ TEST(RouteWalk, FromThePickersToAShownRoute) {
     EXPECT_EQ(detail.Label1->Caption(), "    鉄道    路線     駅   ");
     EXPECT_EQ(Rows(detail.List1), trip.stops);
     EXPECT_EQ(detail.Label2->Caption(), trip.summary);
+    ExpectTheCommandLineAgrees(trip, session.program->endpoints, found, detail);
   }
 }
 
