@@ -229,5 +229,27 @@ INSTANTIATE_TEST_SUITE_P(
                       0}),
     [](const ::testing::TestParamInfo<ChosenSetCase>& set) { return set.param.name; });
 
+// A typed name with a "/" is a path from the directory, or from the root when it begins with one;
+// the other two files are looked for beside it.
+TEST(LoadChosenSet, ANameWithASlashIsAPath) {
+  TempDir shown;
+  std::filesystem::create_directory(shown.path() / "sub");
+  shown.WriteCp932("sub/new.eki", kNewLines);
+  shown.WriteCp932("sub/new.CHG", kNewTransfers);
+  shown.WriteCp932("sub/new.LND", kNewLandmarks);
+  TempDir elsewhere;
+  for (const std::string& typed :
+       {std::string("sub/new.eki"), (shown.path() / "sub/new.eki").string()}) {
+    SCOPED_TRACE(typed);
+    auto network = std::make_unique<Network>();
+    const std::filesystem::path directory =
+        typed.starts_with('/') ? elsewhere.path() : shown.path();
+    EXPECT_TRUE(LoadChosenSet(*network, directory, typed, {}).complete);
+    EXPECT_EQ(network->LineCount, 2);
+    EXPECT_EQ(network->XferPointCount, 1);
+    EXPECT_EQ(network->LandmarkCount, 1);
+  }
+}
+
 }  // namespace
 }  // namespace sorvela
