@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "app/toolkit/file_system.h"
 #include "network/data_loading.h"
 
 namespace sorvela {
@@ -20,7 +21,8 @@ Forms::Forms(Program& program)
       Form9(program, *this),
       Form10(program, *this),
       startupLoad(LoadStartupSet),
-      endProgram([] { QCoreApplication::quit(); }) {}
+      endProgram([] { QCoreApplication::quit(); }),
+      mountedVolumes(MountedVolumes) {}
 
 Forms::~Forms() {
   ending_ = true;

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "app/toolkit/form_slot.h"
@@ -65,6 +66,8 @@ struct Forms {
   std::function<void(Network&, const std::filesystem::path&, const OverflowReporter&)> startupLoad;
   // Stops the event loop; by default QCoreApplication::quit.
   std::function<void()> endProgram;
+  // The volumes the drive list offers; by default the mounted ones (MountedVolumes).
+  std::function<std::vector<std::string>()> mountedVolumes;
 
  private:
   void EndIfNoWindowShown();

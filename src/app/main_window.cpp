@@ -7,6 +7,7 @@
 #include "app/forms.h"
 #include "app/main_window_texts.h"
 #include "app/program.h"
+#include "network/data_file_window.h"
 #include "network/overflow_window.h"
 #include "pickers/openers.h"
 #include "search/found_routes_window.h"
@@ -113,8 +114,19 @@ void Form1::Command4Click() {
   OpenPlaceSearch(program_, forms_);
 }
 
-// Opens the data-file window.
-void Form1::Command6Click() {}
+// Closes every other child window, then opens the data-file window; one already open comes to
+// the front as it is.
+void Form1::Command6Click() {
+  forms_.Form2.Unload();
+  forms_.Form3.Unload();
+  forms_.Form4.Unload();
+  forms_.Form5.Unload();
+  forms_.Form6.Unload();
+  forms_.Form7.Unload();
+  forms_.Form8.Unload();
+  forms_.Form9.Unload();
+  forms_.Form10.Show();
+}
 
 void Form1::Command5Click() {
   forms_.End();
