@@ -57,7 +57,23 @@ void InitData(Network& network) {
 LoadResult LoadChosenSet(Network& network, const std::filesystem::path& directory,
                          std::string_view lineFileName, const OverflowReporter& report) {
   InitData(network);
-  return LoadFileSet(network, directory, lineFileName, report);
+  const LoadResult result = LoadFileSet(network, directory, lineFileName, report);
+  if (!result.complete) {
+    // The tables of the file where loading stopped, and of those after it, were emptied and not
+    // refilled: a count kept from the previous set would point at empty records (lines without
+    // names that still have stations, say), so those counts are 0.
+    switch (result.stoppedIn) {
+      case DataFile::kLineFile:
+        network.LineCount = 0;
+        [[fallthrough]];
+      case DataFile::kTransferFile:
+        network.XferPointCount = 0;
+        [[fallthrough]];
+      case DataFile::kLandmarkFile:
+        network.LandmarkCount = 0;
+    }
+  }
+  return result;
 }
 
 }  // namespace sorvela

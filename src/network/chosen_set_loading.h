@@ -16,9 +16,8 @@ namespace sorvela {
 void InitData(Network& network);
 
 // The data-file window's load: InitData, then the set of `lineFileName` (taken as typed, even
-// empty) from `directory`. After a failure the tables stay emptied and partly refilled, with the
-// counts of the files read to their end and the previous counts of the others (LandmarkCount is 0
-// once the transfer file is done).
+// empty) from `directory`. After a failure the files read to their end stay loaded and the
+// others count as empty: their tables were emptied, so their counts are 0.
 LoadResult LoadChosenSet(Network& network, const std::filesystem::path& directory,
                          std::string_view lineFileName, const OverflowReporter& report);
 

@@ -135,8 +135,9 @@ struct ChosenSetCase {
 
 class LoadChosenSetTest : public ::testing::TestWithParam<ChosenSetCase> {};
 
-// The counts of the files read to their end are new, the others as before (the landmark count 0
-// once the transfer file is done); whatever was not read again is empty, but for StationCount.
+// The counts of the files read to their end are new, the others 0: their tables were emptied
+// (regression: the previous set's counts were kept over empty records); whatever was not read
+// again is empty, but for StationCount.
 TEST_P(LoadChosenSetTest, EmptiesThenLoads) {
   const ChosenSetCase& c = GetParam();
   TempDir old;
@@ -191,16 +192,16 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             2,
             1},
-        ChosenSetCase{"EmptyName", kNewSet, "", false, 3, 2, 2, "", "", 0, 0},
-        ChosenSetCase{"NameOfADirectory", kNewSet, ".", false, 3, 2, 2, "", "", 0, 0},
-        ChosenSetCase{"NoSuchLineFile", kNewSet, "other.eki", false, 3, 2, 2, "", "", 0, 0},
+        ChosenSetCase{"EmptyName", kNewSet, "", false, 0, 0, 0, "", "", 0, 0},
+        ChosenSetCase{"NameOfADirectory", kNewSet, ".", false, 0, 0, 0, "", "", 0, 0},
+        ChosenSetCase{"NoSuchLineFile", kNewSet, "other.eki", false, 0, 0, 0, "", "", 0, 0},
         ChosenSetCase{"LineFileEndsInARecord",
                       {{"new.eki", "あおぞら鉄道,空港線,くうこう,/\r\nあおぞら鉄道"}},
                       "new.eki",
                       false,
-                      3,
-                      2,
-                      2,
+                      0,
+                      0,
+                      0,
                       "あおぞら鉄道",
                       "",
                       0,
@@ -210,8 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "new.eki",
                       false,
                       2,
-                      2,
-                      2,
+                      0,
+                      0,
                       "あおぞら鉄道",
                       "",
                       0,

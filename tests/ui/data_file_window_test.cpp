@@ -352,7 +352,7 @@ class FailedLoadTest : public DataFileWindowTest,
                        public ::testing::WithParamInterface<FailedLoadCase> {};
 
 // The window closes without a word; the tables stay emptied and partly refilled, with the
-// counts of the files read to their end and the old counts of the others.
+// counts of the files read to their end and 0 for the others.
 TEST_P(FailedLoadTest, ClosesTheWindowWithTheTablesEmptiedAndCountsAsRead) {
   const FailedLoadCase& c = GetParam();
   Form10& window = PressFile();
@@ -381,10 +381,10 @@ TEST_P(FailedLoadTest, ClosesTheWindowWithTheTablesEmptiedAndCountsAsRead) {
 INSTANTIATE_TEST_SUITE_P(
     Stops, FailedLoadTest,
     ::testing::Values(
-        FailedLoadCase{"EmptyTextBox", "start", "", 3, 2, 2, ""},
-        FailedLoadCase{"NoSuchFile", "start", "hokkaido.eki", 3, 2, 2, ""},
-        FailedLoadCase{"JapaneseNameWithoutItsOtherFiles", "start", "東京.eki", 1, 2, 2, "空港線"},
-        FailedLoadCase{"NoTransferFile", "start/kanto", "kanto.EKI", 1, 2, 2, "空港線"},
+        FailedLoadCase{"EmptyTextBox", "start", "", 0, 0, 0, ""},
+        FailedLoadCase{"NoSuchFile", "start", "hokkaido.eki", 0, 0, 0, ""},
+        FailedLoadCase{"JapaneseNameWithoutItsOtherFiles", "start", "東京.eki", 1, 0, 0, "空港線"},
+        FailedLoadCase{"NoTransferFile", "start/kanto", "kanto.EKI", 1, 0, 0, "空港線"},
         FailedLoadCase{"NoLandmarkFile", "start/tohoku", "tohoku.eki", 1, 1, 0, "空港線"}),
     [](const ::testing::TestParamInfo<FailedLoadCase>& stop) { return stop.param.name; });
 
@@ -419,8 +419,8 @@ TEST_F(DataFileWindowTest, CapacityMessagesDuringTheLoadLeaveTheLastOneShown) {
   EXPECT_EQ(forms.Form7->Label1->Caption(), " 1駅分岐数ｵｰﾊﾞｰ ");
   EXPECT_FALSE(forms.Form10.IsLoaded());
   EXPECT_EQ(program->network.LineCount, 200);
-  EXPECT_EQ(program->network.XferPointCount, 2);
-  EXPECT_EQ(program->network.LandmarkCount, 2);
+  EXPECT_EQ(program->network.XferPointCount, 0);
+  EXPECT_EQ(program->network.LandmarkCount, 0);
 }
 
 TEST_F(DataFileWindowTest, TheFileCommandClosesTheOthersAndKeepsAnOpenWindowAsItIs) {
