@@ -65,6 +65,81 @@ class PickerWindowsTest : public ::testing::Test {
   Forms forms_{*program_};
 };
 
+// A window or control as it stands when loaded: where, what it says, and its fill colour.
+struct DesignCase {
+  std::string what;
+  QWidget* widget;
+  TwipsRect at;
+  std::string text;
+  QPalette::ColorRole fill;
+  Rgb colour;
+};
+
+std::string ShownText(const QWidget* widget) {
+  if (widget->isWindow()) {
+    return ToUtf8(widget->windowTitle());
+  }
+  if (const auto* label = qobject_cast<const Label*>(widget)) {
+    return label->Caption();
+  }
+  if (const auto* frame = qobject_cast<const Frame*>(widget)) {
+    return frame->Caption();
+  }
+  if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+    return ToUtf8(button->text());
+  }
+  if (const auto* box = qobject_cast<const TextBox*>(widget)) {
+    return box->Text();
+  }
+  return {};
+}
+
+TEST_F(PickerWindowsTest, EachWindowStandsAsDesigned) {
+  Form2& lines = forms_.Form2.Load();
+  Form3& stations = forms_.Form3.Load();
+  Form4& endpoints = forms_.Form4.Load();
+  Form8& landmarks = forms_.Form8.Load();
+  Form9& search = forms_.Form9.Load();
+  constexpr auto kWindow = QPalette::Window;
+  constexpr auto kBase = QPalette::Base;
+  const std::vector<DesignCase> cases = {
+      {"Form2", &lines, {1800, 5664, 2508, 2964}, "路線", kWindow, kLightGrey},
+      {"Form2.Label1",
+       lines.Label1,
+       {360, 120, 1824, 252},
+       "   鉄道名   路線名   ",
+       kWindow,
+       kLightYellow},
+      {"Form2.List1", lines.List1, {240, 600, 2052, 2184}, "", kBase, kWhite},
+      {"Form3", &stations, {4788, 3816, 2856, 3552}, "駅", kWindow, kLightGrey},
+      {"Form3.List1", stations.List1, {240, 120, 2412, 3264}, "", kBase, kWhite},
+      {"Form4", &endpoints, {4776, 1476, 3456, 1752}, "メッセージ", kWindow, kLightGrey},
+      {"Form4.Frame1", endpoints.Frame1, {120, 120, 3132, 612}, "出発点", kWindow, kLightGrey},
+      {"Form4.Label1", endpoints.Label1, {480, 240, 2412, 252}, "", kWindow, kLightGrey},
+      {"Form4.Frame2", endpoints.Frame2, {120, 960, 3132, 612}, "目的地", kWindow, kLightGrey},
+      {"Form4.Label2", endpoints.Label2, {480, 240, 2412, 252}, "", kWindow, kLightGrey},
+      {"Form8", &landmarks, {1092, 5616, 3480, 2616}, "ランドマーク", kWindow, kLightGrey},
+      {"Form8.List1", landmarks.List1, {240, 240, 3012, 2184}, "", kBase, kWhite},
+      {"Form9", &search, {4704, 3888, 3900, 3336}, "地名検索", kWindow, kLightGrey},
+      {"Form9.Frame1", search.Frame1, {240, 120, 2172, 612}, "地名", kWindow, kLightGrey},
+      {"Form9.Text1", search.Text1, {360, 240, 1572, 264}, "", kBase, kLightCyan},
+      {"Form9.Command1", search.Command1, {2640, 240, 972, 372}, "検索", kWindow, kLightGrey},
+      {"Form9.List1", search.List1, {240, 960, 3372, 2184}, "", kBase, kWhite},
+  };
+  for (const DesignCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.widget->geometry(), ToPixels(c.at));
+    EXPECT_EQ(ShownText(c.widget), c.text);
+    EXPECT_EQ(c.widget->palette().color(c.fill), ToQColor(c.colour));
+    if (c.widget->isWindow()) {
+      EXPECT_FALSE(c.widget->windowFlags() & Qt::WindowMinimizeButtonHint);
+      EXPECT_FALSE(c.widget->windowFlags() & Qt::WindowMaximizeButtonHint);
+    }
+  }
+  EXPECT_TRUE(endpoints.Frame1->CaptionColour() == kCyan);
+  EXPECT_TRUE(endpoints.Frame2->CaptionColour() == kGreen);
+}
+
 struct CycleStep {
   std::string what;
   std::function<void(PickerWindowsTest&)> act;

@@ -13,12 +13,15 @@
 #include "app/forms.h"
 #include "app/program.h"
 #include "display/route_fixture.h"
+#include "ui/window_test_support.h"
 
 namespace sorvela {
 namespace {
 
+using testing::LetEventsRun;
 using testing::MakeSearch;
 using testing::SampleNetwork;
+using testing::StandInWindow;
 
 std::vector<std::string> Rows(const ListBox& list) {
   std::vector<std::string> rows;
@@ -65,6 +68,46 @@ TEST_F(RouteDetailWindow, SelectingARowFillsForm5) {
   EXPECT_EQ(form5->Label1->Caption(), "    鉄道    路線     駅   ");
   EXPECT_EQ(Rows(*form5->List1), kRingRoute);
   EXPECT_EQ(form5->Label2->Caption(), "       1    2    5  ");
+}
+
+TEST_F(RouteDetailWindow, Form5StandsAsDesigned) {
+  ShowRouteDetail(*program, forms, 0);
+  Form5& window = *forms.Form5.Loaded();
+  EXPECT_EQ(window.geometry(), ToPixels({5160, 3780, 3540, 4104}));
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(window.palette().color(QPalette::Window), ToQColor(kLightGrey));
+  EXPECT_EQ(window.Label1->geometry(), ToPixels({240, 120, 2532, 252}));
+  EXPECT_EQ(window.Label1->palette().color(QPalette::Window), ToQColor({192, 255, 192}));
+  EXPECT_EQ(window.Label2->pos(), ToPixels({240, 480, 0, 0}).topLeft());
+  EXPECT_EQ(window.Label2->palette().color(QPalette::Window), ToQColor({192, 255, 255}));
+  EXPECT_EQ(window.List1->geometry(), ToPixels({240, 960, 3132, 2904}));
+  EXPECT_EQ(window.List1->palette().color(QPalette::Base), ToQColor(kWhite));
+  EXPECT_EQ(window.List1->palette().color(QPalette::Text), ToQColor(kBlack));
+}
+
+// The line and station pickers close; the other small windows stay as they were.
+TEST_F(RouteDetailWindow, ASelectionClosesOnlyTheLineAndStationPickers) {
+  struct Slot {
+    const char* name;
+    FormSlotBase* slot;
+    bool staysLoaded;
+  };
+  const std::vector<Slot> pickers = {
+      {"Form2", &forms.Form2, false}, {"Form3", &forms.Form3, false}, {"Form4", &forms.Form4, true},
+      {"Form7", &forms.Form7, true},  {"Form8", &forms.Form8, true},  {"Form9", &forms.Form9, true},
+  };
+  for (const Slot& s : pickers) {
+    s.slot->AdoptStandIn(new StandInWindow(*program, forms));
+  }
+
+  ShowRouteDetail(*program, forms, 0);
+  LetEventsRun();
+
+  for (const Slot& s : pickers) {
+    EXPECT_EQ(s.slot->IsLoaded(), s.staysLoaded) << s.name;
+  }
+  EXPECT_TRUE(forms.Form5.IsLoaded());
 }
 
 TEST_F(RouteDetailWindow, SelectingAnotherRowReplacesEverything) {
