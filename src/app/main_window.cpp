@@ -74,6 +74,10 @@ void Form1::Load() {
 
 // A size or state change by the user closes the small windows; the data-file window stays.
 void Form1::Resize() {
+  UnloadSmallWindows();
+}
+
+void Form1::UnloadSmallWindows() {
   forms_.Form2.Unload();
   forms_.Form3.Unload();
   forms_.Form4.Unload();
@@ -117,14 +121,7 @@ void Form1::Command4Click() {
 // Closes every other child window, then opens the data-file window; one already open comes to
 // the front as it is.
 void Form1::Command6Click() {
-  forms_.Form2.Unload();
-  forms_.Form3.Unload();
-  forms_.Form4.Unload();
-  forms_.Form5.Unload();
-  forms_.Form6.Unload();
-  forms_.Form7.Unload();
-  forms_.Form8.Unload();
-  forms_.Form9.Unload();
+  UnloadSmallWindows();
   forms_.Form10.Show();
 }
 
