@@ -16,12 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const sorvela::OverflowReporter ignore = [](int16_t) {};
   if (sorvela::ReadLineFile(*network, bytes, ignore).status == sorvela::ReadStatus::kComplete &&
-      sorvela::ReadTransferFile(*network, bytes, ignore).status ==
-          sorvela::ReadStatus::kComplete) {
+      sorvela::ReadTransferFile(*network, bytes, ignore).status == sorvela::ReadStatus::kComplete) {
     sorvela::LinkTransferPoints(*network);
   }
-  if (sorvela::ReadLandmarkFile(*network, bytes, ignore).status ==
-      sorvela::ReadStatus::kComplete) {
+  if (sorvela::ReadLandmarkFile(*network, bytes, ignore).status == sorvela::ReadStatus::kComplete) {
     sorvela::LinkLandmarks(*network);
   }
   return 0;

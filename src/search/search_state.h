@@ -1,4 +1,4 @@
-// The working state of the route searches: the search tree, its levels, found routes, pending transfers.
+// The working state of the route searches: search tree, levels, found routes, pending transfers.
 #pragma once
 
 #include <array>
