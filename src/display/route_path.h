@@ -14,8 +14,8 @@ inline constexpr int16_t kMaxRouteStops = kMaxLevels;
 struct RouteStop {
   int16_t Line = 0;
   int16_t Station = 0;
-  int16_t ChangeHere =
-      0;  // 1 at a first or last stop that shares its transfer point with its neighbour
+  // 1 at a first or last stop that shares its transfer point with its neighbour.
+  int16_t ChangeHere = 0;
 };
 
 using RoutePathTable = Table<RouteStop, kMaxRouteStops>;
