@@ -57,9 +57,6 @@ class FewestTransfersSearch {
 
   bool EnterLineMove(int16_t line, int16_t station, int16_t direction, int16_t parent,
                      int16_t depth) {
-    if (!IsStationIndex(line, station)) {
-      return true;
-    }
     int16_t& mark = network_.Lines[line].Mark[station];
     if (mark >= 1) {
       return true;
@@ -79,9 +76,6 @@ class FewestTransfersSearch {
   // Keeps a transfer for later. Its Mark is tested but not used up, so the same branch may be
   // collected from several records, and may still be entered along its line meanwhile.
   bool Collect(int16_t line, int16_t station, int16_t parent, int16_t depth) {
-    if (!IsStationIndex(line, station)) {
-      return true;  // a transfer branch that names no station leads nowhere
-    }
     if (network_.Lines[line].Mark[station] >= 1) {
       return true;
     }

@@ -2,6 +2,8 @@
 #include "search/search_reset.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 namespace sorvela {
 
@@ -9,12 +11,18 @@ void ResetSearch(Network& network, SearchState& search, RouteMode mode, int16_t 
   if (mode != RouteMode::None) {
     const auto mark = static_cast<int16_t>(mode == RouteMode::WeakMultiple ? 1 - multiplicity : 0);
     // The whole capacity, not only the loaded lines: a later load may bring more of them.
-    for (int16_t line = 1; line <= kMaxLines; ++line) {
-      auto& marks = network.Lines[line].Mark;
-      std::fill(marks.begin() + 1, marks.end(), mark);
+    // One line filled and copied to the others: a copy runs in wide stores, a fill of 16-bit
+    // values in narrow ones, and this is most of the reset's time.
+    auto& first = network.Lines[1].Mark;
+    std::fill(first.begin() + 1, first.end(), mark);
+    for (int16_t line = 2; line <= kMaxLines; ++line) {
+      std::copy(first.begin() + 1, first.end(), network.Lines[line].Mark.begin() + 1);
     }
   }
-  std::fill(search.SearchRecords.begin() + 1, search.SearchRecords.end(), SearchRecord{});
+  // All-zero bytes are the empty record; cleared as bytes, in the widest stores there are.
+  static_assert(std::is_trivially_copyable_v<SearchRecord>);
+  std::memset(static_cast<void*>(search.SearchRecords.data() + 1), 0,
+              kMaxSearchRecords * sizeof(SearchRecord));
   std::fill(search.LevelStart.begin() + 1, search.LevelStart.end(), int16_t{0});
   std::fill(search.LevelEnd.begin() + 1, search.LevelEnd.end(), int16_t{0});
   search.SearchRecordCount = 0;

@@ -11,24 +11,32 @@
 namespace sorvela::search_steps {
 
 // The destination tests for the length of one search, during which neither the candidates nor
-// the transfer points change: the candidates are copied once, and whether a transfer point
-// holds one is worked out the first time it is asked. The answers are those of IsDestStation
-// and XferReachesDest.
+// the transfer points change: the candidates that name a station are copied once, with a flag
+// on each line that holds one, and whether a transfer point holds one is worked out the first
+// time it is asked. The answers are those of IsDestStation and XferReachesDest.
 class Destinations {
  public:
   Destinations(const Network& network, const Endpoints& endpoints) : network_(network) {
-    count_ = endpoints.DestLandmark == 0 ? int16_t{1}
-                                         : network.Landmarks[endpoints.DestLandmark].AccessCount;
-    for (int16_t i = 1; i <= count_; ++i) {
-      line_[i] = endpoints.DestLine[i];
-      station_[i] = endpoints.DestStation[i];
+    const int16_t candidates = endpoints.DestLandmark == 0
+                                   ? int16_t{1}
+                                   : network.Landmarks[endpoints.DestLandmark].AccessCount;
+    for (int16_t i = 1; i <= candidates; ++i) {
+      const int16_t line = endpoints.DestLine[i];
+      const int16_t station = endpoints.DestStation[i];
+      if (IsStationIndex(line, station)) {
+        ++count_;
+        line_[count_] = line;
+        station_[count_] = station;
+        lineHoldsDest_[line] = true;
+      }
     }
     pointHoldsDest_.fill(kNotYetKnown);
   }
 
+  // `line` is a line index, 0 included.
   bool IsDest(int16_t line, int16_t station) const {
-    if (!IsStationIndex(line, station)) {
-      return false;
+    if (!lineHoldsDest_[line]) {
+      return false;  // most places: no candidate on their line at all
     }
     for (int16_t i = 1; i <= count_; ++i) {
       if (line_[i] == line && station_[i] == station) {
@@ -60,11 +68,14 @@ class Destinations {
   int16_t count_ = 0;
   Table<int16_t, kMaxCandidates> line_{};
   Table<int16_t, kMaxCandidates> station_{};
+  Table<bool, kMaxLines> lineHoldsDest_{};
   Table<int8_t, kMaxXferPoints> pointHoldsDest_{};
 };
 
 // The line step of `record`: calls enter(line, station, direction) for each move, forwards
 // before backwards. Returns false as soon as enter does, which means the search has ended.
+// Every move names a station: a record stands at one (a seed at no station stands on the empty
+// line 0 and has no move), and a move goes one station along its line or wraps to an end of it.
 template <typename Enter>
 bool LineStep(const Network& network, Destinations& destinations, const SearchRecord& record,
               Enter&& enter) {
@@ -107,8 +118,8 @@ bool LineStep(const Network& network, Destinations& destinations, const SearchRe
 }
 
 // The other branches of the transfer point at `record`'s station, in branch order, unless the
-// record itself arrived by a transfer: calls branch(line, station) for each. Returns false as
-// soon as branch does.
+// record itself arrived by a transfer: calls branch(line, station) for each, but not for a
+// branch that names no station, which leads nowhere. Returns false as soon as branch does.
 template <typename Branch>
 bool ForEachTransfer(const Network& network, const SearchRecord& record, Branch&& branch) {
   if (record.XferFlag == 1) {
@@ -122,7 +133,9 @@ bool ForEachTransfer(const Network& network, const SearchRecord& record, Branch&
   const int16_t ownSlot = line.XferSlot[record.Station];
   const TransferPointRecord& xfer = network.XferPoints[point];
   for (int16_t b = 1; b <= xfer.BranchCount; ++b) {
-    if (b != ownSlot && !branch(xfer.BranchLineIndex[b], xfer.BranchStationIndex[b])) {
+    const int16_t toLine = xfer.BranchLineIndex[b];
+    const int16_t toStation = xfer.BranchStationIndex[b];
+    if (b != ownSlot && IsStationIndex(toLine, toStation) && !branch(toLine, toStation)) {
       return false;
     }
   }

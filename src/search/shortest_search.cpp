@@ -47,9 +47,6 @@ class ShortestSearch {
 
   // Creates a record at (line, station) if its entry allowance is not used up.
   bool Enter(int16_t line, int16_t station, int16_t direction, int16_t xferFlag, int16_t parent) {
-    if (!IsStationIndex(line, station)) {
-      return true;  // a transfer branch that names no station leads nowhere
-    }
     int16_t& mark = network_.Lines[line].Mark[station];
     if (mark >= 1) {
       return true;
