@@ -6,13 +6,13 @@
 #include "app/toolkit/application.h"
 
 int main(int argc, char* argv[]) {
-  // CTest lists the tests by running this program outside the test environment, so the
-  // platform has to be set here too.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  ::testing::InitGoogleTest(&argc, argv);
+  // CTest lists the tests by running this program outside the test environment: listing them
+  // needs no application, and so no display.
+  if (::testing::GTEST_FLAG(list_tests)) {
+    return RUN_ALL_TESTS();
   }
   QApplication app(argc, argv);
   sorvela::SetUpApplication(app);  // the program's own style and font
-  ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
