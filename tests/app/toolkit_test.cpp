@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -327,6 +328,14 @@ TEST_F(ListClicks, UserSelectionsRaiseClickAndCodeRaisesNone) {
     EXPECT_EQ(clicks, c.clicks);
     EXPECT_EQ(list->ListIndex(), c.selectedAfter);
   }
+}
+
+// Qt would outline the first row as current, as if it had been chosen.
+TEST_F(ListClicks, TakingTheFocusWithNothingSelectedMakesNoRowCurrent) {
+  QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(list, &focusIn);
+  EXPECT_EQ(list->currentRow(), -1);
+  EXPECT_TRUE(clicks.empty());
 }
 
 TEST(ListBox, KeepsRowsInTheOrderAdded) {

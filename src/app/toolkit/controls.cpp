@@ -237,6 +237,15 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+void ListBox::focusInEvent(QFocusEvent* event) {
+  QListWidget::focusInEvent(event);
+  // Qt makes the first row current when an unselected list takes the focus, and outlines it as
+  // if it had been chosen: with nothing selected, no row is current either.
+  if (ListIndex() < 0) {
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  }
+}
+
 void MsgBox(std::string_view prompt, std::string_view title) {
   QMessageBox box(QMessageBox::Warning, ToQString(title), ToQString(prompt), QMessageBox::Ok);
   box.exec();
