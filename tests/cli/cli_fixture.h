@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "support/example_network.h"
 #include "support/temp_dir.h"
 
 namespace sorvela::testing {
@@ -32,18 +33,6 @@ inline std::string SampleDir() {
   const char* source = std::getenv("SORVELA_SOURCE_DIR");
   return std::string(source ? source : ".") + "/data/sample";
 }
-
-// The three files of the small example network: three lines, two transfer points, two landmarks.
-inline constexpr const char* kExampleLines =
-    "こもれび交通,本線,あさひ,みどり,さくら,/\r\n"
-    "こもれび交通,環状線,さくら,もみじ,かえで,//\r\n"
-    "そよかぜ電鉄,港線,みどり,みなと,/\r\n";
-inline constexpr const char* kExampleTransfers =
-    "こもれび交通,本線,さくら,+,こもれび交通,環状線,さくら,/\r\n"
-    "こもれび交通,本線,みどり,+,そよかぜ電鉄,港線,みどり,/\r\n";
-inline constexpr const char* kExampleLandmarks =
-    "みなと公園,そよかぜ電鉄,港線,みなと,/\r\n"
-    "さくら会館,こもれび交通,本線,さくら,+,こもれび交通,環状線,さくら,/\r\n";
 
 inline void WriteExample(const TempDir& dir) {
   dir.WriteCp932("NUVA.EKI", kExampleLines);

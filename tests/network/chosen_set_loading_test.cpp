@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/example_network.h"
 #include "support/temp_dir.h"
 
 namespace sorvela {
@@ -98,18 +99,10 @@ TEST(InitData, EmptiesEveryEntryButKeepsStationCountsAndTableCounts) {
   EXPECT_EQ(network->LandmarkCount, 200);
 }
 
-// The network loaded before: three lines (the last one with two stations), two transfer points
-// and two landmarks.
-constexpr const char* kOldLines =
-    "こもれび交通,本線,あさひ,みどり,さくら,/\r\n"
-    "こもれび交通,環状線,さくら,もみじ,かえで,//\r\n"
-    "そよかぜ電鉄,港線,みどり,みなと,/\r\n";
-constexpr const char* kOldTransfers =
-    "こもれび交通,本線,さくら,+,こもれび交通,環状線,さくら,/\r\n"
-    "こもれび交通,本線,みどり,+,そよかぜ電鉄,港線,みどり,/\r\n";
-constexpr const char* kOldLandmarks =
-    "みなと公園,そよかぜ電鉄,港線,みなと,/\r\n"
-    "さくら会館,こもれび交通,本線,さくら,+,こもれび交通,環状線,さくら,/\r\n";
+// The network loaded before is the example network (its third line has two stations).
+using testing::kExampleLandmarks;
+using testing::kExampleLines;
+using testing::kExampleTransfers;
 
 // The set chosen next: two lines, one transfer point, one landmark.
 constexpr const char* kNewLines =
@@ -141,9 +134,9 @@ class LoadChosenSetTest : public ::testing::TestWithParam<ChosenSetCase> {};
 TEST_P(LoadChosenSetTest, EmptiesThenLoads) {
   const ChosenSetCase& c = GetParam();
   TempDir old;
-  old.WriteCp932("NUVA.EKI", kOldLines);
-  old.WriteCp932("NUVA.CHG", kOldTransfers);
-  old.WriteCp932("NUVA.LND", kOldLandmarks);
+  old.WriteCp932("NUVA.EKI", kExampleLines);
+  old.WriteCp932("NUVA.CHG", kExampleTransfers);
+  old.WriteCp932("NUVA.LND", kExampleLandmarks);
   auto network = std::make_unique<Network>();
   LoadStartupSet(*network, old.path(), {});
   ASSERT_EQ(network->LineCount, 3);

@@ -7,24 +7,16 @@
 
 #include "network/data_check.h"
 #include "network/data_loading.h"
+#include "support/example_network.h"
 #include "support/temp_dir.h"
 
 namespace sorvela {
 namespace {
 
+using testing::kExampleLandmarks;
+using testing::kExampleLines;
+using testing::kExampleTransfers;
 using testing::TempDir;
-
-constexpr const char* kLines =
-    "こもれび交通,本線,あさひ,みどり,さくら,/\r\n"
-    "こもれび交通,環状線,さくら,もみじ,かえで,//\r\n"
-    "そよかぜ電鉄,港線,みどり,みなと,/\r\n";
-constexpr const char* kTransfers =
-    "こもれび交通,本線,さくら,+,こもれび交通,環状線,さくら,/\r\n"
-    "こもれび交通,本線,みどり,+,そよかぜ電鉄,港線,みどり,/\r\n";
-constexpr const char* kLandmarks =
-    "みなと公園,そよかぜ電鉄,港線,みなと,/\r\n"
-    "さくら会館,こもれび交通,本線,さくら,+,こもれび交通,環状線,さくら,/\r\n";
-
 struct NameCase {
   const char* lineFile;
   const char* transferFile;
@@ -48,9 +40,9 @@ INSTANTIATE_TEST_SUITE_P(Names, SiblingNames,
 
 TEST(LoadFileSet, ReadsTheSetOfTheLineFileAndLinksIt) {
   TempDir dir;
-  dir.WriteCp932("map.v1.eki", kLines);
-  dir.WriteCp932("map.CHG", kTransfers);
-  dir.WriteCp932("map.lnd", kLandmarks);  // found whatever the case of its name
+  dir.WriteCp932("map.v1.eki", kExampleLines);
+  dir.WriteCp932("map.CHG", kExampleTransfers);
+  dir.WriteCp932("map.lnd", kExampleLandmarks);  // found whatever the case of its name
   auto network = std::make_unique<Network>();
   int overflows = 0;
   const LoadResult result =
@@ -112,17 +104,19 @@ TEST_P(LoadFileSetStops, KeepsWhatWasReadBefore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stops, LoadFileSetStops,
-    ::testing::Values(StopCase{"NoLineFile", nullptr, kTransfers, kLandmarks, DataFile::kLineFile,
-                               true, ReadStatus::kComplete, 7, 8, 9},
-                      StopCase{"LineFileEndsInARecord", "こもれび交通", kTransfers, kLandmarks,
-                               DataFile::kLineFile, false, ReadStatus::kPastEnd, 7, 8, 9},
-                      StopCase{"NoTransferFile", kLines, nullptr, kLandmarks,
+    ::testing::Values(StopCase{"NoLineFile", nullptr, kExampleTransfers, kExampleLandmarks,
+                               DataFile::kLineFile, true, ReadStatus::kComplete, 7, 8, 9},
+                      StopCase{"LineFileEndsInARecord", "こもれび交通", kExampleTransfers,
+                               kExampleLandmarks, DataFile::kLineFile, false, ReadStatus::kPastEnd,
+                               7, 8, 9},
+                      StopCase{"NoTransferFile", kExampleLines, nullptr, kExampleLandmarks,
                                DataFile::kTransferFile, true, ReadStatus::kComplete, 3, 8, 9},
-                      StopCase{"TransferFileEndsInAGroup", kLines, "こもれび交通,本線", kLandmarks,
-                               DataFile::kTransferFile, false, ReadStatus::kPastEnd, 3, 8, 9},
-                      StopCase{"NoLandmarkFile", kLines, kTransfers, nullptr,
+                      StopCase{"TransferFileEndsInAGroup", kExampleLines, "こもれび交通,本線",
+                               kExampleLandmarks, DataFile::kTransferFile, false,
+                               ReadStatus::kPastEnd, 3, 8, 9},
+                      StopCase{"NoLandmarkFile", kExampleLines, kExampleTransfers, nullptr,
                                DataFile::kLandmarkFile, true, ReadStatus::kComplete, 3, 2, 0},
-                      StopCase{"LandmarkFileEndsBeforeAMarker", kLines, kTransfers,
+                      StopCase{"LandmarkFileEndsBeforeAMarker", kExampleLines, kExampleTransfers,
                                "みなと公園,a,b,c", DataFile::kLandmarkFile, false,
                                ReadStatus::kPastEnd, 3, 2, 0}),
     [](const ::testing::TestParamInfo<StopCase>& stop) { return stop.param.name; });

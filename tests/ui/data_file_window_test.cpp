@@ -21,6 +21,7 @@
 #include "app/toolkit/file_system.h"
 #include "network/data_loading.h"
 #include "network/overflow_window.h"
+#include "support/example_network.h"
 #include "support/temp_dir.h"
 #include "ui/picker_test_support.h"
 #include "ui/window_test_support.h"
@@ -37,17 +38,9 @@ using testing::TempDir;
 using testing::TypeText;
 using RowList = std::vector<std::string>;
 
-// The set loaded at start: three lines, two transfer points, two landmarks.
-constexpr const char* kOldLines =
-    "こもれび交通,本線,あさひ,みどり,さくら,/\r\n"
-    "こもれび交通,環状線,さくら,もみじ,かえで,//\r\n"
-    "そよかぜ電鉄,港線,みどり,みなと,/\r\n";
-constexpr const char* kOldTransfers =
-    "こもれび交通,本線,さくら,+,こもれび交通,環状線,さくら,/\r\n"
-    "こもれび交通,本線,みどり,+,そよかぜ電鉄,港線,みどり,/\r\n";
-constexpr const char* kOldLandmarks =
-    "みなと公園,そよかぜ電鉄,港線,みなと,/\r\n"
-    "さくら会館,こもれび交通,本線,さくら,+,こもれび交通,環状線,さくら,/\r\n";
+using testing::kExampleLandmarks;  // the set loaded at start
+using testing::kExampleLines;
+using testing::kExampleTransfers;
 
 // The sets to choose from: one line, one transfer point, one landmark.
 constexpr const char* kNewLines = "あおぞら鉄道,空港線,くうこう,まちなか,/\r\n";
@@ -67,9 +60,9 @@ class DataFileWindowTest : public ::testing::Test {
     for (const char* directory : {"start", "start/kansai", "start/kanto", "start/tohoku"}) {
       fs::create_directory(root.path() / directory);
     }
-    root.WriteCp932("start/NUVA.EKI", kOldLines);
-    root.WriteCp932("start/NUVA.CHG", kOldTransfers);
-    root.WriteCp932("start/NUVA.LND", kOldLandmarks);
+    root.WriteCp932("start/NUVA.EKI", kExampleLines);
+    root.WriteCp932("start/NUVA.CHG", kExampleTransfers);
+    root.WriteCp932("start/NUVA.LND", kExampleLandmarks);
     root.WriteCp932("start/kyushu.eki", kNewLines);
     root.WriteCp932("start/東京.Eki", kNewLines);
     root.WriteCp932("start/notes.txt", "");

@@ -16,6 +16,7 @@
 #include "app/program.h"
 #include "display/route_detail_window.h"
 #include "network/data_loading.h"
+#include "ui/picker_test_support.h"
 #include "ui/station_picks.h"
 #include "ui/window_test_support.h"
 
@@ -23,15 +24,8 @@ namespace sorvela {
 namespace {
 
 using testing::LetEventsRun;
+using testing::Rows;
 using testing::StandInWindow;
-
-std::vector<std::string> Rows(const ListBox& list) {
-  std::vector<std::string> rows;
-  for (int i = 0; i < list.ListCount(); ++i) {
-    rows.push_back(list.Item(i));
-  }
-  return rows;
-}
 
 class FoundRoutesWindow : public ::testing::Test {
  protected:
@@ -90,7 +84,7 @@ TEST_F(FoundRoutesWindow, OneRoute) {
   Pick("瑞波環状線", "錦町");
   Form6& window = Search();
   EXPECT_TRUE(window.isVisible());
-  EXPECT_EQ(Rows(*window.List1), std::vector<std::string>{"  1    3"});
+  EXPECT_EQ(Rows(window.List1), std::vector<std::string>{"  1    3"});
   EXPECT_EQ(window.Label1->Caption(), "  1 本 ");
   EXPECT_EQ(window.Label2->Caption(), " 発見しました ");
 }
@@ -101,7 +95,7 @@ TEST_F(FoundRoutesWindow, TenRoutesLineUpTheirStopCounts) {
   QTest::mouseClick(main->Option5, Qt::LeftButton);
   SetRouteCount(10);
   Form6& window = Search();
-  const std::vector<std::string> rows = Rows(*window.List1);
+  const std::vector<std::string> rows = Rows(window.List1);
   EXPECT_EQ(rows, (std::vector<std::string>{"  1    24", "  2    24", "  3    24", "  4    24",
                                             "  5    25", "  6    25", "  7    25", "  8    25",
                                             "  9    25", "  10   25"}));

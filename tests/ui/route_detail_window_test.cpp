@@ -13,6 +13,7 @@
 #include "app/forms.h"
 #include "app/program.h"
 #include "display/route_fixture.h"
+#include "ui/picker_test_support.h"
 #include "ui/window_test_support.h"
 
 namespace sorvela {
@@ -20,16 +21,9 @@ namespace {
 
 using testing::LetEventsRun;
 using testing::MakeSearch;
+using testing::Rows;
 using testing::SampleNetwork;
 using testing::StandInWindow;
-
-std::vector<std::string> Rows(const ListBox& list) {
-  std::vector<std::string> rows;
-  for (int i = 0; i < list.ListCount(); ++i) {
-    rows.push_back(list.Item(i));
-  }
-  return rows;
-}
 
 // The sample network after a search that found two routes from あさひ: one to もみじ by the
 // ring line, one to みなと by the harbour line.
@@ -66,7 +60,7 @@ TEST_F(RouteDetailWindow, SelectingARowFillsForm5) {
   EXPECT_TRUE(form5->isVisible());
   EXPECT_EQ(form5->windowTitle().toStdString(), "結果");
   EXPECT_EQ(form5->Label1->Caption(), "    鉄道    路線     駅   ");
-  EXPECT_EQ(Rows(*form5->List1), kRingRoute);
+  EXPECT_EQ(Rows(form5->List1), kRingRoute);
   EXPECT_EQ(form5->Label2->Caption(), "       1    2    5  ");
 }
 
@@ -126,7 +120,7 @@ TEST_F(RouteDetailWindow, SelectingAnotherRowReplacesEverything) {
       " 4   そよかぜ電鉄  港線  みなと",
       "     みなと公園",
   };
-  EXPECT_EQ(Rows(*shown->List1), rows);
+  EXPECT_EQ(Rows(shown->List1), rows);
   EXPECT_EQ(shown->List1->ListIndex(), -1);
   EXPECT_EQ(shown->Label2->Caption(), "       2    2    4  ");
 }
@@ -143,7 +137,7 @@ TEST_F(RouteDetailWindow, AClosedForm5ComesBackFromItsDesign) {
   ASSERT_NE(reopened, nullptr);
   EXPECT_NE(reopened, closed.data());
   EXPECT_TRUE(reopened->isVisible());
-  EXPECT_EQ(Rows(*reopened->List1), kRingRoute);
+  EXPECT_EQ(Rows(reopened->List1), kRingRoute);
   EXPECT_EQ(reopened->Label2->Caption(), "       1    2    5  ");
 }
 
@@ -168,7 +162,7 @@ TEST_F(RouteDetailWindow, AClickedRowOfAFoundRoutesListIsTheRouteShown) {
 
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                     list.visualItemRect(list.item(0)).center());
-  EXPECT_EQ(Rows(*forms.Form5.Loaded()->List1), kRingRoute);
+  EXPECT_EQ(Rows(forms.Form5.Loaded()->List1), kRingRoute);
 }
 
 }  // namespace
