@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "network/cp932_decoder.h"
-#include "network/cross_reference.h"
-#include "network/data_loading.h"
+#include "core/network/cp932_decoder.h"
+#include "core/network/cross_reference.h"
+#include "core/network/data_loading.h"
 
 namespace sorvela {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "network/network_tables.h"
-#include "pickers/endpoints.h"
-#include "pickers/place_search.h"
+#include "core/network/network_tables.h"
+#include "core/pickers/endpoints.h"
+#include "core/pickers/place_search.h"
 
 namespace sorvela {
 namespace {

@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "network/network_tables.h"
-#include "pickers/endpoints.h"
-#include "search/fewest_transfers_search.h"
-#include "search/search_command.h"
-#include "search/search_reset.h"
-#include "search/search_state.h"
-#include "search/shortest_search.h"
+#include "core/network/network_tables.h"
+#include "core/pickers/endpoints.h"
+#include "core/search/fewest_transfers_search.h"
+#include "core/search/search_command.h"
+#include "core/search/search_reset.h"
+#include "core/search/search_state.h"
+#include "core/search/shortest_search.h"
 
 namespace sorvela {
 namespace {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string_view>
 
-#include "network/cross_reference.h"
-#include "network/data_loading.h"
-#include "network/network_tables.h"
+#include "core/network/cross_reference.h"
+#include "core/network/data_loading.h"
+#include "core/network/network_tables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // One network for the whole run, as the program keeps one: leftovers of earlier inputs are

@@ -1,7 +1,7 @@
 // The check command's report lines.
 #include "cli/check_report.h"
 
-#include "network/overflow_codes.h"
+#include "core/network/overflow_codes.h"
 
 namespace sorvela {
 namespace {

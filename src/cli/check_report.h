@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "network/data_check.h"
+#include "core/network/data_check.h"
 
 namespace sorvela {
 

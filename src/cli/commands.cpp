@@ -7,18 +7,18 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "app/program.h"
+#include "core/program.h"
 #include "cli/check_report.h"
 #include "cli/cli_texts.h"
 #include "cli/command_line.h"
 #include "cli/place_syntax.h"
 #include "cli/route_query.h"
-#include "network/data_check.h"
-#include "network/data_loading.h"
-#include "network/overflow_codes.h"
-#include "pickers/endpoint_picking.h"
-#include "pickers/picker_rows.h"
-#include "pickers/place_search.h"
+#include "core/network/data_check.h"
+#include "core/network/data_loading.h"
+#include "core/network/overflow_codes.h"
+#include "core/pickers/endpoint_picking.h"
+#include "core/pickers/picker_rows.h"
+#include "core/pickers/place_search.h"
 
 namespace sorvela {
 namespace {

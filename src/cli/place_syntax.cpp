@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "cli/command_line.h"
-#include "network/data_check.h"
-#include "pickers/endpoint_picking.h"
-#include "pickers/place_search.h"
+#include "core/network/data_check.h"
+#include "core/pickers/endpoint_picking.h"
+#include "core/pickers/place_search.h"
 
 namespace sorvela {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "network/network_tables.h"
+#include "core/network/network_tables.h"
 
 namespace sorvela {
 

@@ -1,8 +1,8 @@
 // A route query through the same core calls that the windows' handlers make.
 #include "cli/route_query.h"
 
-#include "pickers/endpoint_picking.h"
-#include "search/search_command.h"
+#include "core/pickers/endpoint_picking.h"
+#include "core/search/search_command.h"
 
 namespace sorvela {
 namespace {

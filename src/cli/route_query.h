@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "core/program.h"
 #include "cli/place_syntax.h"
-#include "display/route_detail.h"
-#include "display/route_path.h"
-#include "search/found_routes_view.h"
-#include "search/search_state.h"
+#include "core/display/route_detail.h"
+#include "core/display/route_path.h"
+#include "core/search/found_routes_view.h"
+#include "core/search/search_state.h"
 
 namespace sorvela {
 

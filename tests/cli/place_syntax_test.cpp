@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "network/data_loading.h"
+#include "core/network/data_loading.h"
 #include "support/temp_dir.h"
 
 namespace sorvela {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "cli_fixture.h"
-#include "network/data_loading.h"
+#include "core/network/data_loading.h"
 
 namespace sorvela {
 namespace {

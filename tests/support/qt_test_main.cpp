@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "app/toolkit/application.h"
+#include "ui/toolkit/application.h"
 
 int main(int argc, char* argv[]) {
   ::testing::InitGoogleTest(&argc, argv);

@@ -7,16 +7,16 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/forms.h"
-#include "app/program.h"
-#include "app/toolkit/application.h"
-#include "network/data_loading.h"
-#include "pickers/endpoints_window.h"
-#include "pickers/landmark_picker_window.h"
-#include "pickers/line_picker_window.h"
-#include "pickers/openers.h"
-#include "pickers/place_search_window.h"
-#include "pickers/station_picker_window.h"
+#include "ui/windows/forms.h"
+#include "core/program.h"
+#include "ui/toolkit/application.h"
+#include "core/network/data_loading.h"
+#include "ui/windows/endpoints_window.h"
+#include "ui/windows/landmark_picker_window.h"
+#include "ui/windows/line_picker_window.h"
+#include "ui/windows/openers.h"
+#include "ui/windows/place_search_window.h"
+#include "ui/windows/station_picker_window.h"
 #include "ui/picker_test_support.h"
 
 int main(int argc, char* argv[]) {

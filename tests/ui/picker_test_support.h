@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/toolkit/controls.h"
+#include "ui/toolkit/controls.h"
 
 namespace sorvela::testing {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/forms.h"
-#include "app/main_window.h"
-#include "app/program.h"
-#include "network/overflow_window.h"
+#include "ui/windows/forms.h"
+#include "ui/windows/main_window.h"
+#include "core/program.h"
+#include "ui/windows/overflow_window.h"
 #include "support/temp_dir.h"
 #include "ui/window_test_support.h"
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/toolkit/controls.h"
-#include "app/toolkit/form_window.h"
+#include "ui/toolkit/controls.h"
+#include "ui/toolkit/form_window.h"
 
 namespace sorvela::testing {
 

@@ -1,0 +1,472 @@
+// The data-set check: one watched load, then the problems found in what it stored.
+#include "core/network/data_check.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <unordered_map>
+#include <utility>
+
+#include "core/network/cp932_decoder.h"
+
+namespace sorvela {
+namespace {
+
+constexpr std::size_t kFileCount = 3;
+constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
+
+std::size_t IndexOf(DataFile file) {
+  return static_cast<std::size_t>(file);
+}
+
+// --- Folding -------------------------------------------------------------------------------
+
+// Full-width katakana for the half-width forms U+FF61..U+FF9F, in order.
+constexpr std::array<char32_t, 63> kFullWidthKana = {
+    0x3002, 0x300C, 0x300D, 0x3001, 0x30FB, 0x30F2, 0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9,
+    0x30E3, 0x30E5, 0x30E7, 0x30C3, 0x30FC, 0x30A2, 0x30A4, 0x30A6, 0x30A8, 0x30AA, 0x30AB,
+    0x30AD, 0x30AF, 0x30B1, 0x30B3, 0x30B5, 0x30B7, 0x30B9, 0x30BB, 0x30BD, 0x30BF, 0x30C1,
+    0x30C4, 0x30C6, 0x30C8, 0x30CA, 0x30CB, 0x30CC, 0x30CD, 0x30CE, 0x30CF, 0x30D2, 0x30D5,
+    0x30D8, 0x30DB, 0x30DE, 0x30DF, 0x30E0, 0x30E1, 0x30E2, 0x30E4, 0x30E6, 0x30E8, 0x30E9,
+    0x30EA, 0x30EB, 0x30EC, 0x30ED, 0x30EF, 0x30F3, 0x309B, 0x309C};
+
+constexpr char32_t kHalfWidthVoiced = 0xFF9E;
+constexpr char32_t kHalfWidthSemiVoiced = 0xFF9F;
+
+bool IsHaRow(char32_t kana) {
+  return kana == 0x30CF || kana == 0x30D2 || kana == 0x30D5 || kana == 0x30D8 || kana == 0x30DB;
+}
+
+// The one character a half-width kana and its following sound mark make, if they make one.
+std::optional<char32_t> WithSoundMark(char32_t kana, char32_t mark) {
+  if (mark == kHalfWidthVoiced) {
+    if (kana == 0x30A6) {
+      return 0x30F4;  // ウ -> ヴ
+    }
+    if ((kana >= 0x30AB && kana <= 0x30C8 && kana != 0x30C3) || IsHaRow(kana)) {
+      return kana + 1;
+    }
+  }
+  if (mark == kHalfWidthSemiVoiced && IsHaRow(kana)) {
+    return kana + 2;
+  }
+  return std::nullopt;
+}
+
+std::vector<char32_t> DecodeUtf8(std::string_view text) {
+  std::vector<char32_t> out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    std::size_t length = 1;
+    char32_t code = byte;
+    if (byte >= 0xF0) {
+      length = 4;
+      code = byte & 0x07;
+    } else if (byte >= 0xE0) {
+      length = 3;
+      code = byte & 0x0F;
+    } else if (byte >= 0xC0) {
+      length = 2;
+      code = byte & 0x1F;
+    }
+    for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
+      code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    }
+    out.push_back(code);
+    i += length;
+  }
+  return out;
+}
+
+void AppendUtf8(std::string& out, char32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+// --- Where things were read ----------------------------------------------------------------
+
+// The file line of everything the load stored, and of each file's record still open at its end.
+struct StoredLines {
+  std::vector<int32_t> line = std::vector<int32_t>(kMaxLines + 1);
+  std::vector<std::vector<int32_t>> station =
+      std::vector<std::vector<int32_t>>(kMaxLines + 1, std::vector<int32_t>(kMaxStations + 1));
+  std::vector<std::array<int32_t, kMaxBranches + 1>> branch =
+      std::vector<std::array<int32_t, kMaxBranches + 1>>(kMaxXferPoints + 1);
+  std::vector<int32_t> landmark = std::vector<int32_t>(kMaxLandmarks + 1);
+  std::vector<std::array<int32_t, kMaxAccess + 1>> access =
+      std::vector<std::array<int32_t, kMaxAccess + 1>>(kMaxLandmarks + 1);
+  std::array<int32_t, kFileCount> openRecord{};  // line where the open record began, 0 = none
+  std::array<int32_t, kFileCount> lastStored{};  // line of the last thing stored
+
+  void Store(DataFile file, const StoredAt& at) {
+    const auto r = static_cast<std::size_t>(at.record);
+    const auto s = static_cast<std::size_t>(at.slot);
+    int32_t& open = openRecord[IndexOf(file)];
+    lastStored[IndexOf(file)] = at.line;
+    switch (at.field) {
+      case StoredField::kLineNames:
+        line[r] = at.line;
+        open = at.line;
+        break;
+      case StoredField::kStation:
+        station[r][s] = at.line;
+        break;
+      case StoredField::kBranch:
+        branch[r][s] = at.line;
+        if (open == 0) {
+          open = at.line;
+        }
+        break;
+      case StoredField::kLandmarkName:
+        landmark[r] = at.line;
+        open = at.line;
+        break;
+      case StoredField::kAccess:
+        access[r][s] = at.line;
+        break;
+      case StoredField::kLineEnd:
+      case StoredField::kXferPointEnd:
+      case StoredField::kLandmarkEnd:
+        open = 0;
+        break;
+    }
+  }
+};
+
+// --- The checks ----------------------------------------------------------------------------
+
+// Each code page 932 cell that is no character became U+FFFD, which the code page itself has
+// not: so every U+FFFD in the decoded text is one such cell.
+void FindUndecodable(DataFile file, std::string_view bytes, std::vector<DataProblem>& problems) {
+  const std::string text = DecodeCp932(bytes);
+  int32_t line = 1;
+  int32_t count = 0;
+  const auto flush = [&] {
+    if (count > 0) {
+      DataProblem problem;
+      problem.kind = ProblemKind::kUndecodableBytes;
+      problem.file = file;
+      problem.line = line;
+      problem.count = count;
+      problems.push_back(std::move(problem));
+    }
+    count = 0;
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, kReplacementUtf8.size(), kReplacementUtf8) == 0) {
+      ++count;
+      i += kReplacementUtf8.size() - 1;
+    } else if (text[i] == '\n' ||
+               (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
+      flush();
+      ++line;
+    }
+  }
+  flush();
+}
+
+// Names of one role seen so far, by their folded form: the first spelling and where it stood.
+class NearNames {
+ public:
+  NearNames(NameRole role, std::vector<DataProblem>& problems) : role_(role), problems_(problems) {}
+
+  void See(const std::string& name, DataFile file, int32_t line) {
+    const std::string folded = FoldSpacesAndWidth(name);
+    if (folded.empty()) {
+      return;
+    }
+    const auto [first, isNew] = first_.try_emplace(folded, Seen{name, file, line});
+    if (isNew || first->second.name == name || !reported_.insert(name).second) {
+      return;
+    }
+    DataProblem problem;
+    problem.kind = ProblemKind::kNearName;
+    problem.file = file;
+    problem.line = line;
+    problem.role = role_;
+    problem.name = name;
+    problem.nearName = first->second.name;
+    problem.nearFile = first->second.file;
+    problem.nearLine = first->second.line;
+    problems_.push_back(std::move(problem));
+  }
+
+ private:
+  struct Seen {
+    std::string name;
+    DataFile file;
+    int32_t line;
+  };
+  NameRole role_;
+  std::vector<DataProblem>& problems_;
+  std::unordered_map<std::string, Seen> first_;
+  std::set<std::string> reported_;
+};
+
+void FindNearNames(const Network& network, const StoredLines& at,
+                   std::vector<DataProblem>& problems) {
+  NearNames operators(NameRole::kOperator, problems);
+  NearNames lines(NameRole::kLine, problems);
+  NearNames stations(NameRole::kStation, problems);
+  for (int16_t l = 1; l <= network.LineCount; ++l) {
+    const LineRecord& line = network.Lines[l];
+    operators.See(line.OperatorName, DataFile::kLineFile, at.line[l]);
+    lines.See(line.LineName, DataFile::kLineFile, at.line[l]);
+    for (int16_t s = 1; s <= line.StationCount; ++s) {
+      stations.See(line.StationName[s], DataFile::kLineFile, at.station[l][s]);
+    }
+  }
+  NearNames landmarks(NameRole::kLandmark, problems);
+  for (int16_t m = 1; m <= network.LandmarkCount; ++m) {
+    landmarks.See(network.Landmarks[m].LandmarkName, DataFile::kLandmarkFile, at.landmark[m]);
+  }
+}
+
+// What an unmatched (operator, line, station) triple lacks, and the line-file name it most
+// likely meant: one that differs from it only by spaces or width.
+void DescribeUnmatched(const Network& network, DataProblem& problem) {
+  const std::string foldedOperator = FoldSpacesAndWidth(problem.operatorName);
+  const std::string foldedLine = FoldSpacesAndWidth(problem.lineName);
+  const std::string foldedStation = FoldSpacesAndWidth(problem.stationName);
+  problem.lineMissing = true;
+  std::string nearLine;
+  for (int16_t l = 1; l <= network.LineCount; ++l) {
+    const LineRecord& line = network.Lines[l];
+    if (line.OperatorName == problem.operatorName && line.LineName == problem.lineName) {
+      problem.lineMissing = false;
+      for (int16_t s = 1; s <= line.StationCount && problem.nearName.empty(); ++s) {
+        if (FoldSpacesAndWidth(line.StationName[s]) == foldedStation) {
+          problem.nearName = line.StationName[s];
+        }
+      }
+    } else if (nearLine.empty() && FoldSpacesAndWidth(line.OperatorName) == foldedOperator &&
+               FoldSpacesAndWidth(line.LineName) == foldedLine) {
+      nearLine = line.OperatorName + "/" + line.LineName;
+    }
+  }
+  if (problem.lineMissing) {
+    problem.nearName = nearLine;
+  }
+}
+
+void FindUnmatchedBranches(const Network& network, const StoredLines& at,
+                           std::vector<DataProblem>& problems) {
+  for (int16_t p = 1; p <= network.XferPointCount; ++p) {
+    const TransferPointRecord& point = network.XferPoints[p];
+    for (int16_t b = 1; b <= point.BranchCount; ++b) {
+      if (point.BranchLineIndex[b] != 0) {
+        continue;
+      }
+      DataProblem problem;
+      problem.kind = ProblemKind::kUnmatchedBranch;
+      problem.file = DataFile::kTransferFile;
+      problem.line = at.branch[p][b];
+      problem.record = p;
+      problem.slot = b;
+      problem.operatorName = point.BranchOperator[b];
+      problem.lineName = point.BranchLine[b];
+      problem.stationName = point.BranchStation[b];
+      DescribeUnmatched(network, problem);
+      problems.push_back(std::move(problem));
+    }
+  }
+}
+
+void FindUnmatchedAccess(const Network& network, const StoredLines& at,
+                         std::vector<DataProblem>& problems) {
+  for (int16_t m = 1; m <= network.LandmarkCount; ++m) {
+    const LandmarkRecord& landmark = network.Landmarks[m];
+    for (int16_t a = 1; a <= landmark.AccessCount; ++a) {
+      if (landmark.AccessLineIndex[a] != 0) {
+        continue;
+      }
+      DataProblem problem;
+      problem.kind = ProblemKind::kUnmatchedAccess;
+      problem.file = DataFile::kLandmarkFile;
+      problem.line = at.access[m][a];
+      problem.record = m;
+      problem.slot = a;
+      problem.operatorName = landmark.AccessOperator[a];
+      problem.lineName = landmark.AccessLine[a];
+      problem.stationName = landmark.AccessStation[a];
+      problem.name = landmark.LandmarkName;
+      DescribeUnmatched(network, problem);
+      problems.push_back(std::move(problem));
+    }
+  }
+}
+
+// A station keeps only the last branch that names it; every earlier one is lost to it.
+void FindStationsInSeveralBranches(const Network& network, const StoredLines& at,
+                                   std::vector<DataProblem>& problems) {
+  using Branch = std::pair<int16_t, int16_t>;
+  std::map<std::pair<int16_t, int16_t>, std::vector<Branch>> namedBy;
+  for (int16_t p = 1; p <= network.XferPointCount; ++p) {
+    const TransferPointRecord& point = network.XferPoints[p];
+    for (int16_t b = 1; b <= point.BranchCount; ++b) {
+      for (int16_t l = 1; l <= network.LineCount; ++l) {
+        const LineRecord& line = network.Lines[l];
+        if (line.OperatorName != point.BranchOperator[b] || line.LineName != point.BranchLine[b]) {
+          continue;
+        }
+        for (int16_t s = 1; s <= line.StationCount; ++s) {
+          if (line.StationName[s] == point.BranchStation[b]) {
+            namedBy[{l, s}].push_back({p, b});
+          }
+        }
+      }
+    }
+  }
+  std::set<std::vector<Branch>> reported;
+  for (const auto& [station, branches] : namedBy) {
+    if (branches.size() < 2 || !reported.insert(branches).second) {
+      continue;
+    }
+    const auto [lastPoint, lastBranch] = branches.back();
+    const TransferPointRecord& point = network.XferPoints[lastPoint];
+    DataProblem problem;
+    problem.kind = ProblemKind::kStationInSeveralBranches;
+    problem.file = DataFile::kTransferFile;
+    problem.line = at.branch[lastPoint][lastBranch];
+    problem.record = lastPoint;
+    problem.slot = lastBranch;
+    problem.operatorName = point.BranchOperator[lastBranch];
+    problem.lineName = point.BranchLine[lastBranch];
+    problem.stationName = point.BranchStation[lastBranch];
+    for (std::size_t k = 0; k + 1 < branches.size(); ++k) {
+      problem.otherLines.push_back(at.branch[branches[k].first][branches[k].second]);
+    }
+    problems.push_back(std::move(problem));
+  }
+}
+
+}  // namespace
+
+std::string FoldSpacesAndWidth(std::string_view name) {
+  const std::vector<char32_t> codes = DecodeUtf8(name);
+  std::string folded;
+  folded.reserve(name.size());
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    char32_t code = codes[i];
+    if (code == U' ' || code == U'\t' || code == 0x3000) {
+      continue;
+    }
+    if (code >= 0xFF01 && code <= 0xFF5E) {
+      code = code - 0xFF01 + 0x21;
+    } else if (code >= 0xFF61 && code <= 0xFF9F) {
+      code = kFullWidthKana[code - 0xFF61];
+      if (i + 1 < codes.size()) {
+        if (const std::optional<char32_t> marked = WithSoundMark(code, codes[i + 1])) {
+          code = *marked;
+          ++i;
+        }
+      }
+    }
+    AppendUtf8(folded, code);
+  }
+  return folded;
+}
+
+DataCheckReport CheckFileSet(Network& network, const std::filesystem::path& directory,
+                             std::string_view lineFileName) {
+  DataCheckReport report;
+  report.fileNames = {std::string(lineFileName), TransferFileName(lineFileName),
+                      LandmarkFileName(lineFileName)};
+  std::vector<DataProblem>& problems = report.problems;
+  auto at = std::make_unique<StoredLines>();
+
+  DataFile current = DataFile::kLineFile;
+  LoadWatch watch;
+  watch.reading = [&](DataFile file, const std::string&, std::string_view bytes) {
+    current = file;
+    FindUndecodable(file, bytes, problems);
+  };
+  watch.stored = [&](DataFile file, const StoredAt& stored) { at->Store(file, stored); };
+  const OverflowReporter overflow = [&](int16_t code) {
+    DataProblem problem;
+    problem.kind = ProblemKind::kCapacity;
+    problem.file = current;
+    problem.line = at->lastStored[IndexOf(current)];
+    problem.code = code;
+    problems.push_back(std::move(problem));
+  };
+  report.load = LoadFileSet(network, directory, lineFileName, overflow, watch);
+  const LoadResult& load = report.load;
+
+  // Files read to their end, and whether the transfer points and landmarks were linked.
+  const std::size_t readWhole = load.complete ? kFileCount : IndexOf(load.stoppedIn);
+  if (!load.complete) {
+    DataProblem stop;
+    stop.file = load.stoppedIn;
+    stop.line = load.reading.line;
+    if (load.unreadable) {
+      stop.kind = ProblemKind::kUnreadableFile;
+      problems.push_back(std::move(stop));
+    } else if (load.reading.status == ReadStatus::kPastEnd) {
+      stop.kind = ProblemKind::kReadPastEnd;
+      problems.push_back(std::move(stop));
+    } else {
+      // The value with no room: its overflow was reported just before, or when the table filled.
+      const auto reported =
+          std::find_if(problems.rbegin(), problems.rend(), [&](const DataProblem& p) {
+            return p.kind == ProblemKind::kCapacity && p.file == load.stoppedIn;
+          });
+      if (reported == problems.rend()) {
+        stop.kind = ProblemKind::kCapacity;
+        stop.stopped = true;
+        problems.push_back(std::move(stop));
+      } else {
+        reported->stopped = true;
+        reported->line = load.reading.line;
+      }
+    }
+  }
+  for (std::size_t f = 0; f < readWhole; ++f) {
+    if (at->openRecord[f] != 0) {
+      DataProblem unfinished;
+      unfinished.kind = ProblemKind::kUnfinishedRecord;
+      unfinished.file = static_cast<DataFile>(f);
+      unfinished.line = at->openRecord[f];
+      problems.push_back(std::move(unfinished));
+    }
+  }
+
+  if (readWhole > IndexOf(DataFile::kTransferFile)) {
+    FindUnmatchedBranches(network, *at, problems);
+    FindStationsInSeveralBranches(network, *at, problems);
+  }
+  if (readWhole > IndexOf(DataFile::kLandmarkFile)) {
+    FindUnmatchedAccess(network, *at, problems);
+  }
+  FindNearNames(network, *at, problems);
+
+  std::stable_sort(problems.begin(), problems.end(),
+                   [](const DataProblem& a, const DataProblem& b) {
+                     return std::pair(a.file, a.line) < std::pair(b.file, b.line);
+                   });
+
+  report.lineCount = network.LineCount;
+  for (int16_t l = 1; l <= network.LineCount; ++l) {
+    report.stationCount += network.Lines[l].StationCount;
+  }
+  report.xferPointCount = network.XferPointCount;
+  report.landmarkCount = network.LandmarkCount;
+  return report;
+}
+
+}  // namespace sorvela

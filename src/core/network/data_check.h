@@ -1,0 +1,81 @@
+// Checking a data set: what its loading would stop at, drop or leave unlinked, with file lines.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/network/data_loading.h"
+#include "core/network/network_tables.h"
+
+namespace sorvela {
+
+enum class ProblemKind : int8_t {
+  kUnreadableFile,            // the file cannot be opened or read; loading stops there
+  kUndecodableBytes,          // `count` cells on `line` that are no character of code page 932
+  kReadPastEnd,               // the file ends inside a record; loading stops there
+  kUnfinishedRecord,          // the last record, begun on `line`, is never closed: not counted
+  kCapacity,                  // overflow `code`; with `stopped`, the reading stopped on `line`
+  kUnmatchedBranch,           // branch `slot` of transfer point `record` names no station
+  kUnmatchedAccess,           // access station `slot` of landmark `record` names no station
+  kStationInSeveralBranches,  // one station named by the branches on `otherLines` and `line`
+  kNearName,                  // `name` differs from `nearName` only by spaces or width
+};
+
+// Which kind of name a near-name problem is about.
+enum class NameRole : int8_t { kOperator, kLine, kStation, kLandmark };
+
+struct DataProblem {
+  ProblemKind kind = ProblemKind::kUnreadableFile;
+  DataFile file = DataFile::kLineFile;
+  int32_t line = 0;  // from 1; 0 when the problem concerns the whole file
+  int16_t record = 0;
+  int16_t slot = 0;
+  int16_t code = 0;      // kCapacity: the overflow code
+  int32_t count = 0;     // kUndecodableBytes: how many cells on the line
+  bool stopped = false;  // kCapacity: the reading stopped there, with nothing stored for it
+  // kUnmatchedBranch, kUnmatchedAccess: true when no line has that operator and line name,
+  // false when the line exists but has no such station.
+  bool lineMissing = false;
+  // The names as the file gives them: the unmatched branch or access station, or the station
+  // named by several branches.
+  std::string operatorName;
+  std::string lineName;
+  std::string stationName;
+  // kNearName: the role and the name (kUnmatchedAccess: the landmark's name); and for it and
+  // for the unmatched ones, the line-file name that differs from it only by spaces or width
+  // ("operator/line" for a missing line), empty when there is none.
+  NameRole role = NameRole::kStation;
+  std::string name;
+  std::string nearName;
+  DataFile nearFile = DataFile::kLineFile;
+  int32_t nearLine = 0;
+  // kStationInSeveralBranches: the lines of the earlier branches; the one on `line` counts.
+  std::vector<int32_t> otherLines;
+};
+
+struct DataCheckReport {
+  std::array<std::string, 3> fileNames;  // line, transfer and landmark file, as looked for
+  LoadResult load;
+  std::vector<DataProblem> problems;  // by file, then by line
+  // What the loading leaves in the tables.
+  int16_t lineCount = 0;
+  int32_t stationCount = 0;  // over all lines
+  int16_t xferPointCount = 0;
+  int16_t landmarkCount = 0;
+};
+
+// Loads the set named by `lineFileName` from `directory` into `network`, exactly as
+// LoadFileSet does, and reports on it. `network` should be empty, as after InitData.
+DataCheckReport CheckFileSet(Network& network, const std::filesystem::path& directory,
+                             std::string_view lineFileName);
+
+// `name` without its spaces (half-width, full-width, tabs), with full-width ASCII made
+// half-width and half-width katakana full-width: two names that differ only by spaces or width
+// fold to the same text.
+std::string FoldSpacesAndWidth(std::string_view name);
+
+}  // namespace sorvela

@@ -1,0 +1,379 @@
+// Loading a file set into the network tables: the three readings and the start-up load.
+#include "core/network/data_loading.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+#include "core/network/cross_reference.h"
+#include "core/network/field_reader.h"
+
+namespace sorvela {
+namespace {
+
+constexpr std::string_view kEndOfLine = "/";
+constexpr std::string_view kEndOfLoopLine = "//";
+constexpr std::string_view kEndOfRecord = "/";
+constexpr std::string_view kAnotherGroup = "+";
+
+// An empty reporter means nobody is to be told; it must not throw out of the core.
+void Report(const OverflowReporter& report, OverflowCode code) {
+  if (report) {
+    report(code);
+  }
+}
+
+// One reading of one file: its fields in order, and how the reading ended.
+class FileReading {
+ public:
+  FileReading(std::string_view bytes, const StoreObserver& observe)
+      : reader_(bytes), observe_(observe) {}
+
+  bool AtEnd() const { return reader_.AtEnd(); }
+
+  // The next field; nullopt, with the reading stopped, when the file has none left.
+  std::optional<std::string_view> Read() {
+    std::optional<std::string_view> field = reader_.ReadField();
+    if (!field) {
+      result_ = {ReadStatus::kPastEnd, reader_.LineAt(reader_.FieldStart())};
+    }
+    return field;
+  }
+
+  bool ReadInto(std::string& target) {
+    const std::optional<std::string_view> field = Read();
+    if (field) {
+      target = *field;
+    }
+    return field.has_value();
+  }
+
+  // Stops the reading at the field just read: it has no room in its table.
+  ReadResult NoRoom() {
+    return result_ = {ReadStatus::kNoRoom, reader_.LineAt(reader_.FieldStart())};
+  }
+
+  ReadResult Stopped() const { return result_; }
+
+  // The line of the field just read, for a later Tell; 0 when nobody is watching.
+  int32_t FieldLine() const { return observe_ ? reader_.LineAt(reader_.FieldStart()) : 0; }
+
+  void Tell(StoredField field, int16_t record, int16_t slot, int32_t line) const {
+    if (observe_) {
+      observe_({field, record, slot, line});
+    }
+  }
+  void Tell(StoredField field, int16_t record, int16_t slot) const {
+    Tell(field, record, slot, FieldLine());
+  }
+
+ private:
+  FieldReader reader_;
+  const StoreObserver& observe_;
+  ReadResult result_;
+};
+
+}  // namespace
+
+ReadResult ReadLineFile(Network& network, std::string_view bytes, const OverflowReporter& report,
+                        const StoreObserver& observe) {
+  FileReading file(bytes, observe);
+  int16_t line = 1;
+  int16_t station = 0;
+  while (!file.AtEnd()) {
+    if (station == 0) {
+      const std::optional<std::string_view> operatorName = file.Read();
+      if (!operatorName) {
+        return file.Stopped();
+      }
+      if (line > kMaxLines) {
+        return file.NoRoom();
+      }
+      network.Lines[line].OperatorName = *operatorName;
+      const int32_t recordLine = file.FieldLine();
+      if (!file.ReadInto(network.Lines[line].LineName)) {
+        return file.Stopped();
+      }
+      file.Tell(StoredField::kLineNames, line, 0, recordLine);
+    }
+    const std::optional<std::string_view> field = file.Read();
+    if (!field) {
+      return file.Stopped();
+    }
+    LineRecord& record = network.Lines[line];
+    if (*field == kEndOfLine || *field == kEndOfLoopLine) {
+      record.StationCount = station;
+      if (*field == kEndOfLoopLine) {
+        record.IsLoop = 1;
+      }
+      file.Tell(StoredField::kLineEnd, line, station);
+      ++line;
+      if (line > kMaxLines) {
+        Report(report, kTooManyLines);
+      }
+      station = 0;
+    } else {
+      ++station;
+      if (station > kMaxStations) {
+        Report(report, kTooManyStationsOnLine);
+        return file.NoRoom();
+      }
+      record.StationName[station] = *field;
+      file.Tell(StoredField::kStation, line, station);
+    }
+  }
+  network.LineCount = static_cast<int16_t>(line - 1);
+  return {};
+}
+
+ReadResult ReadTransferFile(Network& network, std::string_view bytes,
+                            const OverflowReporter& report, const StoreObserver& observe) {
+  FileReading file(bytes, observe);
+  int16_t point = 1;
+  int16_t branch = 1;
+  while (!file.AtEnd()) {
+    const std::optional<std::string_view> operatorName = file.Read();
+    if (!operatorName) {
+      return file.Stopped();
+    }
+    if (point > kMaxXferPoints || branch > kMaxBranches) {
+      return file.NoRoom();
+    }
+    TransferPointRecord& record = network.XferPoints[point];
+    record.BranchOperator[branch] = *operatorName;
+    const int32_t groupLine = file.FieldLine();
+    if (!file.ReadInto(record.BranchLine[branch]) || !file.ReadInto(record.BranchStation[branch])) {
+      return file.Stopped();
+    }
+    file.Tell(StoredField::kBranch, point, branch, groupLine);
+    const std::optional<std::string_view> marker = file.Read();
+    if (!marker) {
+      return file.Stopped();
+    }
+    if (*marker == kAnotherGroup) {
+      ++branch;
+      if (branch > kMaxBranches) {
+        Report(report, kTooManyBranches);
+      }
+    } else if (*marker == kEndOfRecord) {
+      record.BranchCount = branch;
+      file.Tell(StoredField::kXferPointEnd, point, branch);
+      ++point;
+      if (point > kMaxXferPoints) {
+        Report(report, kTooManyXferPoints);
+      }
+      branch = 1;
+    }
+    // Any other marker is dropped: the next group overwrites the branch just read.
+  }
+  network.XferPointCount = static_cast<int16_t>(point - 1);
+  return {};
+}
+
+ReadResult ReadLandmarkFile(Network& network, std::string_view bytes,
+                            const OverflowReporter& report, const StoreObserver& observe) {
+  FileReading file(bytes, observe);
+  int16_t landmark = 1;
+  int16_t access = 0;
+  while (!file.AtEnd()) {
+    if (access == 0) {
+      access = 1;
+      const std::optional<std::string_view> name = file.Read();
+      if (!name) {
+        return file.Stopped();
+      }
+      if (landmark > kMaxLandmarks) {
+        return file.NoRoom();
+      }
+      LandmarkRecord& record = network.Landmarks[landmark];
+      record.LandmarkName = *name;
+      file.Tell(StoredField::kLandmarkName, landmark, 0);
+      if (!file.ReadInto(record.AccessOperator[1])) {
+        return file.Stopped();
+      }
+      const int32_t groupLine = file.FieldLine();
+      if (!file.ReadInto(record.AccessLine[1]) || !file.ReadInto(record.AccessStation[1])) {
+        return file.Stopped();
+      }
+      file.Tell(StoredField::kAccess, landmark, 1, groupLine);
+    }
+    LandmarkRecord& record = network.Landmarks[landmark];
+    const std::optional<std::string_view> marker = file.Read();
+    if (!marker) {
+      return file.Stopped();
+    }
+    if (*marker == kAnotherGroup) {
+      const std::optional<std::string_view> operatorName = file.Read();
+      if (!operatorName) {
+        return file.Stopped();
+      }
+      ++access;
+      if (access > kMaxAccess) {
+        Report(report, kTooManyXferPoints);  // this limit shares the transfer-point message
+        return file.NoRoom();
+      }
+      record.AccessOperator[access] = *operatorName;
+      const int32_t groupLine = file.FieldLine();
+      if (!file.ReadInto(record.AccessLine[access]) ||
+          !file.ReadInto(record.AccessStation[access])) {
+        return file.Stopped();
+      }
+      file.Tell(StoredField::kAccess, landmark, access, groupLine);
+    } else if (*marker == kEndOfRecord) {
+      record.AccessCount = access;
+      file.Tell(StoredField::kLandmarkEnd, landmark, access);
+      ++landmark;
+      if (landmark > kMaxLandmarks) {
+        Report(report, kTooManyLandmarks);
+      }
+      access = 0;
+    }
+    // Any other field in marker place is dropped, and the next one is taken as the marker.
+  }
+  network.LandmarkCount = static_cast<int16_t>(landmark - 1);
+  return {};
+}
+
+namespace {
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+}  // namespace
+
+std::filesystem::path FindDataFile(const std::filesystem::path& directory, std::string_view name) {
+  namespace fs = std::filesystem;
+  const fs::path exact = directory / name;
+  std::error_code error;
+  if (fs::exists(exact, error)) {
+    return exact;
+  }
+  // Of several names that differ only in case, take the first in byte order, whatever order the
+  // directory lists them in.
+  std::optional<fs::path> found;
+  fs::directory_iterator entry(directory.empty() ? fs::path(".") : directory, error);
+  for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+    const fs::path candidate = entry->path().filename();
+    if (EqualIgnoringCase(candidate.native(), name) && (!found || candidate < *found)) {
+      found = candidate;
+    }
+  }
+  return found ? directory / *found : exact;
+}
+
+std::optional<std::string> ReadDataFileBytes(const std::filesystem::path& directory,
+                                             std::string_view name) {
+  const std::filesystem::path path = FindDataFile(directory, name);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                             &std::fclose);
+  if (!file) {
+    return std::nullopt;
+  }
+  // One read of the size the file has now, then on to its real end in case it has grown.
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  std::string bytes(error ? 0 : static_cast<std::size_t>(size), '\0');
+  std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file.get());
+  bytes.resize(got);
+  char buffer[1 << 14];
+  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+    bytes.append(buffer, got);
+  }
+  if (std::ferror(file.get()) != 0) {
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+void LoadStartupSet(Network& network, const std::filesystem::path& directory,
+                    const OverflowReporter& report) {
+  const auto complete = [](const ReadResult& result) {
+    return result.status == ReadStatus::kComplete;
+  };
+  const std::optional<std::string> lines = ReadDataFileBytes(directory, "NUVA.EKI");
+  if (!lines || !complete(ReadLineFile(network, *lines, report))) {
+    return;
+  }
+  const std::optional<std::string> transfers = ReadDataFileBytes(directory, "NUVA.CHG");
+  if (!transfers || !complete(ReadTransferFile(network, *transfers, report))) {
+    return;
+  }
+  LinkTransferPoints(network);
+  const std::optional<std::string> landmarks = ReadDataFileBytes(directory, "NUVA.LND");
+  if (!landmarks || !complete(ReadLandmarkFile(network, *landmarks, report))) {
+    return;
+  }
+  LinkLandmarks(network);
+}
+
+}  // namespace sorvela
+
+namespace sorvela {
+namespace {
+
+std::string SiblingFileName(std::string_view lineFileName, std::string_view extension) {
+  const std::size_t dot = lineFileName.find('.');
+  std::string name(dot == std::string_view::npos ? std::string_view{}
+                                                 : lineFileName.substr(0, dot + 1));
+  name += extension;
+  return name;
+}
+
+}  // namespace
+
+std::string TransferFileName(std::string_view lineFileName) {
+  return SiblingFileName(lineFileName, "CHG");
+}
+
+std::string LandmarkFileName(std::string_view lineFileName) {
+  return SiblingFileName(lineFileName, "LND");
+}
+
+LoadResult LoadFileSet(Network& network, const std::filesystem::path& directory,
+                       std::string_view lineFileName, const OverflowReporter& report,
+                       const LoadWatch& watch) {
+  using Reading =
+      ReadResult (*)(Network&, std::string_view, const OverflowReporter&, const StoreObserver&);
+  // One file: its bytes, its reading, and a result when the load must stop there.
+  const auto load = [&](DataFile file, const std::string& name,
+                        Reading read) -> std::optional<LoadResult> {
+    const std::optional<std::string> bytes = ReadDataFileBytes(directory, name);
+    if (!bytes) {
+      return LoadResult{.complete = false, .stoppedIn = file, .unreadable = true, .reading = {}};
+    }
+    if (watch.reading) {
+      watch.reading(file, name, *bytes);
+    }
+    StoreObserver observe;
+    if (watch.stored) {
+      observe = [&](const StoredAt& at) { watch.stored(file, at); };
+    }
+    const ReadResult result = read(network, *bytes, report, observe);
+    if (result.status != ReadStatus::kComplete) {
+      return LoadResult{
+          .complete = false, .stoppedIn = file, .unreadable = false, .reading = result};
+    }
+    return std::nullopt;
+  };
+
+  if (auto stop = load(DataFile::kLineFile, std::string(lineFileName), ReadLineFile)) {
+    return *stop;
+  }
+  if (auto stop = load(DataFile::kTransferFile, TransferFileName(lineFileName), ReadTransferFile)) {
+    return *stop;
+  }
+  LinkTransferPoints(network);
+  network.LandmarkCount = 0;
+  if (auto stop = load(DataFile::kLandmarkFile, LandmarkFileName(lineFileName), ReadLandmarkFile)) {
+    return *stop;
+  }
+  LinkLandmarks(network);
+  return {};
+}
+
+}  // namespace sorvela

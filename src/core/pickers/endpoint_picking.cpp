@@ -1,0 +1,130 @@
+// Which endpoint the next pick sets, the picks themselves, and the text a station is shown by.
+#include "core/pickers/endpoint_picking.h"
+
+#include <algorithm>
+
+#include "core/pickers/picker_texts.h"
+
+namespace sorvela {
+namespace {
+
+// Indexes come from the tables themselves, but an endpoint may outlive the data set it was
+// picked from; reading outside the arrays must never happen.
+const LineRecord* LineAt(const Network& network, int16_t line) {
+  if (line < 0 || line > kMaxLines) {
+    return nullptr;
+  }
+  return &network.Lines[static_cast<std::size_t>(line)];
+}
+
+void CopyAccessStations(const Network& network, int16_t landmark,
+                        Table<int16_t, kMaxCandidates>& lines,
+                        Table<int16_t, kMaxCandidates>& stations) {
+  if (landmark <= 0 || landmark > kMaxLandmarks) {
+    return;
+  }
+  const LandmarkRecord& record = network.Landmarks[static_cast<std::size_t>(landmark)];
+  const int16_t count = std::min(record.AccessCount, kMaxAccess);  // read once, before the loop
+  for (int16_t i = 1; i <= count; ++i) {
+    const auto slot = static_cast<std::size_t>(i);
+    lines[slot] = record.AccessLineIndex[slot];
+    stations[slot] = record.AccessStationIndex[slot];
+  }
+}
+
+}  // namespace
+
+std::optional<FrameRgb> RgbOf(FrameColour colour) {
+  switch (colour) {
+    case FrameColour::kRedCaption:
+      return FrameRgb{255, 0, 0};
+    case FrameColour::kCyanCaption:
+      return FrameRgb{0, 255, 255};
+    case FrameColour::kGreenCaption:
+      return FrameRgb{0, 255, 0};
+    case FrameColour::kUnchanged:
+      break;
+  }
+  return std::nullopt;
+}
+
+std::string StationText(const Network& network, int16_t line, int16_t station) {
+  std::string text;
+  const LineRecord* record = LineAt(network, line);
+  if (record != nullptr) {
+    text += record->OperatorName;
+  }
+  text += kNameSeparator;
+  if (record != nullptr) {
+    text += record->LineName;
+  }
+  text += kNameSeparator;
+  if (record != nullptr && station >= 0 && station <= kMaxStations) {
+    text += record->StationName[static_cast<std::size_t>(station)];
+  }
+  return text;
+}
+
+FrameColours AdvancePickState(Endpoints& endpoints) {
+  switch (endpoints.PickState) {
+    case 0:
+      endpoints.PickState = 1;
+      return {FrameColour::kRedCaption, FrameColour::kUnchanged};
+    case 1:
+      endpoints.PickState = 2;
+      return {FrameColour::kCyanCaption, FrameColour::kRedCaption};
+    case 2:
+      endpoints.PickState = 1;
+      return {FrameColour::kRedCaption, FrameColour::kGreenCaption};
+    default:
+      return {};
+  }
+}
+
+FrameColours ClickEndpointLabel(Endpoints& endpoints, EndpointLabel label) {
+  if (label == EndpointLabel::kLabel1) {
+    endpoints.PickState = 1;
+    return {FrameColour::kRedCaption, FrameColour::kGreenCaption};
+  }
+  endpoints.PickState = 2;
+  return {FrameColour::kCyanCaption, FrameColour::kRedCaption};
+}
+
+std::optional<LabelCaption> PickStation(Endpoints& endpoints, const Network& network, int16_t line,
+                                        int16_t station) {
+  if (endpoints.PickState == 1) {
+    endpoints.OriginLandmark = 0;
+    endpoints.OriginLine[1] = line;
+    endpoints.OriginStation[1] = station;
+    return LabelCaption{EndpointLabel::kLabel1, StationText(network, line, station)};
+  }
+  if (endpoints.PickState == 2) {
+    endpoints.DestLandmark = 0;
+    endpoints.DestLine[1] = line;
+    endpoints.DestStation[1] = station;
+    return LabelCaption{EndpointLabel::kLabel2, StationText(network, line, station)};
+  }
+  return std::nullopt;
+}
+
+std::optional<LabelCaption> PickLandmark(Endpoints& endpoints, const Network& network,
+                                         int16_t landmark, std::string_view caption) {
+  std::optional<LabelCaption> shown;
+  if (endpoints.PickState == 1) {
+    endpoints.OriginLandmark = landmark;
+    shown = LabelCaption{EndpointLabel::kLabel1, std::string(caption)};
+  } else if (endpoints.PickState == 2) {
+    endpoints.DestLandmark = landmark;
+    shown = LabelCaption{EndpointLabel::kLabel2, std::string(caption)};
+  }
+  RefillLandmarkCandidates(endpoints, network);
+  return shown;
+}
+
+void RefillLandmarkCandidates(Endpoints& endpoints, const Network& network) {
+  CopyAccessStations(network, endpoints.OriginLandmark, endpoints.OriginLine,
+                     endpoints.OriginStation);
+  CopyAccessStations(network, endpoints.DestLandmark, endpoints.DestLine, endpoints.DestStation);
+}
+
+}  // namespace sorvela

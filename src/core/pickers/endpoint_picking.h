@@ -1,0 +1,72 @@
+// Which endpoint the next pick sets, the picks themselves, and the text a station is shown by.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/network/network_tables.h"
+#include "core/pickers/endpoints.h"
+
+namespace sorvela {
+
+// A frame caption colour of the origin/destination window. Red marks the endpoint the next
+// pick sets; unmarked, the origin frame is cyan and the destination frame green.
+enum class FrameColour { kUnchanged, kRedCaption, kCyanCaption, kGreenCaption };
+
+struct FrameRgb {
+  uint8_t red = 0;
+  uint8_t green = 0;
+  uint8_t blue = 0;
+  friend bool operator==(const FrameRgb&, const FrameRgb&) = default;
+};
+
+// The RGB value of a colour to apply; kUnchanged has none and must not be applied.
+std::optional<FrameRgb> RgbOf(FrameColour colour);
+
+// What the window must do to its two frames: Frame1 is the origin, Frame2 the destination.
+struct FrameColours {
+  FrameColour frame1 = FrameColour::kUnchanged;
+  FrameColour frame2 = FrameColour::kUnchanged;
+  friend bool operator==(const FrameColours&, const FrameColours&) = default;
+};
+
+// The colours the frames have when the window is loaded.
+inline constexpr FrameColours kLoadedFrameColours{FrameColour::kCyanCaption,
+                                                  FrameColour::kGreenCaption};
+
+// Label1 shows the origin, Label2 the destination.
+enum class EndpointLabel { kLabel1, kLabel2 };
+
+// A caption the window must write into one of its labels after a pick.
+struct LabelCaption {
+  EndpointLabel label = EndpointLabel::kLabel1;
+  std::string caption;
+  friend bool operator==(const LabelCaption&, const LabelCaption&) = default;
+};
+
+// Operator, line and station name joined by two spaces each; an index outside the tables
+// reads as an empty name.
+std::string StationText(const Network& network, int16_t line, int16_t station);
+
+// A press of any opener: 0 -> 1 and 1 -> 2 -> 1 ... ; any other value stays as it is.
+FrameColours AdvancePickState(Endpoints& endpoints);
+
+// A click on Label1 makes the next pick set the origin, on Label2 the destination.
+FrameColours ClickEndpointLabel(Endpoints& endpoints, EndpointLabel label);
+
+// Sets the endpoint PickState selects to one station; nothing with any other PickState.
+// Entries 2..10 of the candidate tables are left as they are.
+std::optional<LabelCaption> PickStation(Endpoints& endpoints, const Network& network, int16_t line,
+                                        int16_t station);
+
+// Sets the endpoint PickState selects to a landmark, then refills both endpoints' candidates
+// whatever PickState is.
+std::optional<LabelCaption> PickLandmark(Endpoints& endpoints, const Network& network,
+                                         int16_t landmark, std::string_view caption);
+
+// Copies the access stations of each landmark endpoint into its candidate tables.
+void RefillLandmarkCandidates(Endpoints& endpoints, const Network& network);
+
+}  // namespace sorvela

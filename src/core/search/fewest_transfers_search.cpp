@@ -1,0 +1,130 @@
+// The fewest-transfers search.
+#include "core/search/fewest_transfers_search.h"
+
+#include "core/search/search_steps.h"
+
+namespace sorvela {
+namespace {
+
+using namespace search_steps;
+
+class FewestTransfersSearch {
+ public:
+  FewestTransfersSearch(Network& network, const Endpoints& endpoints, SearchState& search,
+                        int16_t multiplicity)
+      : network_(network),
+        destinations_(network, endpoints),
+        search_(search),
+        multiplicity_(multiplicity) {}
+
+  void Run() {
+    while (NextLevel(search_)) {
+      const int16_t countBefore = search_.SearchRecordCount;
+      const int16_t first = search_.LevelStart[search_.SearchLevel - 1];
+      const int16_t last = search_.LevelEnd[search_.SearchLevel - 1];
+      for (int16_t i = first; i <= last; ++i) {
+        if (!Process(i)) {
+          return;
+        }
+      }
+      if (search_.SearchRecordCount == countBefore) {
+        if (search_.XferRecordCount == 0) {
+          return;  // nothing left to explore
+        }
+        if (!Promote()) {
+          return;
+        }
+      }
+      CloseLevel(search_);
+    }
+  }
+
+ private:
+  bool Process(int16_t i) {
+    const SearchRecord record = search_.SearchRecords[i];
+    if (record.Parent < 0) {
+      return true;  // the end of a found route
+    }
+    const auto depth = static_cast<int16_t>(record.Depth + 1);
+    const bool goOn = LineStep(network_, destinations_, record,
+                               [&](int16_t line, int16_t station, int16_t direction) {
+                                 return EnterLineMove(line, station, direction, i, depth);
+                               });
+    return goOn && ForEachTransfer(network_, record, [&](int16_t line, int16_t station) {
+             return Collect(line, station, i, depth);
+           });
+  }
+
+  bool EnterLineMove(int16_t line, int16_t station, int16_t direction, int16_t parent,
+                     int16_t depth) {
+    int16_t& mark = network_.Lines[line].Mark[station];
+    if (mark >= 1) {
+      return true;
+    }
+    if (!ClaimRecord(search_)) {
+      return false;
+    }
+    const int16_t index = search_.SearchRecordCount;
+    search_.SearchRecords[index] = SearchRecord{line, station, direction, parent, 0, depth};
+    ++mark;
+    if (destinations_.IsDest(line, station)) {
+      return RecordFoundRoute(search_, multiplicity_, index, depth);
+    }
+    return true;
+  }
+
+  // Keeps a transfer for later. Its Mark is tested but not used up, so the same branch may be
+  // collected from several records, and may still be entered along its line meanwhile.
+  bool Collect(int16_t line, int16_t station, int16_t parent, int16_t depth) {
+    if (network_.Lines[line].Mark[station] >= 1) {
+      return true;
+    }
+    ++search_.XferRecordCount;
+    if (search_.XferRecordCount > kMaxXferRecords) {
+      search_.SearchOverflow = kXferRecordsFull;
+      return false;
+    }
+    search_.XferRecords[search_.XferRecordCount] = SearchRecord{line, station, 0, parent, 1, depth};
+    return true;
+  }
+
+  // Turns every pending transfer, in the order collected, into a record of the new level.
+  bool Promote() {
+    const int16_t pendingCount = search_.XferRecordCount;
+    for (int16_t k = 1; k <= pendingCount; ++k) {
+      const SearchRecord& pending = search_.XferRecords[k];
+      const bool arrivesAtDest = destinations_.IsDest(pending.Line, pending.Station);
+      int16_t& mark = network_.Lines[pending.Line].Mark[pending.Station];
+      if (arrivesAtDest && mark >= 1) {
+        continue;  // that candidate's allowance is used up
+      }
+      if (!ClaimRecord(search_)) {
+        return false;
+      }
+      const int16_t index = search_.SearchRecordCount;
+      search_.SearchRecords[index] = pending;
+      if (arrivesAtDest) {
+        ++mark;
+        if (!RecordFoundRoute(search_, multiplicity_, index, pending.Depth)) {
+          return false;
+        }
+      }
+    }
+    search_.XferRecordCount = 0;
+    return true;
+  }
+
+  Network& network_;
+  Destinations destinations_;
+  SearchState& search_;
+  const int16_t multiplicity_;
+};
+
+}  // namespace
+
+void SearchFewestTransfers(Network& network, const Endpoints& endpoints, SearchState& search,
+                           int16_t multiplicity) {
+  FewestTransfersSearch(network, endpoints, search, multiplicity).Run();
+}
+
+}  // namespace sorvela

@@ -1,0 +1,56 @@
+// The texts of the found-routes list.
+#include "core/search/found_routes_view.h"
+
+namespace sorvela {
+namespace {
+
+std::string_view OverflowStatusText(int16_t overflow) {
+  switch (overflow) {
+    case kLevelLimit:
+      return kLevelLimitText;
+    case kSearchRecordsFull:
+      return kSearchRecordsFullText;
+    case kXferRecordsFull:
+      return kXferRecordsFullText;
+    default:
+      return kRoutesFoundText;
+  }
+}
+
+std::string_view NothingFoundStatusText(int16_t overflow) {
+  switch (overflow) {
+    case kSearchRecordsFull:
+      return kSearchRecordsFullText;
+    case kXferRecordsFull:
+      return kXferRecordsFullText;
+    default:
+      return kNoRouteFoundText;
+  }
+}
+
+}  // namespace
+
+std::string NumberText(int16_t value) {
+  const std::string digits = std::to_string(value < 0 ? -static_cast<int>(value) : value);
+  return (value < 0 ? "-" : " ") + digits;
+}
+
+std::string FoundRouteRow(int16_t route, int16_t depth) {
+  return " " + NumberText(route) + (route <= 9 ? "  " : " ") + " " + NumberText(depth);
+}
+
+FoundRoutesView MakeFoundRoutesView(const SearchState& search) {
+  FoundRoutesView view;
+  for (int16_t k = 1; k <= search.FoundCount; ++k) {
+    view.rows.push_back(FoundRouteRow(k, search.FoundRoutes[k].Depth));
+  }
+  if (search.FoundCount == 0) {
+    view.label2 = NothingFoundStatusText(search.SearchOverflow);
+  } else {
+    view.label1 = " " + NumberText(search.FoundCount) + std::string(kRouteCountSuffix);
+    view.label2 = OverflowStatusText(search.SearchOverflow);
+  }
+  return view;
+}
+
+}  // namespace sorvela

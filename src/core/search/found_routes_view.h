@@ -1,0 +1,42 @@
+// The texts of the found-routes list: one row per route, the route count and the search status.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/search/search_state.h"
+
+namespace sorvela {
+
+inline constexpr std::string_view kFoundRoutesCaption = "結果本数";
+inline constexpr std::string_view kRouteCountSuffix = " 本 ";
+inline constexpr std::string_view kRoutesFoundText = " 発見しました ";
+inline constexpr std::string_view kNoRouteFoundText = " 発見できません ";
+inline constexpr std::string_view kLevelLimitText = " 探索ｽﾃｯﾌﾟｵｰﾊﾞｰ ";
+inline constexpr std::string_view kSearchRecordsFullText = "探索記録配列ｵｰﾊﾞｰ";
+inline constexpr std::string_view kXferRecordsFullText = "乗換記録配列ｵｰﾊﾞｰ";
+
+// What the found-routes window shows; the window writes these as they are.
+struct FoundRoutesView {
+  std::vector<std::string> rows;  // row k - 1 shows route k
+  std::string label1;             // the route count, empty when nothing was found
+  std::string label2;             // the search status
+};
+
+// A number as lists and labels show it: the place of the sign (a blank, or "-"), then digits.
+std::string NumberText(int16_t value);
+
+// Route k's row: its number, then its count of stops, in two columns that line up for 1..10.
+std::string FoundRouteRow(int16_t route, int16_t depth);
+
+// The rows and labels for the routes of a finished search.
+//
+// When nothing was found the count label is emptied, so that no earlier count stands beside
+// "none". A search cut short by a full table that found nothing reports the full table: it did
+// not finish, so "none" would be a wrong answer. The level limit with nothing found does read
+// "none": everything within reach was searched.
+FoundRoutesView MakeFoundRoutesView(const SearchState& search);
+
+}  // namespace sorvela

@@ -1,0 +1,192 @@
+// The moves both searches make from one record: along its line, and to its transfer point.
+#pragma once
+
+#include <cstdint>
+
+#include "core/network/network_tables.h"
+#include "core/pickers/endpoints.h"
+#include "core/search/destination_tests.h"
+#include "core/search/search_state.h"
+
+namespace sorvela::search_steps {
+
+// The destination tests for the length of one search, during which neither the candidates nor
+// the transfer points change: the candidates that name a station are copied once, with a flag
+// on each line that holds one, and whether a transfer point holds one is worked out the first
+// time it is asked. The answers are those of IsDestStation and XferReachesDest.
+class Destinations {
+ public:
+  Destinations(const Network& network, const Endpoints& endpoints) : network_(network) {
+    const int16_t candidates = endpoints.DestLandmark == 0
+                                   ? int16_t{1}
+                                   : network.Landmarks[endpoints.DestLandmark].AccessCount;
+    for (int16_t i = 1; i <= candidates; ++i) {
+      const int16_t line = endpoints.DestLine[i];
+      const int16_t station = endpoints.DestStation[i];
+      if (IsStationIndex(line, station)) {
+        ++count_;
+        line_[count_] = line;
+        station_[count_] = station;
+        lineHoldsDest_[line] = true;
+      }
+    }
+    pointHoldsDest_.fill(kNotYetKnown);
+  }
+
+  // `line` is a line index, 0 included.
+  bool IsDest(int16_t line, int16_t station) const {
+    if (!lineHoldsDest_[line]) {
+      return false;  // most places: no candidate on their line at all
+    }
+    for (int16_t i = 1; i <= count_; ++i) {
+      if (line_[i] == line && station_[i] == station) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  bool XferReachesDest(int16_t line, int16_t station) {
+    const int16_t point = network_.Lines[line].XferPoint[station];
+    if (point == 0) {
+      return false;
+    }
+    int8_t& known = pointHoldsDest_[point];
+    if (known == kNotYetKnown) {
+      const TransferPointRecord& xfer = network_.XferPoints[point];
+      known = 0;
+      for (int16_t b = 1; b <= xfer.BranchCount && known == 0; ++b) {
+        known = IsDest(xfer.BranchLineIndex[b], xfer.BranchStationIndex[b]) ? 1 : 0;
+      }
+    }
+    return known == 1;
+  }
+
+ private:
+  static constexpr int8_t kNotYetKnown = -1;
+  const Network& network_;
+  int16_t count_ = 0;
+  Table<int16_t, kMaxCandidates> line_{};
+  Table<int16_t, kMaxCandidates> station_{};
+  Table<bool, kMaxLines> lineHoldsDest_{};
+  Table<int8_t, kMaxXferPoints> pointHoldsDest_{};
+};
+
+// The line step of `record`: calls enter(line, station, direction) for each move, forwards
+// before backwards. Returns false as soon as enter does, which means the search has ended.
+// Every move names a station: a record stands at one (a seed at no station stands on the empty
+// line 0 and has no move), and a move goes one station along its line or wraps to an end of it.
+template <typename Enter>
+bool LineStep(const Network& network, Destinations& destinations, const SearchRecord& record,
+              Enter&& enter) {
+  const LineRecord& line = network.Lines[record.Line];
+  const int16_t n = line.StationCount;
+  const bool loop = line.IsLoop == 1;
+  const int16_t s = record.Station;
+
+  if (record.Direction != 0) {
+    const bool wrap = loop && (s == n || s == 1);
+    if (!wrap && !(1 < s && s < n)) {
+      return true;  // at the end of a line that is no loop
+    }
+    int16_t next = static_cast<int16_t>(s + record.Direction);
+    if (wrap && record.Direction == 1 && s == n) {
+      next = 1;
+    } else if (wrap && record.Direction == -1 && s == 1) {
+      next = n;
+    }
+    return enter(record.Line, next, record.Direction);
+  }
+
+  // A standing record next to a destination leaves it to the transfer step.
+  if (destinations.XferReachesDest(record.Line, s)) {
+    return true;
+  }
+  const bool wrapForwards = loop && s == n;
+  if (wrapForwards || s < n) {
+    if (!enter(record.Line, wrapForwards ? int16_t{1} : static_cast<int16_t>(s + 1), int16_t{1})) {
+      return false;
+    }
+  }
+  const bool wrapBackwards = loop && s == 1;
+  if (wrapBackwards || s > 1) {
+    if (!enter(record.Line, wrapBackwards ? n : static_cast<int16_t>(s - 1), int16_t{-1})) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The other branches of the transfer point at `record`'s station, in branch order, unless the
+// record itself arrived by a transfer: calls branch(line, station) for each, but not for a
+// branch that names no station, which leads nowhere. Returns false as soon as branch does.
+template <typename Branch>
+bool ForEachTransfer(const Network& network, const SearchRecord& record, Branch&& branch) {
+  if (record.XferFlag == 1) {
+    return true;
+  }
+  const LineRecord& line = network.Lines[record.Line];
+  const int16_t point = line.XferPoint[record.Station];
+  if (point == 0) {
+    return true;
+  }
+  const int16_t ownSlot = line.XferSlot[record.Station];
+  const TransferPointRecord& xfer = network.XferPoints[point];
+  for (int16_t b = 1; b <= xfer.BranchCount; ++b) {
+    const int16_t toLine = xfer.BranchLineIndex[b];
+    const int16_t toStation = xfer.BranchStationIndex[b];
+    if (b != ownSlot && IsStationIndex(toLine, toStation) && !branch(toLine, toStation)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Adds a found route ending at record `last`. Returns false when the search must end: the quota
+// is met (the record keeps its positive parent). Otherwise the record's parent turns negative so
+// that it is never expanded.
+inline bool RecordFoundRoute(SearchState& search, int16_t multiplicity, int16_t last,
+                             int16_t depth) {
+  // The entry allowances of the three route modes never let an 11th route arise; this only
+  // keeps the table safe from marks left over when no route mode was chosen.
+  if (search.FoundCount >= kMaxFoundRoutes) {
+    return false;
+  }
+  ++search.FoundCount;
+  search.FoundRoutes[search.FoundCount] = FoundRoute{last, depth};
+  if (search.FoundCount == multiplicity) {
+    return false;
+  }
+  SearchRecord& record = search.SearchRecords[last];
+  record.Parent = static_cast<int16_t>(-record.Parent);
+  return true;
+}
+
+// Claims one more record index, or ends the search with code 2 when the table is full.
+inline bool ClaimRecord(SearchState& search) {
+  ++search.SearchRecordCount;
+  if (search.SearchRecordCount > kMaxSearchRecords) {
+    search.SearchOverflow = kSearchRecordsFull;
+    return false;
+  }
+  return true;
+}
+
+// Starts the next level; false (code 1) when it would be past the level limit.
+inline bool NextLevel(SearchState& search) {
+  ++search.SearchLevel;
+  if (search.SearchLevel > kMaxLevels) {
+    search.SearchOverflow = kLevelLimit;
+    return false;
+  }
+  return true;
+}
+
+// Closes the level just created: it holds the records appended after the previous level.
+inline void CloseLevel(SearchState& search) {
+  const int16_t level = search.SearchLevel;
+  search.LevelStart[level] = static_cast<int16_t>(search.LevelEnd[level - 1] + 1);
+  search.LevelEnd[level] = search.SearchRecordCount;
+}
+
+}  // namespace sorvela::search_steps

@@ -1,0 +1,254 @@
+// The controls the windows are built from.
+#include "ui/toolkit/controls.h"
+
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace sorvela {
+
+namespace {
+
+void Place(QWidget& control, TwipsRect at) {
+  control.setGeometry(ToPixels(at));
+}
+
+void SetColour(QWidget& control, QPalette::ColorRole role, Rgb colour) {
+  QPalette colours = control.palette();
+  colours.setColor(role, ToQColor(colour));
+  control.setPalette(colours);
+}
+
+}  // namespace
+
+QString ToQString(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string ToUtf8(const QString& text) {
+  return text.toStdString();
+}
+
+CommandButton::CommandButton(QWidget* parent, std::string_view caption, TwipsRect at)
+    : QPushButton(ToQString(caption), parent) {
+  Place(*this, at);
+  setAutoDefault(false);
+}
+
+Label::Label(QWidget* parent, TwipsRect at, LabelStyle style, std::string_view caption)
+    : QLabel(ToQString(caption), parent), autoSize_(style.autoSize) {
+  Place(*this, at);
+  setTextFormat(Qt::PlainText);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setIndent(1);
+  if (style.border) {
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+  }
+  if (style.background) {
+    SetColour(*this, QPalette::Window, *style.background);
+    setAutoFillBackground(true);
+  }
+  if (style.foreground) {
+    SetColour(*this, QPalette::WindowText, *style.foreground);
+  }
+}
+
+void Label::SetCaption(std::string_view caption) {
+  setText(ToQString(caption));
+  if (autoSize_) {
+    resize(sizeHint());
+  }
+}
+
+std::string Label::Caption() const {
+  return ToUtf8(text());
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+  QLabel::mousePressEvent(event);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click =
+      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  pressed_ = false;
+  QLabel::mouseReleaseEvent(event);
+  if (click) {
+    emit Click();  // last: the handler may unload this label's window
+  }
+}
+
+TextBox::TextBox(QWidget* parent, TwipsRect at, std::optional<Rgb> background,
+                 Qt::Alignment alignment)
+    : QLineEdit(parent) {
+  Place(*this, at);
+  setAlignment(alignment | Qt::AlignVCenter);
+  setTextMargins(0, 0, 0, 0);
+  if (background) {
+    SetColour(*this, QPalette::Base, *background);
+  }
+}
+
+void TextBox::SetText(std::string_view text) {
+  setText(ToQString(text));
+}
+
+std::string TextBox::Text() const {
+  return ToUtf8(text());
+}
+
+Frame::Frame(QWidget* parent, TwipsRect at, std::string_view caption)
+    : QWidget(parent), caption_(ToQString(caption)) {
+  Place(*this, at);
+}
+
+void Frame::SetCaptionColour(Rgb colour) {
+  captionColour_ = colour;
+  update();
+}
+
+void Frame::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  const QFontMetrics metrics(font());
+  // The top edge runs through the middle of the caption line, with or without a caption.
+  const int top = metrics.height() / 2;
+  const QRect outer(0, top, width() - 1, height() - top - 1);
+  // Etched: a dark line with a light one just inside it.
+  painter.setPen(ToQColor(kDarkGrey));
+  painter.drawRect(outer.adjusted(0, 0, -1, -1));
+  painter.setPen(ToQColor(kWhite));
+  painter.drawRect(outer.adjusted(1, 1, 0, 0));
+  if (!caption_.isEmpty()) {
+    const int left = 6;
+    const QRect captionRect(left, 0, metrics.horizontalAdvance(caption_) + 4, metrics.height());
+    painter.fillRect(captionRect, palette().color(QPalette::Window));
+    painter.setPen(ToQColor(captionColour_));
+    painter.drawText(captionRect, Qt::AlignCenter, caption_);
+  }
+}
+
+OptionButton::OptionButton(QWidget* parent, std::string_view caption, TwipsRect at,
+                           std::optional<Rgb> captionColour)
+    : QRadioButton(ToQString(caption), parent) {
+  Place(*this, at);
+  if (captionColour) {
+    SetColour(*this, QPalette::WindowText, *captionColour);
+  }
+  connect(this, &QAbstractButton::toggled, this, [this](bool selected) {
+    if (selected)
+      TakeTabStop();
+  });
+}
+
+void OptionButton::TakeTabStop() {
+  // The Tab key enters the group at its selected button, also when code selected it; the
+  // arrow keys move within the group.
+  for (OptionButton* sibling :
+       parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly)) {
+    sibling->setFocusPolicy(sibling == this ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+}
+
+bool OptionButton::hitButton(const QPoint& pos) const {
+  // The whole control takes the click, not only the circle and the caption.
+  return rect().contains(pos);
+}
+
+VScrollBar::VScrollBar(QWidget* parent, TwipsRect at) : QScrollBar(Qt::Vertical, parent) {
+  Place(*this, at);
+  setSingleStep(1);
+  setPageStep(1);
+  connect(this, &QScrollBar::valueChanged, this, [this] { emit Change(); });
+}
+
+void VScrollBar::SetMin(int16_t minimum) {
+  setMinimum(minimum);
+}
+
+void VScrollBar::SetMax(int16_t maximum) {
+  setMaximum(maximum);
+}
+
+ListBox::ListBox(QWidget* parent, TwipsRect at) : QListWidget(parent) {
+  Place(*this, at);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  // A row wider than the list scrolls into view rather than being cut short; rows differ in
+  // width, so the first one cannot stand for all.
+  setTextElideMode(Qt::ElideNone);
+  setUniformItemSizes(false);
+  setSortingEnabled(false);
+  SetColour(*this, QPalette::Base, kWhite);
+  SetColour(*this, QPalette::Text, kBlack);
+}
+
+void ListBox::AddItem(std::string_view text) {
+  addItem(ToQString(text));
+}
+
+std::string ListBox::Item(int row) const {
+  const QListWidgetItem* entry = item(row);
+  return entry == nullptr ? std::string() : ToUtf8(entry->text());
+}
+
+int ListBox::ListIndex() const {
+  const QModelIndexList rows = selectionModel()->selectedRows();
+  return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event) {
+  if (!indexAt(event->position().toPoint()).isValid()) {
+    event->accept();  // the empty part below the rows keeps the selection as it is
+    return;
+  }
+  QListWidget::mousePressEvent(event);
+  // A press on a row selects it; pressing the selected row again is a click too.
+  if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid() &&
+      ListIndex() >= 0) {
+    emit Click();  // last: the handler may unload this list's window
+  }
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent* event) {
+  const int before = ListIndex();
+  QListWidget::mouseMoveEvent(event);
+  // Dragging with the button held moves the selection from row to row.
+  if ((event->buttons() & Qt::LeftButton) && ListIndex() != before && ListIndex() >= 0) {
+    emit Click();
+  }
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+  const int before = ListIndex();
+  // With nothing selected an arrow key selects the first row. Qt may already have made that
+  // row current (without selecting it) when the list took the focus, and would step past it.
+  const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
+  if (before < 0 && arrow && count() > 0 && event->modifiers() == Qt::NoModifier) {
+    setCurrentRow(0);
+    event->accept();
+    emit Click();
+    return;
+  }
+  QListWidget::keyPressEvent(event);
+  if (ListIndex() != before && ListIndex() >= 0) {
+    emit Click();
+  }
+}
+
+void ListBox::focusInEvent(QFocusEvent* event) {
+  QListWidget::focusInEvent(event);
+  // Qt makes the first row current when an unselected list takes the focus, and outlines it as
+  // if it had been chosen: with nothing selected, no row is current either.
+  if (ListIndex() < 0) {
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  }
+}
+
+void MsgBox(std::string_view prompt, std::string_view title) {
+  QMessageBox box(QMessageBox::Warning, ToQString(title), ToQString(prompt), QMessageBox::Ok);
+  box.exec();
+}
+
+}  // namespace sorvela

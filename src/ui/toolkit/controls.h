@@ -1,0 +1,157 @@
+// The controls the windows are built from: buttons, labels, text boxes, option buttons in
+// frames, a vertical scroll bar, list boxes, and the message box.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ui/toolkit/colours.h"
+#include "ui/toolkit/twips.h"
+
+namespace sorvela {
+
+// Every control takes its parent (a window or a Frame) and its place inside it in twips.
+// Texts go in and come out as UTF-8.
+
+QString ToQString(std::string_view utf8);
+std::string ToUtf8(const QString& text);
+
+// Its Click is QPushButton::clicked (mouse, space bar).
+class CommandButton : public QPushButton {
+  Q_OBJECT
+ public:
+  CommandButton(QWidget* parent, std::string_view caption, TwipsRect at);
+};
+
+struct LabelStyle {
+  bool border = false;              // fixed single border
+  bool autoSize = false;            // the label fits itself to each new caption
+  std::optional<Rgb> background{};  // else the parent's
+  std::optional<Rgb> foreground{};  // else the system's window-text colour
+};
+
+class Label : public QLabel {
+  Q_OBJECT
+ public:
+  Label(QWidget* parent, TwipsRect at, LabelStyle style = {}, std::string_view caption = {});
+
+  void SetCaption(std::string_view caption);
+  std::string Caption() const;
+
+ signals:
+  // The user clicked the label with the left mouse button.
+  void Click();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  bool autoSize_;
+  bool pressed_ = false;
+};
+
+// One line of text; the user may type in it.
+class TextBox : public QLineEdit {
+  Q_OBJECT
+ public:
+  TextBox(QWidget* parent, TwipsRect at, std::optional<Rgb> background = {},
+          Qt::Alignment alignment = Qt::AlignLeft);
+
+  void SetText(std::string_view text);
+  std::string Text() const;
+};
+
+// A group box in the classic look: an etched border with an optional caption in its top edge.
+// Its children are placed relative to its outer corner, and the option buttons among them
+// exclude one another.
+class Frame : public QWidget {
+  Q_OBJECT
+ public:
+  Frame(QWidget* parent, TwipsRect at, std::string_view caption = {});
+
+  void SetCaptionColour(Rgb colour);
+  Rgb CaptionColour() const { return captionColour_; }
+  std::string Caption() const { return ToUtf8(caption_); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString caption_;
+  Rgb captionColour_ = kBlack;
+};
+
+// Value() is true while the button is selected. Buttons with the same parent (a Frame, or the
+// window itself) are mutually exclusive; Tab reaches a group at its selected button.
+class OptionButton : public QRadioButton {
+  Q_OBJECT
+ public:
+  OptionButton(QWidget* parent, std::string_view caption, TwipsRect at,
+               std::optional<Rgb> captionColour = {});
+
+  bool Value() const { return isChecked(); }
+  void SetValue(bool selected) { setChecked(selected); }
+
+ protected:
+  bool hitButton(const QPoint& pos) const override;
+
+ private:
+  void TakeTabStop();
+};
+
+// A classic vertical scroll bar: the value grows downwards, so the down arrow steps towards
+// the maximum. Steps of 1, for the arrows and for clicks in the track.
+class VScrollBar : public QScrollBar {
+  Q_OBJECT
+ public:
+  VScrollBar(QWidget* parent, TwipsRect at);
+
+  void SetMin(int16_t minimum);
+  void SetMax(int16_t maximum);
+  int16_t Value() const { return static_cast<int16_t>(value()); }
+
+ signals:
+  // The value has changed.
+  void Change();
+};
+
+// A list of text rows in the order they were added, never sorted. Click is raised when the
+// user selects a row with the mouse or the keyboard (also a click on the row already selected);
+// filling, clearing or selecting from code raises nothing.
+class ListBox : public QListWidget {
+  Q_OBJECT
+ public:
+  ListBox(QWidget* parent, TwipsRect at);
+
+  void Clear() { clear(); }
+  void AddItem(std::string_view text);
+  int ListCount() const { return count(); }
+  std::string Item(int row) const;
+  // The selected row, 0-based; -1 for none.
+  int ListIndex() const;
+
+ signals:
+  void Click();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+};
+
+// A modal message with a warning icon and a single OK button; returns when the user has
+// dismissed it.
+void MsgBox(std::string_view prompt, std::string_view title);
+
+}  // namespace sorvela

@@ -1,0 +1,75 @@
+// The base of every window: its design, its Load and Resize events, and the close box.
+#pragma once
+
+#include <QWidget>
+#include <string_view>
+
+#include "ui/toolkit/colours.h"
+#include "ui/toolkit/twips.h"
+
+namespace sorvela {
+
+struct Program;
+struct Forms;
+class FormSlotBase;
+
+// How a window looks before any event has run.
+struct WindowDesign {
+  std::string_view caption;  // UTF-8
+  TwipsRect clientArea;      // on the screen
+  Rgb background = kLightGrey;
+  bool minimiseButton = false;
+  bool maximiseButton = false;
+  bool sizable = false;  // the user may drag the border
+};
+
+// A top-level window without owner, created by its slot (see form_slot.h), never directly.
+// A window class builds its controls in its constructor, which takes (Program&, Forms&), and
+// puts what must happen once the design stands into Load():
+//
+//   class Form8 : public FormWindow {
+//    public:
+//     Form8(Program& program, Forms& forms) : FormWindow(program, forms) {
+//       Design({.caption = kForm8Caption, .clientArea = {1092, 5616, 3480, 2616}});
+//       List1 = new ListBox(this, {240, 240, 3012, 2184});
+//       connect(List1, &ListBox::Click, this, &Form8::List1Click);
+//     }
+//     ListBox* List1;
+//    protected:
+//     void Load() override;  // fills List1
+//    private:
+//     void List1Click();
+//   };
+class FormWindow : public QWidget {
+  Q_OBJECT
+ public:
+  FormWindow(Program& program, Forms& forms);
+  ~FormWindow() override;
+
+ protected:
+  // Applies caption, client-area placement, background and title-bar buttons.
+  void Design(const WindowDesign& design);
+
+  // The window's Load event: runs once per load, right after the constructor, while the
+  // window is already known to its slot and still hidden.
+  virtual void Load() {}
+  // The window's Resize event: a change of size or state (minimise, restore, border drag)
+  // after the window has been displayed. The first display is no Resize.
+  virtual void Resize() {}
+
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+  Program& program_;
+  Forms& forms_;
+
+ private:
+  friend class FormSlotBase;
+
+  FormSlotBase* slot_ = nullptr;  // cleared when the slot lets the window go
+  bool displayed_ = false;
+};
+
+}  // namespace sorvela

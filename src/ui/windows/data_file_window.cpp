@@ -1,0 +1,72 @@
+// The data-file window, Form10.
+#include "ui/windows/data_file_window.h"
+
+#include "ui/windows/forms.h"
+#include "core/program.h"
+#include "core/network/chosen_set_loading.h"
+#include "core/network/data_file_texts.h"
+#include "ui/windows/overflow_window.h"
+
+namespace sorvela {
+
+Form10::Form10(Program& program, Forms& forms) : FormWindow(program, forms) {
+  Design({.caption = kDataFileWindowCaption,
+          .clientArea = {4716, 1608, 4608, 2640},
+          .minimiseButton = true,
+          .maximiseButton = false});
+  Drive1 = new DriveListBox(this, {240, 120, 1812, 276}, forms.mountedVolumes);
+  Text1 = new TextBox(this, {2400, 120, 1452, 264}, kLightCyan);
+  Command1 = new CommandButton(this, kLoadButtonCaption, {3960, 120, 492, 372});
+  Dir1 = new DirListBox(this, {240, 600, 2052, 1860});
+  File1 = new FileListBox(this, {2520, 600, 1812, 1692});
+
+  connect(Drive1, &DriveListBox::Change, this, &Form10::Drive1Change);
+  connect(Dir1, &DirListBox::Change, this, &Form10::Dir1Change);
+  connect(Dir1, &ListBox::Click, this, &Form10::Dir1Click);
+  connect(File1, &ListBox::Click, this, &Form10::File1Click);
+  connect(Command1, &QPushButton::clicked, this, &Form10::Command1Click);
+}
+
+void Form10::InitData() {
+  sorvela::InitData(program_.network);
+}
+
+void Form10::Load() {
+  File1->SetPattern(kLineFilePattern);
+}
+
+void Form10::Drive1Change() {
+  const std::string remembered = Dir1->Path();
+  if (Dir1->SetPath(Drive1->Drive())) {
+    return;
+  }
+  MsgBox(kDriveNotReadyMessage, kDriveNotReadyTitle);
+  // Back to the volume of the directory shown; that is a Change of its own, which opens its
+  // root. Should that root fail too, the volume is already chosen and nothing follows.
+  Drive1->SetDrive(remembered);
+}
+
+void Form10::Dir1Change() {
+  File1->SetPath(Dir1->Path());
+}
+
+// A single click opens the directory.
+void Form10::Dir1Click() {
+  if (!Dir1->SetPath(Dir1->Entry(Dir1->ListIndex()))) {
+    Dir1->SelectOpenDirectory();  // one that cannot be listed stays closed
+  }
+}
+
+void Form10::File1Click() {
+  Text1->SetText(File1->FileName());
+}
+
+// Loads the chosen set in place of the network; the window closes whether it worked or not.
+void Form10::Command1Click() {
+  LoadChosenSet(program_.network, Dir1->Path(), Text1->Text(), ReportOverflowTo(forms_));
+  forms_.Form2.Unload();
+  forms_.Form3.Unload();
+  forms_.Form10.Unload();
+}
+
+}  // namespace sorvela

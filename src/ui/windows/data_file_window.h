@@ -1,0 +1,37 @@
+// The data-file window, Form10: choose a line file in a directory and load its set.
+#pragma once
+
+#include "ui/toolkit/controls.h"
+#include "ui/toolkit/file_system_lists.h"
+#include "ui/toolkit/form_window.h"
+
+namespace sorvela {
+
+// It keeps nothing of its own beyond its controls: the directory is Dir1's path and the line
+// file's name the text of Text1.
+class Form10 : public FormWindow {
+  Q_OBJECT
+ public:
+  Form10(Program& program, Forms& forms);
+
+  DriveListBox* Drive1;
+  TextBox* Text1;           // the line file's name; the user may type it
+  CommandButton* Command1;  // load
+  DirListBox* Dir1;
+  FileListBox* File1;
+
+  // Empties the network tables, keeping their counts.
+  void InitData();
+
+ protected:
+  void Load() override;
+
+ private:
+  void Drive1Change();
+  void Dir1Change();
+  void Dir1Click();
+  void File1Click();
+  void Command1Click();
+};
+
+}  // namespace sorvela

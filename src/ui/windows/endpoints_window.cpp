@@ -1,0 +1,59 @@
+// The origin/destination window, Form4.
+#include "ui/windows/endpoints_window.h"
+
+#include "ui/windows/forms.h"
+#include "core/program.h"
+#include "core/pickers/picker_texts.h"
+
+namespace sorvela {
+namespace {
+
+void Recolour(Frame& frame, FrameColour colour) {
+  if (const std::optional<FrameRgb> rgb = RgbOf(colour)) {
+    frame.SetCaptionColour(Rgb{rgb->red, rgb->green, rgb->blue});
+  }
+}
+
+}  // namespace
+
+Form4::Form4(Program& program, Forms& forms) : FormWindow(program, forms) {
+  Design({.caption = kEndpointsWindowCaption, .clientArea = {4776, 1476, 3456, 1752}});
+  Frame1 = new Frame(this, {120, 120, 3132, 612}, kOriginFrameCaption);
+  Label1 = new Label(Frame1, {480, 240, 2412, 252});
+  Frame2 = new Frame(this, {120, 960, 3132, 612}, kDestFrameCaption);
+  Label2 = new Label(Frame2, {480, 240, 2412, 252});
+  connect(Label1, &Label::Click, this, &Form4::Label1Click);
+  connect(Label2, &Label::Click, this, &Form4::Label2Click);
+}
+
+void Form4::Load() {
+  ApplyFrameColours(kLoadedFrameColours);
+}
+
+void Form4::ApplyFrameColours(const FrameColours& colours) {
+  Recolour(*Frame1, colours.frame1);
+  Recolour(*Frame2, colours.frame2);
+}
+
+void Form4::ShowCaption(const LabelCaption& shown) {
+  Label* label = shown.label == EndpointLabel::kLabel1 ? Label1 : Label2;
+  label->SetCaption(shown.caption);
+  // A long station text is cut at the label's edge; the whole of it shows on hovering.
+  label->setToolTip(ToQString(shown.caption));
+}
+
+void Form4::Label1Click() {
+  ApplyFrameColours(ClickEndpointLabel(program_.endpoints, EndpointLabel::kLabel1));
+}
+
+void Form4::Label2Click() {
+  ApplyFrameColours(ClickEndpointLabel(program_.endpoints, EndpointLabel::kLabel2));
+}
+
+void ShowPickInForm4(Forms& forms, const std::optional<LabelCaption>& shown) {
+  if (shown) {
+    forms.Form4->ShowCaption(*shown);
+  }
+}
+
+}  // namespace sorvela

@@ -1,0 +1,39 @@
+// The origin/destination window, Form4: which endpoint the next pick sets, and both endpoints.
+#pragma once
+
+#include <optional>
+
+#include "ui/toolkit/controls.h"
+#include "ui/toolkit/form_window.h"
+#include "core/pickers/endpoint_picking.h"
+
+namespace sorvela {
+
+class Form4 : public FormWindow {
+  Q_OBJECT
+ public:
+  Form4(Program& program, Forms& forms);
+
+  // Recolours the frame captions as the core says; unchanged ones keep their colour.
+  void ApplyFrameColours(const FrameColours& colours);
+  // Writes a pick's caption into its label.
+  void ShowCaption(const LabelCaption& shown);
+
+  Frame* Frame1;  // origin
+  Label* Label1;
+  Frame* Frame2;  // destination
+  Label* Label2;
+
+ protected:
+  void Load() override;
+
+ private:
+  void Label1Click();
+  void Label2Click();
+};
+
+// After a pick: the caption goes into Form4, which is loaded without being shown when it is
+// not loaded. A pick that set nothing leaves Form4 alone.
+void ShowPickInForm4(Forms& forms, const std::optional<LabelCaption>& shown);
+
+}  // namespace sorvela

@@ -1,0 +1,80 @@
+// Every window of the program, one slot each, and how the program ends.
+#pragma once
+
+#include <QObject>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/toolkit/form_slot.h"
+#include "core/network/overflow_codes.h"
+
+namespace sorvela {
+
+struct Network;
+
+// The window classes, each in its own header. A slot needs only the name; whoever loads,
+// shows or reaches into a window includes that window's header.
+class Form1;   // main window                 main_window.h
+class Form2;   // line picker                 line_picker_window.h
+class Form3;   // station picker              station_picker_window.h
+class Form4;   // origin and destination      endpoints_window.h
+class Form5;   // route detail                route_detail_window.h
+class Form6;   // found routes                found_routes_window.h
+class Form7;   // overflow message            overflow_window.h
+class Form8;   // landmark picker             landmark_picker_window.h
+class Form9;   // place-name search           place_search_window.h
+class Form10;  // data files                  data_file_window.h
+
+// Created once, after the Program and before any window, and handed to every window with it,
+// so that any window can load, show or unload any other: forms_.Form5.Unload().
+struct Forms {
+ private:
+  friend class FormSlotBase;
+  // Every slot made with this registry, the ten below first; declared before them so that it
+  // exists when they register.
+  std::vector<FormSlotBase*> slots_;
+
+ public:
+  explicit Forms(Program& program);
+  ~Forms();
+  Forms(const Forms&) = delete;
+  Forms& operator=(const Forms&) = delete;
+
+  FormSlot<sorvela::Form1> Form1;
+  FormSlot<sorvela::Form2> Form2;
+  FormSlot<sorvela::Form3> Form3;
+  FormSlot<sorvela::Form4> Form4;
+  FormSlot<sorvela::Form5> Form5;
+  FormSlot<sorvela::Form6> Form6;
+  FormSlot<sorvela::Form7> Form7;
+  FormSlot<sorvela::Form8> Form8;
+  FormSlot<sorvela::Form9> Form9;
+  FormSlot<sorvela::Form10> Form10;
+
+  // Ends the program at once: every window closes, and the event loop stops when the running
+  // handler returns. Nothing is saved.
+  void End();
+
+  // Told by a slot after it unloaded its window. Once the running handler is over and no
+  // window is showing any more, the program ends.
+  void WindowUnloaded();
+
+  // What the program does outside its windows, replaceable by tests.
+  // The start-up load of the main window's Load.
+  std::function<void(Network&, const std::filesystem::path&, const OverflowReporter&)> startupLoad;
+  // Stops the event loop; by default QCoreApplication::quit.
+  std::function<void()> endProgram;
+  // The volumes the drive list offers; by default the mounted ones (MountedVolumes).
+  std::function<std::vector<std::string>()> mountedVolumes;
+
+ private:
+  void EndIfNoWindowShown();
+
+  QObject checks_;  // owns the pending end check, so it dies with the registry
+  bool checkPending_ = false;
+  bool ending_ = false;
+};
+
+}  // namespace sorvela

@@ -1,0 +1,44 @@
+// The found-routes window Form6, and the search command that fills it.
+#include "ui/windows/found_routes_window.h"
+
+#include "ui/windows/forms.h"
+#include "core/program.h"
+#include "ui/windows/route_detail_window.h"
+#include "core/search/search_command.h"
+
+namespace sorvela {
+
+Form6::Form6(Program& program, Forms& forms) : FormWindow(program, forms) {
+  Design({.caption = kFoundRoutesCaption, .clientArea = {2532, 3792, 2328, 2820}});
+  Label1 = new Label(this, {240, 120, 1812, 252},
+                     {.border = true, .autoSize = true, .background = kLightGreen});
+  Label2 = new Label(this, {240, 480, 1800, 252},
+                     {.border = true, .autoSize = true, .background = kLightCyan});
+  List1 = new ListBox(this, {240, 840, 1812, 1824});
+  connect(List1, &ListBox::Click, this, &Form6::List1Click);
+}
+
+void Form6::ShowFoundRoutes(const FoundRoutesView& view) {
+  List1->Clear();
+  for (const std::string& row : view.rows) {
+    List1->AddItem(row);
+  }
+  Label1->SetCaption(view.label1);
+  Label2->SetCaption(view.label2);
+}
+
+void Form6::List1Click() {
+  ShowRouteDetail(program_, forms_, List1->ListIndex());
+}
+
+void SearchAndShowRoutes(Program& program, Forms& forms, SearchKind kind, RouteMode mode) {
+  const FoundRoutesView view = RunSearchCommand(program.network, program.endpoints, program.search,
+                                                program.Multiplicity, kind, mode);
+  forms.Form6.Show().ShowFoundRoutes(view);
+  forms.Form2.Unload();
+  forms.Form3.Unload();
+  forms.Form8.Unload();
+  forms.Form9.Unload();
+}
+
+}  // namespace sorvela

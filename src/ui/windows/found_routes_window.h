@@ -1,0 +1,31 @@
+// The found-routes window Form6, and the search command that fills it.
+#pragma once
+
+#include "ui/toolkit/controls.h"
+#include "ui/toolkit/form_window.h"
+#include "core/search/found_routes_view.h"
+#include "core/search/search_state.h"
+
+namespace sorvela {
+
+class Form6 : public FormWindow {
+  Q_OBJECT
+ public:
+  Form6(Program& program, Forms& forms);
+
+  // Replaces the list and both labels with the texts of a finished search.
+  void ShowFoundRoutes(const FoundRoutesView& view);
+
+  Label* Label1;   // the route count
+  Label* Label2;   // the search status
+  ListBox* List1;  // one row per route; a click shows that route in Form5
+
+ private:
+  void List1Click();
+};
+
+// The Click of Command3 on Form1, with the options read from it: searches from the program's
+// origin to its destination, lists the result in Form6 and closes the pickers.
+void SearchAndShowRoutes(Program& program, Forms& forms, SearchKind kind, RouteMode mode);
+
+}  // namespace sorvela

@@ -1,0 +1,29 @@
+// The landmark picker, Form8.
+#include "ui/windows/landmark_picker_window.h"
+
+#include "ui/windows/forms.h"
+#include "core/program.h"
+#include "ui/windows/endpoints_window.h"
+#include "core/pickers/picker_rows.h"
+#include "core/pickers/picker_texts.h"
+
+namespace sorvela {
+
+Form8::Form8(Program& program, Forms& forms) : FormWindow(program, forms) {
+  Design({.caption = kLandmarkPickerCaption, .clientArea = {1092, 5616, 3480, 2616}});
+  List1 = new ListBox(this, {240, 240, 3012, 2184});
+  connect(List1, &ListBox::Click, this, &Form8::List1Click);
+}
+
+void Form8::Load() {
+  for (const std::string& row : LandmarkRows(program_.network)) {
+    List1->AddItem(row);
+  }
+}
+
+void Form8::List1Click() {
+  ShowPickInForm4(forms_,
+                  ClickLandmarkRow(program_.endpoints, program_.network, List1->ListIndex()));
+}
+
+}  // namespace sorvela

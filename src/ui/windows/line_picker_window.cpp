@@ -1,0 +1,38 @@
+// The line picker, Form2.
+#include "ui/windows/line_picker_window.h"
+
+#include "ui/windows/forms.h"
+#include "core/program.h"
+#include "core/pickers/picker_rows.h"
+#include "core/pickers/picker_texts.h"
+#include "ui/windows/station_picker_window.h"
+
+namespace sorvela {
+
+Form2::Form2(Program& program, Forms& forms) : FormWindow(program, forms) {
+  Design({.caption = kLinePickerCaption, .clientArea = {1800, 5664, 2508, 2964}});
+  Label1 = new Label(this, {360, 120, 1824, 252}, {.border = true, .background = kLightYellow},
+                     kLineListHeader);
+  List1 = new ListBox(this, {240, 600, 2052, 2184});
+  connect(List1, &ListBox::Click, this, &Form2::List1Click);
+}
+
+void Form2::Load() {
+  for (const std::string& row : LineRows(program_.network)) {
+    List1->AddItem(row);
+  }
+}
+
+void Form2::List1Click() {
+  const auto rows = ClickLineRow(program_.endpoints, program_.network, List1->ListIndex());
+  if (!rows) {
+    return;
+  }
+  Form3& stations = forms_.Form3.Show();
+  stations.List1->Clear();
+  for (const std::string& row : *rows) {
+    stations.List1->AddItem(row);
+  }
+}
+
+}  // namespace sorvela

@@ -1,0 +1,132 @@
+// The main window, Form1.
+#include "ui/windows/main_window.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "ui/windows/forms.h"
+#include "core/main_window_texts.h"
+#include "core/program.h"
+#include "ui/windows/data_file_window.h"
+#include "ui/windows/overflow_window.h"
+#include "ui/windows/openers.h"
+#include "ui/windows/found_routes_window.h"
+
+namespace sorvela {
+
+Form1::Form1(Program& program, Forms& forms) : FormWindow(program, forms) {
+  Design({.caption = kMainWindowCaption,
+          .clientArea = {1056, 1392, 3372, 3828},
+          .background = kLightGrey,
+          .minimiseButton = true,
+          .maximiseButton = false,
+          .sizable = true});
+
+  Command1 = new CommandButton(this, kLinesAndStationsCaption, {240, 240, 972, 372});
+  Command2 = new CommandButton(this, kLandmarkCaption, {240, 840, 972, 372});
+  Command3 = new CommandButton(this, kSearchCaption, {240, 1440, 972, 372});
+  Command4 = new CommandButton(this, kPlaceNameSearchCaption, {240, 2040, 972, 372});
+  Command6 = new CommandButton(this, kFileCaption, {240, 2640, 972, 372});
+  Command5 = new CommandButton(this, kExitCaption, {240, 3240, 972, 372});
+  Text1 = new TextBox(this, {1680, 360, 732, 264}, kLightCyan, Qt::AlignHCenter);
+  VScroll1 = new VScrollBar(this, {2640, 240, 375, 495});
+
+  Frame1 = new Frame(this, {1560, 840, 1572, 1092});
+  Option1 = new OptionButton(Frame1, kShortestRouteCaption, {240, 240, 1212, 372}, kBlue);
+  Option2 = new OptionButton(Frame1, kFewestTransfersCaption, {240, 600, 1212, 372}, kBlue);
+  Frame2 = new Frame(this, {1560, 2160, 1572, 1452});
+  Option3 = new OptionButton(Frame2, kSingleRouteCaption, {240, 240, 1092, 372}, kRed);
+  Option4 = new OptionButton(Frame2, kMultipleRoutesStrongCaption, {240, 600, 1212, 372}, kRed);
+  Option5 = new OptionButton(Frame2, kMultipleRoutesWeakCaption, {240, 960, 1212, 372}, kRed);
+  Option1->SetValue(true);
+  Option3->SetValue(true);
+
+  QWidget* tabOrder[] = {Command1, Command2, Command3, Command4, Command5, Option1,
+                         Option2,  Option3,  Option4,  Option5,  Text1,    Command6};
+  for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
+    setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  }
+
+  connect(Command1, &QPushButton::clicked, this, &Form1::Command1Click);
+  connect(Command2, &QPushButton::clicked, this, &Form1::Command2Click);
+  connect(Command3, &QPushButton::clicked, this, &Form1::Command3Click);
+  connect(Command4, &QPushButton::clicked, this, &Form1::Command4Click);
+  connect(Command6, &QPushButton::clicked, this, &Form1::Command6Click);
+  connect(Command5, &QPushButton::clicked, this, &Form1::Command5Click);
+  connect(VScroll1, &VScrollBar::Change, this, &Form1::VScroll1Change);
+}
+
+void Form1::Load() {
+  program_.Multiplicity = 1;
+  Text1->SetText(RouteCountText(program_.Multiplicity));
+  // The value is left where it is, at 0, although the route count starts at 1.
+  VScroll1->SetMax(10);
+  VScroll1->SetMin(0);
+  program_.endpoints.PickState = 0;
+
+  std::error_code failed;
+  const std::filesystem::path directory = std::filesystem::current_path(failed);
+  // Without a current directory nothing can be read; the window opens all the same.
+  if (!failed) {
+    forms_.startupLoad(program_.network, directory, ReportOverflowTo(forms_));
+  }
+}
+
+// A size or state change by the user closes the small windows; the data-file window stays.
+void Form1::Resize() {
+  UnloadSmallWindows();
+}
+
+void Form1::UnloadSmallWindows() {
+  forms_.Form2.Unload();
+  forms_.Form3.Unload();
+  forms_.Form4.Unload();
+  forms_.Form5.Unload();
+  forms_.Form6.Unload();
+  forms_.Form7.Unload();
+  forms_.Form8.Unload();
+  forms_.Form9.Unload();
+}
+
+void Form1::VScroll1Change() {
+  program_.Multiplicity = VScroll1->Value();
+  Text1->SetText(RouteCountText(program_.Multiplicity));
+}
+
+// Opens the line picker.
+void Form1::Command1Click() {
+  OpenLinePicker(program_, forms_);
+}
+
+// Opens the landmark picker.
+void Form1::Command2Click() {
+  OpenLandmarkPicker(program_, forms_);
+}
+
+// Runs the search and lists the routes found.
+void Form1::Command3Click() {
+  const SearchKind kind = Option1->Value() ? SearchKind::Shortest : SearchKind::FewestTransfers;
+  const RouteMode mode = Option3->Value()   ? RouteMode::Single
+                         : Option4->Value() ? RouteMode::StrongMultiple
+                         : Option5->Value() ? RouteMode::WeakMultiple
+                                            : RouteMode::None;
+  SearchAndShowRoutes(program_, forms_, kind, mode);
+}
+
+// Opens the place-name search.
+void Form1::Command4Click() {
+  OpenPlaceSearch(program_, forms_);
+}
+
+// Closes every other child window, then opens the data-file window; one already open comes to
+// the front as it is.
+void Form1::Command6Click() {
+  UnloadSmallWindows();
+  forms_.Form10.Show();
+}
+
+void Form1::Command5Click() {
+  forms_.End();
+}
+
+}  // namespace sorvela

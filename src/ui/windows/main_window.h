@@ -1,0 +1,46 @@
+// The main window, Form1: the commands, the search options and the route count.
+#pragma once
+
+#include "ui/toolkit/controls.h"
+#include "ui/toolkit/form_window.h"
+
+namespace sorvela {
+
+class Form1 : public FormWindow {
+  Q_OBJECT
+ public:
+  Form1(Program& program, Forms& forms);
+
+  CommandButton* Command1;  // lines and stations
+  CommandButton* Command2;  // landmark
+  CommandButton* Command3;  // search
+  CommandButton* Command4;  // place-name search
+  CommandButton* Command6;  // data files
+  CommandButton* Command5;  // exit
+  TextBox* Text1;           // the route count
+  VScrollBar* VScroll1;     // sets the route count
+  Frame* Frame1;            // search kind
+  OptionButton* Option1;    // shortest route
+  OptionButton* Option2;    // fewest transfers
+  Frame* Frame2;            // route mode
+  OptionButton* Option3;    // single route
+  OptionButton* Option4;    // multiple routes, strong
+  OptionButton* Option5;    // multiple routes, weak
+
+ protected:
+  void Load() override;
+  void Resize() override;
+
+ private:
+  void Command1Click();
+  void Command2Click();
+  void Command3Click();
+  void Command4Click();
+  void Command6Click();
+  void Command5Click();
+  void VScroll1Change();
+  // Form2 to Form9, in this order; the data-file window is not one of them.
+  void UnloadSmallWindows();
+};
+
+}  // namespace sorvela

@@ -1,0 +1,38 @@
+// The three openers of the main window.
+#include "ui/windows/openers.h"
+
+#include "ui/windows/forms.h"
+#include "core/program.h"
+#include "core/pickers/endpoint_picking.h"
+#include "ui/windows/endpoints_window.h"
+#include "ui/windows/landmark_picker_window.h"
+#include "ui/windows/line_picker_window.h"
+#include "ui/windows/place_search_window.h"
+
+namespace sorvela {
+namespace {
+
+template <typename Picker>
+void Open(Program& program, Forms& forms, FormSlot<Picker>& picker) {
+  forms.Form4.Show();
+  forms.Form5.Unload();
+  forms.Form6.Unload();
+  picker.Show();  // a picker already loaded keeps its rows
+  forms.Form4->ApplyFrameColours(AdvancePickState(program.endpoints));
+}
+
+}  // namespace
+
+void OpenLinePicker(Program& program, Forms& forms) {
+  Open(program, forms, forms.Form2);
+}
+
+void OpenLandmarkPicker(Program& program, Forms& forms) {
+  Open(program, forms, forms.Form8);
+}
+
+void OpenPlaceSearch(Program& program, Forms& forms) {
+  Open(program, forms, forms.Form9);
+}
+
+}  // namespace sorvela

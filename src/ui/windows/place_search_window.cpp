@@ -1,0 +1,42 @@
+// The place-name search window, Form9.
+#include "ui/windows/place_search_window.h"
+
+#include "ui/windows/forms.h"
+#include "core/program.h"
+#include "ui/windows/overflow_window.h"
+#include "ui/windows/endpoints_window.h"
+#include "core/pickers/picker_texts.h"
+#include "core/pickers/place_search.h"
+
+namespace sorvela {
+
+Form9::Form9(Program& program, Forms& forms) : FormWindow(program, forms) {
+  Design({.caption = kPlaceSearchCaption, .clientArea = {4704, 3888, 3900, 3336}});
+  Frame1 = new Frame(this, {240, 120, 2172, 612}, kPlaceNameFrameCaption);
+  Text1 = new TextBox(Frame1, {360, 240, 1572, 264}, kLightCyan);
+  Command1 = new CommandButton(this, kPlaceSearchButtonCaption, {2640, 240, 972, 372});
+  List1 = new ListBox(this, {240, 960, 3372, 2184});
+  connect(Command1, &QPushButton::clicked, this, &Form9::Command1Click);
+  // Enter in the text box searches, as the button does.
+  connect(Text1, &QLineEdit::returnPressed, this, &Form9::Command1Click);
+  connect(List1, &ListBox::Click, this, &Form9::List1Click);
+}
+
+void Form9::Command1Click() {
+  const PlaceSearchOutcome outcome =
+      SearchPlaceNames(program_.places, program_.network, Text1->Text(), ReportOverflowTo(forms_));
+  if (outcome.overflowed) {
+    return;  // the rows shown still match the hits kept
+  }
+  List1->Clear();
+  for (const std::string& row : outcome.rows) {
+    List1->AddItem(row);
+  }
+}
+
+void Form9::List1Click() {
+  ShowPickInForm4(forms_, ClickPlaceHitRow(program_.endpoints, program_.network, program_.places,
+                                           List1->ListIndex()));
+}
+
+}  // namespace sorvela

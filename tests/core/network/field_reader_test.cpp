@@ -1,0 +1,111 @@
+// The field reader: separators, blanks, quotes, empty lines and the end of a file.
+#include "core/network/field_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/cp932_encode.h"
+
+namespace sorvela {
+namespace {
+
+using testing::EncodeCp932;
+
+struct FieldCase {
+  const char* name;
+  std::string text;  // UTF-8, written to the file in code page 932
+  std::vector<std::string> fields;
+};
+
+// Every field up to the end, as a reading that tests for the end before each field sees them.
+std::vector<std::string> AllFields(FieldReader& reader) {
+  std::vector<std::string> fields;
+  while (!reader.AtEnd()) {
+    const std::optional<std::string_view> field = reader.ReadField();
+    if (!field) {
+      ADD_FAILURE() << "no field although the end is not reached";
+      break;
+    }
+    fields.emplace_back(*field);
+  }
+  return fields;
+}
+
+void PrintTo(const FieldCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FieldReaderTest : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(FieldReaderTest, ReadsTheFields) {
+  FieldReader reader(EncodeCp932(GetParam().text));
+  EXPECT_EQ(AllFields(reader), GetParam().fields);
+  EXPECT_FALSE(reader.ReadField().has_value()) << "a field after the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, FieldReaderTest,
+    ::testing::Values(
+        FieldCase{"Commas", "a,b,c", {"a", "b", "c"}}, FieldCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
+        FieldCase{"Lf", "a\nb\n", {"a", "b"}}, FieldCase{"LoneCr", "a\rb\r", {"a", "b"}},
+        FieldCase{"CommasAndLineBreaksMix", "a,b\r\nc,d", {"a", "b", "c", "d"}},
+        FieldCase{"JapaneseNames", "こもれび交通,本線,ｻｸﾗ", {"こもれび交通", "本線", "ｻｸﾗ"}},
+        FieldCase{"BlanksAroundUnquotedTrimmed", "  a \t, \tb  \r\n", {"a", "b"}},
+        FieldCase{"InnerSpacesKept", "a b,c\td", {"a b", "c\td"}},
+        FieldCase{"IdeographicSpaceKept", "\u3000a\u3000", {"\u3000a\u3000"}},
+        FieldCase{"QuotedKeepsCommasAndBlanks", "\" a, b \",c", {" a, b ", "c"}},
+        FieldCase{"QuotedKeepsLineBreaks", "\"a\r\nb\"", {"a\r\nb"}},
+        FieldCase{"QuotedAfterBlanks", "  \"a\"", {"a"}},
+        FieldCase{"AfterClosingQuoteDropped", "\"a\"xy\"z, b", {"a", "b"}},
+        FieldCase{"AfterClosingQuoteUpToLineBreak", "\"a\" x\r\nb", {"a", "b"}},
+        FieldCase{"EmptyQuoted", "\"\",b", {"", "b"}},
+        FieldCase{"UnclosedQuoteRunsToTheEnd", "a,\"b,c\r\n", {"a", "b,c\r\n"}},
+        FieldCase{"QuoteInsideUnquotedKept", "a\"b,c", {"a\"b", "c"}},
+        FieldCase{"EmptyLinesSkipped", "a\r\n\r\n  \r\n\nb", {"a", "b"}},
+        FieldCase{"CommaAtLineEndAddsNoField", "a,b,\r\nc, \r\n", {"a", "b", "c"}},
+        FieldCase{"DoubleCommaGivesEmptyField", "a,,b", {"a", "", "b"}},
+        FieldCase{"BlankBetweenCommasIsEmpty", "a, \t,b", {"a", "", "b"}},
+        FieldCase{"CommaAtLineStartGivesEmptyField", "a\r\n,b", {"a", "", "b"}},
+        FieldCase{"EmptyFieldThenCommaAtLineEnd", "a,,\r\nb", {"a", "", "b"}},
+        FieldCase{"EmptyText", "", {}}, FieldCase{"OnlyBlanks", " \t\r\n\r\n", {}},
+        FieldCase{"FinalCtrlZ", "a,b\r\n\x1A", {"a", "b"}},
+        FieldCase{"FinalCtrlZRightAfterAField", "a,b\x1A", {"a", "b"}},
+        FieldCase{"CtrlZInsideIsACharacter",
+                  "a\x1A"
+                  "b,\x1A"
+                  "c",
+                  {"a\x1A"
+                   "b",
+                   "\x1A"
+                   "c"}},
+        FieldCase{"MarkersAreFields", "/,//,+,///", {"/", "//", "+", "///"}}),
+    [](const ::testing::TestParamInfo<FieldCase>& rule) { return rule.param.name; });
+
+TEST(FieldReader, InvalidBytesBecomeReplacementCharacters) {
+  FieldReader reader(
+      "\x85\x40,a\x80"
+      "b,\x82");
+  EXPECT_EQ(AllFields(reader), (std::vector<std::string>{"\uFFFD", "a\u0080b", "\uFFFD"}));
+}
+
+TEST(FieldReader, ReadingPastTheEndIsAnError) {
+  FieldReader reader("a\r\n");
+  EXPECT_EQ(reader.ReadField(), "a");
+  EXPECT_TRUE(reader.AtEnd());
+  EXPECT_FALSE(reader.ReadField().has_value());
+  EXPECT_FALSE(reader.ReadField().has_value());
+}
+
+TEST(FieldReader, LinesOfFields) {
+  FieldReader reader("a\r\nb\nc\rd,\r\n\r\n  e");
+  std::vector<int32_t> lines;
+  while (reader.ReadField()) {
+    lines.push_back(reader.LineAt(reader.FieldStart()));
+  }
+  EXPECT_EQ(lines, (std::vector<int32_t>{1, 2, 3, 4, 6}));
+}
+
+}  // namespace
+}  // namespace sorvela

@@ -1,0 +1,179 @@
+// Loading a set named by its line file: the derived names, where it stops, and the stored lines.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/network/data_check.h"
+#include "core/network/data_loading.h"
+#include "support/example_network.h"
+#include "support/temp_dir.h"
+
+namespace sorvela {
+namespace {
+
+using testing::kExampleLandmarks;
+using testing::kExampleLines;
+using testing::kExampleTransfers;
+using testing::TempDir;
+struct NameCase {
+  const char* lineFile;
+  const char* transferFile;
+  const char* landmarkFile;
+};
+
+class SiblingNames : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(SiblingNames, FollowTheFirstDot) {
+  EXPECT_EQ(TransferFileName(GetParam().lineFile), GetParam().transferFile);
+  EXPECT_EQ(LandmarkFileName(GetParam().lineFile), GetParam().landmarkFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SiblingNames,
+                         ::testing::Values(NameCase{"NUVA.EKI", "NUVA.CHG", "NUVA.LND"},
+                                           NameCase{"a.b.eki", "a.CHG", "a.LND"},
+                                           NameCase{"tokyo.eki", "tokyo.CHG", "tokyo.LND"},
+                                           NameCase{"nodot", "CHG", "LND"},
+                                           NameCase{"", "CHG", "LND"},
+                                           NameCase{".eki", ".CHG", ".LND"}));
+
+TEST(LoadFileSet, ReadsTheSetOfTheLineFileAndLinksIt) {
+  TempDir dir;
+  dir.WriteCp932("map.v1.eki", kExampleLines);
+  dir.WriteCp932("map.CHG", kExampleTransfers);
+  dir.WriteCp932("map.lnd", kExampleLandmarks);  // found whatever the case of its name
+  auto network = std::make_unique<Network>();
+  int overflows = 0;
+  const LoadResult result =
+      LoadFileSet(*network, dir.path(), "map.v1.eki", [&](int16_t) { ++overflows; });
+  EXPECT_TRUE(result.complete);
+  EXPECT_EQ(overflows, 0);
+  EXPECT_EQ(network->LineCount, 3);
+  EXPECT_EQ(network->XferPointCount, 2);
+  EXPECT_EQ(network->LandmarkCount, 2);
+  EXPECT_EQ(network->Lines[1].XferPoint[3], 1);
+  EXPECT_EQ(network->Landmarks[1].AccessLineIndex[1], 3);
+  EXPECT_EQ(network->Landmarks[1].AccessStationIndex[1], 2);
+}
+
+struct StopCase {
+  const char* name;
+  const char* lines;  // nullptr: no such file
+  const char* transfers;
+  const char* landmarks;
+  DataFile stoppedIn;
+  bool unreadable;
+  ReadStatus status;
+  int16_t lineCount;
+  int16_t xferPointCount;
+  int16_t landmarkCount;
+};
+
+class LoadFileSetStops : public ::testing::TestWithParam<StopCase> {};
+
+// The counts start as an earlier set left them: a count is set only when its file was read to
+// its end, and the landmark count is 0 once the transfer file is done.
+TEST_P(LoadFileSetStops, KeepsWhatWasReadBefore) {
+  const StopCase& c = GetParam();
+  TempDir dir;
+  if (c.lines) {
+    dir.WriteCp932("NUVA.EKI", c.lines);
+  }
+  if (c.transfers) {
+    dir.WriteCp932("NUVA.CHG", c.transfers);
+  }
+  if (c.landmarks) {
+    dir.WriteCp932("NUVA.LND", c.landmarks);
+  }
+  auto network = std::make_unique<Network>();
+  network->LineCount = 7;
+  network->XferPointCount = 8;
+  network->LandmarkCount = 9;
+  const LoadResult result = LoadFileSet(*network, dir.path(), "NUVA.EKI", [](int16_t) {});
+  EXPECT_FALSE(result.complete);
+  EXPECT_EQ(result.stoppedIn, c.stoppedIn);
+  EXPECT_EQ(result.unreadable, c.unreadable);
+  if (!c.unreadable) {
+    EXPECT_EQ(result.reading.status, c.status);
+  }
+  EXPECT_EQ(network->LineCount, c.lineCount);
+  EXPECT_EQ(network->XferPointCount, c.xferPointCount);
+  EXPECT_EQ(network->LandmarkCount, c.landmarkCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, LoadFileSetStops,
+    ::testing::Values(StopCase{"NoLineFile", nullptr, kExampleTransfers, kExampleLandmarks,
+                               DataFile::kLineFile, true, ReadStatus::kComplete, 7, 8, 9},
+                      StopCase{"LineFileEndsInARecord", "こもれび交通", kExampleTransfers,
+                               kExampleLandmarks, DataFile::kLineFile, false, ReadStatus::kPastEnd,
+                               7, 8, 9},
+                      StopCase{"NoTransferFile", kExampleLines, nullptr, kExampleLandmarks,
+                               DataFile::kTransferFile, true, ReadStatus::kComplete, 3, 8, 9},
+                      StopCase{"TransferFileEndsInAGroup", kExampleLines, "こもれび交通,本線",
+                               kExampleLandmarks, DataFile::kTransferFile, false,
+                               ReadStatus::kPastEnd, 3, 8, 9},
+                      StopCase{"NoLandmarkFile", kExampleLines, kExampleTransfers, nullptr,
+                               DataFile::kLandmarkFile, true, ReadStatus::kComplete, 3, 2, 0},
+                      StopCase{"LandmarkFileEndsBeforeAMarker", kExampleLines, kExampleTransfers,
+                               "みなと公園,a,b,c", DataFile::kLandmarkFile, false,
+                               ReadStatus::kPastEnd, 3, 2, 0}),
+    [](const ::testing::TestParamInfo<StopCase>& stop) { return stop.param.name; });
+
+std::string Describe(const StoredAt& at) {
+  return std::to_string(static_cast<int>(at.field)) + " " + std::to_string(at.record) + "." +
+         std::to_string(at.slot) + "@" + std::to_string(at.line);
+}
+
+// Records may run over several lines; each stored value is told with the line it stood on, a
+// group with the line of its first field, and a closing marker before the capacity test.
+TEST(LoadFileSet, TellsTheLineOfEveryStoredValue) {
+  TempDir dir;
+  dir.WriteCp932("NUVA.EKI", "a,b,\r\nx,\r\ny,/\r\nc,d,z,//");
+  dir.WriteCp932("NUVA.CHG", "a,b,x,+\r\nc,\r\nd,z,/");
+  dir.WriteCp932("NUVA.LND", "L,a,b,y,stray,+,\r\nc,d,z,/");
+  auto network = std::make_unique<Network>();
+  std::vector<std::string> told;
+  LoadWatch watch;
+  watch.stored = [&](DataFile file, const StoredAt& at) {
+    told.push_back(std::to_string(static_cast<int>(file)) + ":" + Describe(at));
+  };
+  EXPECT_TRUE(LoadFileSet(
+                  *network, dir.path(), "NUVA.EKI", [](int16_t) {}, watch)
+                  .complete);
+  EXPECT_EQ(told, (std::vector<std::string>{"0:0 1.0@1", "0:1 1.1@2", "0:1 1.2@3", "0:2 1.2@3",
+                                            "0:0 2.0@4", "0:1 2.1@4", "0:2 2.1@4", "1:3 1.1@1",
+                                            "1:3 1.2@2", "1:4 1.2@3", "2:5 1.0@1", "2:6 1.1@1",
+                                            "2:6 1.2@2", "2:7 1.2@2"}));
+}
+
+struct FoldCase {
+  const char* name;
+  const char* text;
+  const char* folded;
+};
+
+class FoldSpacesAndWidthTest : public ::testing::TestWithParam<FoldCase> {};
+
+TEST_P(FoldSpacesAndWidthTest, Folds) {
+  EXPECT_EQ(FoldSpacesAndWidth(GetParam().text), GetParam().folded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, FoldSpacesAndWidthTest,
+    ::testing::Values(FoldCase{"HalfWidthKana", "ｻｸﾗ", "サクラ"},
+                      FoldCase{"VoicedMarksJoin", "ｶﾞｯｺｳ", "ガッコウ"},
+                      FoldCase{"SemiVoicedMarksJoin", "ﾊﾟﾝﾎﾟ", "パンポ"},
+                      FoldCase{"VoicedU", "ｳﾞｨ", "ヴィ"},
+                      FoldCase{"LoneSoundMark", "ﾞｱﾟ", "゛ア゜"},
+                      FoldCase{"MarkAfterUnvoicedKanaStays", "ﾅﾞ", "ナ゛"},
+                      FoldCase{"HalfWidthPunctuation", "ｰ･｢｣", "ー・「」"},
+                      FoldCase{"FullWidthAscii", "ＪＲ１号", "JR1号"},
+                      FoldCase{"SpacesOfAllWidthsGo", " み\tな\u3000と ", "みなと"},
+                      FoldCase{"KanaKindsStayApart", "さくら", "さくら"},
+                      FoldCase{"FullWidthKanaStays", "サクラ", "サクラ"}),
+    [](const ::testing::TestParamInfo<FoldCase>& fold) { return fold.param.name; });
+
+}  // namespace
+}  // namespace sorvela

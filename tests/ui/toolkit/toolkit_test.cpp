@@ -1,0 +1,451 @@
+// The window toolkit: lifecycle of a window slot, twips, list clicks, options, scroll bar.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "ui/windows/forms.h"
+#include "core/program.h"
+#include "ui/toolkit/controls.h"
+#include "ui/toolkit/form_slot.h"
+#include "ui/toolkit/twips.h"
+
+namespace sorvela {
+namespace {
+
+// A small window that counts its events.
+class ProbeWindow : public FormWindow {
+ public:
+  ProbeWindow(Program& program, Forms& forms) : FormWindow(program, forms) {
+    Design({.caption = "probe",
+            .clientArea = {1500, 1500, 3000, 1500},
+            .minimiseButton = true,
+            .sizable = true});
+    Label1 = new Label(this, {120, 120, 1500, 252}, {}, "design");
+    Command1 = new CommandButton(this, "unload", {120, 600, 972, 372});
+    connect(Command1, &QPushButton::clicked, this, [this] {
+      if (onCommand1)
+        onCommand1();
+    });
+    ++built;
+  }
+
+  Label* Label1;
+  CommandButton* Command1;
+  std::function<void()> onCommand1;
+  int loads = 0;
+  int resizes = 0;
+  static inline int built = 0;
+
+ protected:
+  void Load() override { ++loads; }
+  void Resize() override { ++resizes; }
+};
+
+void FlushDeletes() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class WindowSlot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ProbeWindow::built = 0;
+    forms.endProgram = [this] { ++ends; };
+  }
+  void TearDown() override {
+    slot.Unload();
+    other.Unload();
+    FlushDeletes();
+  }
+
+  std::unique_ptr<Program> program = std::make_unique<Program>();
+  Forms forms{*program};
+  FormSlot<ProbeWindow> slot{*program, forms};
+  FormSlot<ProbeWindow> other{*program, forms};
+  int ends = 0;
+};
+
+TEST_F(WindowSlot, LoadBuildsOnceAndRunsLoadOnceWithoutShowing) {
+  ProbeWindow& first = slot.Load();
+  ProbeWindow& again = slot.Load();
+  EXPECT_EQ(&first, &again);
+  EXPECT_EQ(ProbeWindow::built, 1);
+  EXPECT_EQ(first.loads, 1);
+  EXPECT_FALSE(first.isVisible());
+}
+
+TEST_F(WindowSlot, ShowLoadsAndShowsATopLevelModelessWindow) {
+  ProbeWindow& window = slot.Show();
+  EXPECT_TRUE(slot.IsLoaded());
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(window.isWindow());
+  EXPECT_EQ(window.parentWidget(), nullptr);
+  EXPECT_FALSE(window.isModal());
+  EXPECT_EQ(window.loads, 1);
+  slot.Show();
+  EXPECT_EQ(ProbeWindow::built, 1);
+}
+
+TEST_F(WindowSlot, UnloadThenLoadRebuildsFromTheDesignAndRunsLoadAgain) {
+  slot.Show().Label1->SetCaption("changed");
+  QPointer<ProbeWindow> old = slot.Loaded();
+  slot.Unload();
+  EXPECT_FALSE(slot.IsLoaded());
+  EXPECT_EQ(slot.Loaded(), nullptr);
+
+  ProbeWindow& fresh = slot.Load();
+  EXPECT_NE(&fresh, old.data());
+  EXPECT_EQ(ProbeWindow::built, 2);
+  EXPECT_EQ(fresh.loads, 1);
+  EXPECT_EQ(fresh.Label1->Caption(), "design");
+  FlushDeletes();
+  EXPECT_TRUE(old.isNull());
+}
+
+TEST_F(WindowSlot, UnloadingAnUnloadedWindowDoesNothing) {
+  slot.Unload();
+  slot.Load();
+  slot.Unload();
+  slot.Unload();
+  EXPECT_FALSE(slot.IsLoaded());
+  EXPECT_EQ(ProbeWindow::built, 1);
+}
+
+TEST_F(WindowSlot, TouchingAControlLoadsWithoutShowing) {
+  slot->Label1->SetCaption("set while unloaded");
+  ASSERT_TRUE(slot.IsLoaded());
+  EXPECT_FALSE(slot.Loaded()->isVisible());
+  EXPECT_EQ(slot.Loaded()->loads, 1);
+  EXPECT_EQ(slot->Label1->Caption(), "set while unloaded");
+}
+
+TEST_F(WindowSlot, CloseBoxUnloadsAndTheNextShowRebuilds) {
+  other.Show();  // keeps the program running
+  QPointer<ProbeWindow> closed = &slot.Show();
+  EXPECT_TRUE(closed->close());
+  EXPECT_FALSE(slot.IsLoaded());
+  ProbeWindow& reopened = slot.Show();
+  EXPECT_NE(&reopened, closed.data());
+  EXPECT_TRUE(reopened.isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(closed.isNull());
+  EXPECT_EQ(ends, 0);
+}
+
+TEST_F(WindowSlot, AWindowMayUnloadAndReloadItselfFromItsOwnHandler) {
+  other.Show();
+  ProbeWindow& window = slot.Show();
+  QPointer<ProbeWindow> old = &window;
+  window.onCommand1 = [this] {
+    slot.Unload();
+    slot.Show();
+  };
+  QTest::mouseClick(window.Command1, Qt::LeftButton);
+  ASSERT_TRUE(slot.IsLoaded());
+  EXPECT_NE(slot.Loaded(), old.data());
+  QCoreApplication::processEvents();
+  FlushDeletes();
+  EXPECT_TRUE(old.isNull());
+  EXPECT_EQ(ends, 0);
+}
+
+TEST_F(WindowSlot, ProgramEndsWhenTheLastShownWindowGoes) {
+  slot.Show();
+  other.Load();  // loaded but never shown: the user cannot reach it
+  slot.Loaded()->close();
+  EXPECT_EQ(ends, 0) << "only once the running handler is over";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(other.IsLoaded());
+}
+
+TEST_F(WindowSlot, ProgramGoesOnWhileAnotherWindowShows) {
+  slot.Show();
+  other.Show();
+  slot.Unload();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ends, 0);
+}
+
+TEST_F(WindowSlot, AHandlerThatUnloadsTheLastWindowAndShowsAnotherKeepsTheProgram) {
+  ProbeWindow& window = slot.Show();
+  window.onCommand1 = [this] {
+    slot.Unload();
+    other.Show();
+  };
+  QTest::mouseClick(window.Command1, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ends, 0);
+  EXPECT_TRUE(other.IsLoaded());
+}
+
+TEST_F(WindowSlot, EndUnloadsEveryWindowAtOnce) {
+  forms.Form1.Unload();  // registry slots are empty here; End must cope
+  slot.Show();
+  other.Load();
+  forms.End();
+  EXPECT_FALSE(slot.IsLoaded());
+  EXPECT_FALSE(other.IsLoaded());
+  EXPECT_EQ(ends, 1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(WindowSlot, ResizeIsAChangeBySizeOrStateAfterTheFirstDisplay) {
+  ProbeWindow& window = slot.Show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window.resizes, 0) << "first display";
+
+  window.resize(window.width() + 20, window.height() + 10);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window.resizes, 1) << "border drag";
+
+  window.showMinimized();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window.resizes, 2) << "minimise";
+
+  window.showNormal();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window.resizes, 3) << "restore";
+}
+
+TEST(Twips, FifteenTwipsMakeOnePixelRoundedToTheNearest) {
+  struct Case {
+    int twips;
+    int pixels;
+  };
+  for (const Case& c :
+       {Case{0, 0}, Case{7, 0}, Case{8, 1}, Case{15, 1}, Case{120, 8}, Case{252, 17}, Case{372, 25},
+        Case{1056, 70}, Case{3372, 225}, Case{3828, 255}}) {
+    EXPECT_EQ(TwipsToPixels(c.twips), c.pixels) << c.twips;
+  }
+}
+
+TEST(Twips, ControlsAndClientAreasArePlacedInTwips) {
+  auto program = std::make_unique<Program>();
+  Forms forms(*program);
+  FormSlot<ProbeWindow> slot(*program, forms);
+  ProbeWindow& window = slot.Load();
+  EXPECT_EQ(window.geometry(), QRect(100, 100, 200, 100));
+  EXPECT_EQ(window.Label1->geometry(), QRect(8, 8, 100, 17));
+  EXPECT_EQ(window.Command1->geometry(), QRect(8, 40, 65, 25));
+}
+
+// A list of three rows in a shown window, and the clicks it raises.
+class ListClicks : public ::testing::Test {
+ public:
+  void SetUp() override {
+    host.setGeometry(50, 50, 200, 200);
+    list = new ListBox(&host, {0, 0, 2400, 2400});
+    for (const char* row : {"一", "二", "三"}) {
+      list->AddItem(row);
+    }
+    QObject::connect(list, &ListBox::Click, [this] { clicks.push_back(list->ListIndex()); });
+    host.show();
+    list->setFocus();
+  }
+
+  QPoint RowCentre(int row) { return list->visualItemRect(list->item(row)).center(); }
+
+  QWidget host;
+  ListBox* list = nullptr;
+  std::vector<int> clicks;
+};
+
+TEST_F(ListClicks, UserSelectionsRaiseClickAndCodeRaisesNone) {
+  struct Case {
+    const char* what;
+    int selectedBefore;  // set from code first, -1 for none
+    std::function<void(ListClicks&)> act;
+    std::vector<int> clicks;
+    int selectedAfter;
+  };
+  const std::vector<Case> cases = {
+      {"mouse on a row",
+       -1,
+       [](ListClicks& t) {
+         QTest::mouseClick(t.list->viewport(), Qt::LeftButton, {}, t.RowCentre(1));
+       },
+       {1},
+       1},
+      {"mouse on the selected row again",
+       2,
+       [](ListClicks& t) {
+         QTest::mouseClick(t.list->viewport(), Qt::LeftButton, {}, t.RowCentre(2));
+       },
+       {2},
+       2},
+      {"mouse below the last row",
+       0,
+       [](ListClicks& t) {
+         QTest::mouseClick(t.list->viewport(), Qt::LeftButton, {}, QPoint(10, 150));
+       },
+       {},
+       0},
+      {"down arrow", 0, [](ListClicks& t) { QTest::keyClick(t.list, Qt::Key_Down); }, {1}, 1},
+      {"up arrow on the top row",
+       0,
+       [](ListClicks& t) { QTest::keyClick(t.list, Qt::Key_Up); },
+       {},
+       0},
+      {"down arrow with nothing selected, the top row current",
+       -1,
+       [](ListClicks& t) {
+         t.list->selectionModel()->setCurrentIndex(t.list->model()->index(0, 0),
+                                                   QItemSelectionModel::NoUpdate);
+         QTest::keyClick(t.list, Qt::Key_Down);
+       },
+       {0},
+       0},
+      {"up arrow with nothing selected",
+       -1,
+       [](ListClicks& t) { QTest::keyClick(t.list, Qt::Key_Up); },
+       {0},
+       0},
+      {"end key", 0, [](ListClicks& t) { QTest::keyClick(t.list, Qt::Key_End); }, {2}, 2},
+      {"filled from code", -1, [](ListClicks& t) { t.list->AddItem("四"); }, {}, -1},
+      {"cleared from code", 1, [](ListClicks& t) { t.list->Clear(); }, {}, -1},
+      {"selected from code", -1, [](ListClicks& t) { t.list->setCurrentRow(2); }, {}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    list->Clear();
+    for (const char* row : {"一", "二", "三"}) {
+      list->AddItem(row);
+    }
+    if (c.selectedBefore >= 0) {
+      list->setCurrentRow(c.selectedBefore);
+    }
+    clicks.clear();
+    c.act(*this);
+    EXPECT_EQ(clicks, c.clicks);
+    EXPECT_EQ(list->ListIndex(), c.selectedAfter);
+  }
+}
+
+// Qt would outline the first row as current, as if it had been chosen.
+TEST_F(ListClicks, TakingTheFocusWithNothingSelectedMakesNoRowCurrent) {
+  QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(list, &focusIn);
+  EXPECT_EQ(list->currentRow(), -1);
+  EXPECT_TRUE(clicks.empty());
+}
+
+TEST(ListBox, KeepsRowsInTheOrderAdded) {
+  QWidget host;
+  ListBox list(&host, {0, 0, 1500, 1500});
+  for (const char* row : {"さくら", "あさひ", " 10", " 2"}) {
+    list.AddItem(row);
+  }
+  ASSERT_EQ(list.ListCount(), 4);
+  EXPECT_EQ(list.Item(0), "さくら");
+  EXPECT_EQ(list.Item(1), "あさひ");
+  EXPECT_EQ(list.Item(2), " 10");
+  EXPECT_EQ(list.Item(3), " 2");
+  EXPECT_EQ(list.ListIndex(), -1);
+}
+
+TEST(OptionButtons, ExcludeOneAnotherOnlyWithinTheirFrame) {
+  QWidget host;
+  host.setGeometry(0, 0, 300, 300);
+  auto* left = new Frame(&host, {0, 0, 1500, 1500});
+  auto* right = new Frame(&host, {1500, 0, 1500, 1500});
+  auto* a1 = new OptionButton(left, "甲", {120, 240, 1200, 372});
+  auto* a2 = new OptionButton(left, "乙", {120, 600, 1200, 372});
+  auto* b1 = new OptionButton(right, "丙", {120, 240, 1200, 372});
+  auto* b2 = new OptionButton(right, "丁", {120, 600, 1200, 372});
+  a1->SetValue(true);
+  b1->SetValue(true);
+  host.show();
+
+  QTest::mouseClick(a2, Qt::LeftButton);
+  EXPECT_FALSE(a1->Value());
+  EXPECT_TRUE(a2->Value());
+  EXPECT_TRUE(b1->Value());
+  EXPECT_FALSE(b2->Value());
+}
+
+TEST(VScrollBar, ArrowsStepByOneDownwardsTowardsTheMaximumAndChangeFollows) {
+  QWidget host;
+  host.setGeometry(0, 0, 100, 100);
+  auto* bar = new VScrollBar(&host, {0, 0, 375, 495});
+  bar->SetMax(10);
+  bar->SetMin(0);
+  std::vector<int> changes;
+  QObject::connect(bar, &VScrollBar::Change, [&] { changes.push_back(bar->Value()); });
+  host.show();
+  const QPoint upArrow(bar->width() / 2, 2);
+  const QPoint downArrow(bar->width() / 2, bar->height() - 3);
+
+  QTest::mouseClick(bar, Qt::LeftButton, {}, upArrow);
+  EXPECT_TRUE(changes.empty()) << "already at the minimum";
+  QTest::mouseClick(bar, Qt::LeftButton, {}, downArrow);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, downArrow);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, upArrow);
+  EXPECT_EQ(changes, (std::vector<int>{1, 2, 1}));
+  for (int i = 0; i < 12; ++i) {
+    QTest::mouseClick(bar, Qt::LeftButton, {}, downArrow);
+  }
+  EXPECT_EQ(bar->Value(), 10);
+  EXPECT_EQ(changes.back(), 10);
+}
+
+TEST(Label, AutoSizedLabelFitsEachCaptionAndOthersKeepTheirSize) {
+  QWidget host;
+  auto* fitted = new Label(&host, {0, 0, 1812, 252}, {.border = true, .autoSize = true});
+  auto* fixed = new Label(&host, {0, 600, 1812, 252}, {.border = true});
+  const QSize design = fixed->size();
+  for (const char* caption :
+       {"  3 本 ", " 探索ｽﾃｯﾌﾟｵｰﾊﾞｰ ", "", "乗換記録配列ｵｰﾊﾞｰ 乗換記録配列ｵｰﾊﾞｰ"}) {
+    SCOPED_TRACE(caption);
+    fitted->SetCaption(caption);
+    fixed->SetCaption(caption);
+    EXPECT_EQ(fitted->size(), fitted->sizeHint());
+    EXPECT_GE(fitted->width(), fitted->fontMetrics().horizontalAdvance(ToQString(caption)));
+    EXPECT_EQ(fixed->size(), design);
+    EXPECT_EQ(fitted->Caption(), caption);
+  }
+}
+
+TEST(Label, ClickComesFromTheLeftButtonReleasedOverIt) {
+  QWidget host;
+  host.setGeometry(0, 0, 200, 100);
+  auto* label = new Label(&host, {0, 0, 1500, 252});
+  int clicks = 0;
+  QObject::connect(label, &Label::Click, [&] { ++clicks; });
+  host.show();
+  QTest::mouseClick(label, Qt::LeftButton);
+  QTest::mouseClick(label, Qt::RightButton);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(MsgBox, ShowsPromptTitleWarningAndOneOkButtonThenReturns) {
+  QString title;
+  QString prompt;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  qsizetype buttons = 0;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    title = box->windowTitle();
+    prompt = box->text();
+    icon = box->icon();
+    buttons = box->buttons().size();
+    box->button(QMessageBox::Ok)->click();
+  });
+  MsgBox("ﾄﾞﾗｲﾌﾞが用意されていません", "エラー");
+  EXPECT_EQ(title.toStdString(), "エラー");
+  EXPECT_EQ(prompt.toStdString(), "ﾄﾞﾗｲﾌﾞが用意されていません");
+  EXPECT_EQ(icon, QMessageBox::Warning);
+  EXPECT_EQ(buttons, 1);
+}
+
+}  // namespace
+}  // namespace sorvela

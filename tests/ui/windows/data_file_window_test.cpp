@@ -1,0 +1,492 @@
+// The data-file window and the file command, driven as a user would: walk the directories,
+// pick or type a line file, press the load button.
+#include "ui/windows/data_file_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ui/windows/forms.h"
+#include "ui/windows/main_window.h"
+#include "core/program.h"
+#include "platform/file_system.h"
+#include "core/network/data_loading.h"
+#include "ui/windows/overflow_window.h"
+#include "support/example_network.h"
+#include "support/temp_dir.h"
+#include "ui/picker_test_support.h"
+#include "ui/window_test_support.h"
+
+namespace sorvela {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ClickRow;
+using testing::LetEventsRun;
+using testing::Rows;
+using testing::StandInWindow;
+using testing::TempDir;
+using testing::TypeText;
+using RowList = std::vector<std::string>;
+
+using testing::kExampleLandmarks;  // the set loaded at start
+using testing::kExampleLines;
+using testing::kExampleTransfers;
+
+// The sets to choose from: one line, one transfer point, one landmark.
+constexpr const char* kNewLines = "あおぞら鉄道,空港線,くうこう,まちなか,/\r\n";
+constexpr const char* kNewTransfers =
+    "あおぞら鉄道,空港線,まちなか,+,あおぞら鉄道,空港線,くうこう,/\r\n";
+constexpr const char* kNewLandmarks = "空港,あおぞら鉄道,空港線,くうこう,/\r\n";
+
+// Members are public: the steps of a table reach them.
+//
+//   <root>/start              the current directory: the old set, and line files in both cases
+//   <root>/start/kansai       a complete new set, kansai.eki
+//   <root>/start/kanto        a line file whose transfer file is missing
+//   <root>/start/tohoku       a line file whose landmark file is missing
+class DataFileWindowTest : public ::testing::Test {
+ public:
+  DataFileWindowTest() {
+    for (const char* directory : {"start", "start/kansai", "start/kanto", "start/tohoku"}) {
+      fs::create_directory(root.path() / directory);
+    }
+    root.WriteCp932("start/NUVA.EKI", kExampleLines);
+    root.WriteCp932("start/NUVA.CHG", kExampleTransfers);
+    root.WriteCp932("start/NUVA.LND", kExampleLandmarks);
+    root.WriteCp932("start/kyushu.eki", kNewLines);
+    root.WriteCp932("start/東京.Eki", kNewLines);
+    root.WriteCp932("start/notes.txt", "");
+    root.WriteCp932("start/kansai/kansai.eki", kNewLines);
+    root.WriteCp932("start/kansai/kansai.CHG", kNewTransfers);
+    root.WriteCp932("start/kansai/kansai.LND", kNewLandmarks);
+    root.WriteCp932("start/kanto/kanto.EKI", kNewLines);
+    root.WriteCp932("start/kanto/kanto.LND", kNewLandmarks);
+    root.WriteCp932("start/tohoku/tohoku.eki", kNewLines);
+    root.WriteCp932("start/tohoku/tohoku.CHG", kNewTransfers);
+    previousDirectory = fs::current_path();
+    fs::current_path(root.path() / "start");
+    start = fs::current_path();  // as the lists see it, links resolved
+
+    forms.endProgram = [] {};
+    forms.startupLoad = LoadStartupSet;
+    forms.mountedVolumes = [this] { return volumes; };
+    forms.Form1.Show();
+    LetEventsRun();
+  }
+
+  ~DataFileWindowTest() override {
+    LetEventsRun();
+    fs::current_path(previousDirectory);
+  }
+
+  // A directory below the root, or the root itself, as the lists write it.
+  std::string Path(const char* below = "") const {
+    return NormalDirectoryPath(below, start.parent_path().string());
+  }
+
+  // The file command of the main window.
+  Form10& PressFile() {
+    QTest::mouseClick(forms.Form1.Loaded()->Command6, Qt::LeftButton);
+    LetEventsRun();
+    return *forms.Form10.Loaded();
+  }
+
+  // A single click on the directory row whose entry is `path`.
+  void ClickDirectory(const std::string& path) {
+    DirListBox* list = forms.Form10.Loaded()->Dir1;
+    for (int row = 0; row < list->ListCount(); ++row) {
+      if (list->Entry(row) == path) {
+        ClickRow(list, row);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no row for " << path;
+  }
+
+  void ClickFile(const std::string& name) {
+    FileListBox* list = forms.Form10.Loaded()->File1;
+    const RowList rows = Rows(list);
+    const auto row = std::find(rows.begin(), rows.end(), name);
+    ASSERT_NE(row, rows.end()) << name;
+    ClickRow(list, static_cast<int>(row - rows.begin()));
+  }
+
+  void PressLoad() {
+    QTest::mouseClick(forms.Form10.Loaded()->Command1, Qt::LeftButton);
+    LetEventsRun();
+  }
+
+  void OpenStandIns(const std::vector<FormSlotBase*>& windows) {
+    for (FormSlotBase* slot : windows) {
+      slot->AdoptStandIn(new StandInWindow(*program, forms));
+      slot->Window()->show();
+    }
+  }
+
+  TempDir root;
+  fs::path start;
+  fs::path previousDirectory;
+  std::vector<std::string> volumes{"/"};
+  std::unique_ptr<Program> program = std::make_unique<Program>();
+  Forms forms{*program};
+};
+
+// A double click on a row as the window system delivers it: press, release, press, double
+// click, release, quickly one after the other at one place.
+void DoubleClickRow(ListBox* list, int row) {
+  QWidget* target = list->viewport();
+  const QPointF at = list->visualItemRect(list->item(row)).center();
+  const QPointF global = target->mapToGlobal(at);
+  QTest::lastMouseTimestamp += 1000;
+  const struct {
+    QEvent::Type type;
+    Qt::MouseButtons held;
+    int after;
+  } events[] = {{QEvent::MouseButtonPress, Qt::LeftButton, 0},
+                {QEvent::MouseButtonRelease, Qt::NoButton, 40},
+                {QEvent::MouseButtonPress, Qt::LeftButton, 80},
+                {QEvent::MouseButtonDblClick, Qt::LeftButton, 80},
+                {QEvent::MouseButtonRelease, Qt::NoButton, 120}};
+  for (const auto& e : events) {
+    QMouseEvent event(e.type, at, global, Qt::LeftButton, e.held, Qt::NoModifier);
+    event.setTimestamp(static_cast<ulong>(QTest::lastMouseTimestamp + e.after));
+    QApplication::sendEvent(target, &event);
+  }
+  QTest::lastMouseTimestamp += 1000;
+}
+
+// Closes every message box that comes up, keeping what each one said.
+class MessageBoxes {
+ public:
+  MessageBoxes() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        said.push_back({box->windowTitle().toStdString(), box->text().toStdString(), box->icon(),
+                        box->buttons().size()});
+        box->button(QMessageBox::Ok)->click();
+      }
+    });
+    timer_.start(5);
+  }
+
+  struct Said {
+    std::string title;
+    std::string text;
+    QMessageBox::Icon icon;
+    qsizetype buttons;
+  };
+  std::vector<Said> said;
+
+ private:
+  QTimer timer_;
+};
+
+TEST_F(DataFileWindowTest, OpensOnTheCurrentDirectoryWithItsLineFiles) {
+  ASSERT_EQ(program->network.LineCount, 3);
+  Form10& window = PressFile();
+
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_FALSE(window.isModal());
+  EXPECT_EQ(window.windowTitle().toStdString(), "データファイル");
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(window.geometry(), ToPixels({4716, 1608, 4608, 2640}));
+  const std::vector<std::pair<QWidget*, TwipsRect>> places = {
+      {window.Drive1, {240, 120, 1812, 276}},
+      {window.Text1, {2400, 120, 1452, 264}},
+      {window.Command1, {3960, 120, 492, 372}},
+      {window.Dir1, {240, 600, 2052, 1860}},
+      {window.File1, {2520, 600, 1812, 1692}}};
+  for (const auto& [control, at] : places) {
+    EXPECT_EQ(control->geometry(), ToPixels(at)) << control->metaObject()->className();
+  }
+  EXPECT_EQ(window.Command1->text().toStdString(), "ﾛｰﾄﾞ");
+  EXPECT_EQ(window.Text1->Text(), "");
+  EXPECT_EQ(window.Text1->palette().color(QPalette::Base), QColor(192, 255, 255));
+
+  EXPECT_EQ(window.Drive1->Drive(), "/");
+  EXPECT_EQ(window.Dir1->Path(), start.string());
+  EXPECT_EQ(window.Dir1->Entry(window.Dir1->ListIndex()), start.string());
+  EXPECT_EQ(window.Dir1->Entry(window.Dir1->ListIndex() + 1), Path("start/kansai"));
+  EXPECT_EQ(window.Dir1->Entry(window.Dir1->ListCount() - 1), Path("start/tohoku"));
+  EXPECT_EQ(window.File1->Pattern(), "*.eki");
+  EXPECT_EQ(Rows(window.File1), (RowList{"kyushu.eki", "NUVA.EKI", "東京.Eki"}));
+}
+
+TEST_F(DataFileWindowTest, ASingleClickOpensADirectoryAndTheFilesFollow) {
+  struct Step {
+    std::string what;
+    std::function<void(DataFileWindowTest&)> act;
+    std::string path;
+    RowList files;
+  };
+  const std::vector<Step> steps = {
+      {"into a subdirectory",
+       [](DataFileWindowTest& t) { t.ClickDirectory(t.Path("start/kanto")); },
+       Path("start/kanto"),
+       {"kanto.EKI"}},
+      {"up to an ancestor", [](DataFileWindowTest& t) { t.ClickDirectory(t.Path()); }, Path(), {}},
+      {"down again",
+       [](DataFileWindowTest& t) { t.ClickDirectory(t.Path("start")); },
+       Path("start"),
+       {"kyushu.eki", "NUVA.EKI", "東京.Eki"}},
+      {"a double click opens one directory",
+       [](DataFileWindowTest& t) {
+         DirListBox* list = t.forms.Form10.Loaded()->Dir1;
+         DoubleClickRow(list, list->ListIndex() + 2);  // kanto, below kansai
+       },
+       Path("start/kanto"),
+       {"kanto.EKI"}},
+      {"by the keyboard: up opens the parent",
+       [](DataFileWindowTest& t) { QTest::keyClick(t.forms.Form10.Loaded()->Dir1, Qt::Key_Up); },
+       Path("start"),
+       {"kyushu.eki", "NUVA.EKI", "東京.Eki"}},
+  };
+  // Once kanto is open, its subdirectory comes on the row where kanto was.
+  fs::create_directory(start / "kanto" / "archive");
+  Form10& window = PressFile();
+  int changes = 0;
+  QObject::connect(window.Dir1, &DirListBox::Change, [&] { ++changes; });
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    const int before = changes;
+    step.act(*this);
+    EXPECT_EQ(window.Dir1->Path(), step.path);
+    EXPECT_EQ(window.Dir1->Entry(window.Dir1->ListIndex()), step.path);
+    EXPECT_EQ(window.File1->Path(), step.path);
+    EXPECT_EQ(Rows(window.File1), step.files);
+    EXPECT_EQ(changes, before + 1);
+  }
+}
+
+TEST_F(DataFileWindowTest, ClickingAFileWritesItsNameWithoutTheDirectory) {
+  Form10& window = PressFile();
+  ClickFile("東京.Eki");
+  EXPECT_EQ(window.Text1->Text(), "東京.Eki");
+  ClickDirectory(Path("start/kansai"));
+  ClickFile("kansai.eki");
+  EXPECT_EQ(window.Text1->Text(), "kansai.eki");
+}
+
+TEST_F(DataFileWindowTest, ADirectoryThatCannotBeListedStaysClosed) {
+  Form10& window = PressFile();
+  fs::remove_all(start / "kanto");  // gone after the list was made
+  MessageBoxes boxes;
+  ClickDirectory(Path("start/kanto"));
+  EXPECT_EQ(window.Dir1->Path(), start.string());
+  EXPECT_EQ(window.Dir1->Entry(window.Dir1->ListIndex()), start.string());
+  EXPECT_EQ(Rows(window.File1), (RowList{"kyushu.eki", "NUVA.EKI", "東京.Eki"}));
+  EXPECT_TRUE(boxes.said.empty());
+}
+
+TEST_F(DataFileWindowTest, LoadingAnotherSetReplacesTheNetworkAndClosesItsWindows) {
+  program->Multiplicity = 4;
+  program->endpoints.PickState = 2;
+  program->endpoints.OriginLine[1] = 3;
+  program->endpoints.OriginStation[1] = 2;
+  Form1& main = *forms.Form1.Loaded();
+  const int16_t scrollValue = main.VScroll1->Value();
+  PressFile();
+  // Opened while the data-file window is open.
+  OpenStandIns({&forms.Form2, &forms.Form3, &forms.Form4, &forms.Form6});
+  ClickDirectory(Path("start/kansai"));
+  ClickFile("kansai.eki");
+  PressLoad();
+
+  const Network& network = program->network;
+  EXPECT_EQ(network.LineCount, 1);
+  EXPECT_EQ(network.XferPointCount, 1);
+  EXPECT_EQ(network.LandmarkCount, 1);
+  EXPECT_EQ(network.Lines[1].LineName, "空港線");
+  EXPECT_EQ(network.Lines[1].XferPoint[2], 1);
+  EXPECT_EQ(network.Landmarks[1].AccessStationIndex[1], 1);
+  EXPECT_EQ(network.Lines[2].OperatorName, "");
+
+  EXPECT_FALSE(forms.Form2.IsLoaded());
+  EXPECT_FALSE(forms.Form3.IsLoaded());
+  EXPECT_FALSE(forms.Form10.IsLoaded());
+  EXPECT_TRUE(forms.Form4.IsLoaded());
+  EXPECT_TRUE(forms.Form6.IsLoaded());
+  EXPECT_FALSE(forms.Form7.IsLoaded());
+  EXPECT_TRUE(forms.Form1.IsLoaded());
+
+  EXPECT_EQ(program->Multiplicity, 4);
+  EXPECT_EQ(main.VScroll1->Value(), scrollValue);
+  EXPECT_EQ(main.Text1->Text(), "1");
+  EXPECT_EQ(program->endpoints.PickState, 2);
+  EXPECT_EQ(program->endpoints.OriginLine[1], 3);
+  EXPECT_EQ(program->endpoints.OriginStation[1], 2);
+}
+
+struct FailedLoadCase {
+  const char* name;
+  const char* directory;  // below the root, clicked open first
+  const char* typed;      // typed into the text box; "" leaves it empty
+  int16_t lineCount;
+  int16_t xferPointCount;
+  int16_t landmarkCount;
+  const char* line1Name;
+};
+
+void PrintTo(const FailedLoadCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class FailedLoadTest : public DataFileWindowTest,
+                       public ::testing::WithParamInterface<FailedLoadCase> {};
+
+// The window closes without a word; the tables stay emptied and partly refilled, with the
+// counts of the files read to their end and 0 for the others.
+TEST_P(FailedLoadTest, ClosesTheWindowWithTheTablesEmptiedAndCountsAsRead) {
+  const FailedLoadCase& c = GetParam();
+  Form10& window = PressFile();
+  OpenStandIns({&forms.Form2, &forms.Form3});
+  ClickDirectory(Path(c.directory));
+  TypeText(window.Text1, QString::fromUtf8(c.typed));
+  MessageBoxes boxes;
+  PressLoad();
+
+  const Network& network = program->network;
+  EXPECT_EQ(network.LineCount, c.lineCount);
+  EXPECT_EQ(network.XferPointCount, c.xferPointCount);
+  EXPECT_EQ(network.LandmarkCount, c.landmarkCount);
+  EXPECT_EQ(network.Lines[1].LineName, c.line1Name);
+  EXPECT_EQ(network.Lines[3].LineName, "");
+  EXPECT_EQ(network.Lines[3].StationCount, 2);  // not emptied
+  EXPECT_EQ(network.XferPoints[2].BranchCount, 0);
+  EXPECT_EQ(network.Landmarks[2].AccessCount, 0);
+  EXPECT_FALSE(forms.Form2.IsLoaded());
+  EXPECT_FALSE(forms.Form3.IsLoaded());
+  EXPECT_FALSE(forms.Form10.IsLoaded());
+  EXPECT_FALSE(forms.Form7.IsLoaded());
+  EXPECT_TRUE(boxes.said.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, FailedLoadTest,
+    ::testing::Values(
+        FailedLoadCase{"EmptyTextBox", "start", "", 0, 0, 0, ""},
+        FailedLoadCase{"NoSuchFile", "start", "hokkaido.eki", 0, 0, 0, ""},
+        FailedLoadCase{"JapaneseNameWithoutItsOtherFiles", "start", "東京.eki", 1, 0, 0, "空港線"},
+        FailedLoadCase{"NoTransferFile", "start/kanto", "kanto.EKI", 1, 0, 0, "空港線"},
+        FailedLoadCase{"NoLandmarkFile", "start/tohoku", "tohoku.eki", 1, 1, 0, "空港線"}),
+    [](const ::testing::TestParamInfo<FailedLoadCase>& stop) { return stop.param.name; });
+
+// 200 lines in the line file and a transfer point with 11 branches.
+std::string FullLineFile() {
+  std::string text;
+  for (int line = 1; line <= 200; ++line) {
+    text += "社,線" + std::to_string(line) + ",駅,/\r\n";
+  }
+  return text;
+}
+
+std::string ElevenBranches() {
+  std::string text;
+  for (int branch = 1; branch <= 11; ++branch) {
+    text += "社,線" + std::to_string(branch) + ",駅" + (branch < 11 ? ",+," : ",/\r\n");
+  }
+  return text;
+}
+
+TEST_F(DataFileWindowTest, CapacityMessagesDuringTheLoadLeaveTheLastOneShown) {
+  root.WriteCp932("start/full.eki", FullLineFile());
+  root.WriteCp932("start/full.CHG", ElevenBranches());
+  root.WriteCp932("start/full.LND", kNewLandmarks);
+  Form10& window = PressFile();
+  ClickFile("full.eki");
+  EXPECT_EQ(window.Text1->Text(), "full.eki");
+  PressLoad();
+
+  ASSERT_TRUE(forms.Form7.IsLoaded());
+  EXPECT_TRUE(forms.Form7.Loaded()->isVisible());
+  EXPECT_EQ(forms.Form7->Label1->Caption(), " 1駅分岐数ｵｰﾊﾞｰ ");
+  EXPECT_FALSE(forms.Form10.IsLoaded());
+  EXPECT_EQ(program->network.LineCount, 200);
+  EXPECT_EQ(program->network.XferPointCount, 0);
+  EXPECT_EQ(program->network.LandmarkCount, 0);
+}
+
+TEST_F(DataFileWindowTest, TheFileCommandClosesTheOthersAndKeepsAnOpenWindowAsItIs) {
+  const std::vector<FormSlotBase*> others = {&forms.Form2, &forms.Form3, &forms.Form4,
+                                             &forms.Form5, &forms.Form6, &forms.Form7,
+                                             &forms.Form8, &forms.Form9};
+  OpenStandIns(others);
+  Form10& first = PressFile();
+  for (FormSlotBase* slot : others) {
+    EXPECT_FALSE(slot->IsLoaded());
+  }
+  ClickDirectory(Path("start/kansai"));
+  ClickFile("kansai.eki");
+  TypeText(first.Text1, "x");
+
+  OpenStandIns(others);
+  Form10& again = PressFile();
+  for (FormSlotBase* slot : others) {
+    EXPECT_FALSE(slot->IsLoaded());
+  }
+  EXPECT_EQ(&again, &first);
+  EXPECT_TRUE(again.isVisible());
+  EXPECT_EQ(again.Text1->Text(), "kansai.ekix");
+  EXPECT_EQ(again.Dir1->Path(), Path("start/kansai"));
+  EXPECT_EQ(again.File1->FileName(), "kansai.eki");
+  EXPECT_TRUE(forms.Form1.IsLoaded());
+}
+
+TEST_F(DataFileWindowTest, ChoosingAVolumeOpensItsRoot) {
+  fs::create_directory(root.path() / "usb");
+  root.WriteCp932("usb/usb.EKI", kNewLines);
+  volumes = {"/", Path(), Path("usb")};
+  Form10& window = PressFile();
+  EXPECT_EQ(window.Drive1->Drive(), Path());  // the volume of the current directory
+  MessageBoxes boxes;
+  QTest::keyClick(window.Drive1, Qt::Key_Down);
+  EXPECT_EQ(window.Drive1->Drive(), Path("usb"));
+  EXPECT_EQ(window.Dir1->Path(), Path("usb"));
+  EXPECT_EQ(Rows(window.File1), RowList{"usb.EKI"});
+  EXPECT_TRUE(boxes.said.empty());
+}
+
+TEST_F(DataFileWindowTest, AVolumeThatIsNotReadySaysSoAndGoesBackToTheVolumeOfTheDirectory) {
+  volumes = {"/", Path(), Path("gone")};
+  Form10& window = PressFile();
+  ClickDirectory(Path("start/kansai"));
+  MessageBoxes boxes;
+  QTest::keyClick(window.Drive1, Qt::Key_Down);
+
+  ASSERT_EQ(boxes.said.size(), 1u);
+  EXPECT_EQ(boxes.said[0].title, "エラー");
+  EXPECT_EQ(boxes.said[0].text, "ﾄﾞﾗｲﾌﾞが用意されていません");
+  EXPECT_EQ(boxes.said[0].icon, QMessageBox::Warning);
+  EXPECT_EQ(boxes.said[0].buttons, 1);
+  EXPECT_EQ(window.Drive1->Drive(), Path());
+  EXPECT_EQ(window.Dir1->Path(), Path());
+  EXPECT_TRUE(Rows(window.File1).empty());
+}
+
+// Going back needs the old volume's root; when that cannot be listed either, it says so once
+// more and stays where it is.
+TEST_F(DataFileWindowTest, WhenTheOldVolumeIsNotReadyEitherItSaysSoTwiceAndStops) {
+  volumes = {Path("gone"), Path("start")};
+  Form10& window = PressFile();
+  ASSERT_EQ(window.Drive1->Drive(), Path("start"));
+  fs::remove_all(start);  // the current directory, and the root of its volume
+  MessageBoxes boxes;
+  QTest::keyClick(window.Drive1, Qt::Key_Up);
+
+  EXPECT_EQ(boxes.said.size(), 2u);
+  EXPECT_EQ(window.Drive1->Drive(), Path("start"));
+  EXPECT_EQ(window.Dir1->Path(), Path("start"));
+}
+
+}  // namespace
+}  // namespace sorvela

@@ -1,0 +1,161 @@
+// The search button and the found-routes window, on the sample network, as the user meets them.
+#include "ui/windows/found_routes_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/windows/forms.h"
+#include "ui/windows/main_window.h"
+#include "core/program.h"
+#include "ui/windows/route_detail_window.h"
+#include "core/network/data_loading.h"
+#include "ui/picker_test_support.h"
+#include "ui/station_picks.h"
+#include "ui/window_test_support.h"
+
+namespace sorvela {
+namespace {
+
+using testing::LetEventsRun;
+using testing::Rows;
+using testing::StandInWindow;
+
+class FoundRoutesWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    forms.endProgram = [] {};
+    const std::filesystem::path sample = SORVELA_SAMPLE_DIR;
+    forms.startupLoad = [sample](Network& network, const std::filesystem::path&,
+                                 const OverflowReporter& report) {
+      LoadStartupSet(network, sample, report);
+    };
+    main = &forms.Form1.Show();
+    LetEventsRun();
+    ASSERT_GT(program->network.LineCount, 0) << "the sample network is loaded";
+  }
+
+  void Pick(std::string_view lineName, std::string_view stationName) {
+    EXPECT_TRUE(testing::PickStationByName(*program, lineName, stationName)) << stationName;
+  }
+
+  void SetRouteCount(int count) {
+    for (int i = 0; i < count; ++i) {
+      testing::ClickDownArrow(main->VScroll1);
+    }
+    ASSERT_EQ(program->Multiplicity, count);
+  }
+
+  Form6& Search() {
+    QTest::mouseClick(main->Command3, Qt::LeftButton);
+    LetEventsRun();
+    Form6* form6 = forms.Form6.Loaded();
+    EXPECT_NE(form6, nullptr);
+    return *form6;
+  }
+
+  std::unique_ptr<Program> program = std::make_unique<Program>();
+  Forms forms{*program};
+  Form1* main = nullptr;
+};
+
+TEST_F(FoundRoutesWindow, AFreshWindowStandsAsDesignedWithEmptyLabels) {
+  Form6& window = forms.Form6.Show();
+  EXPECT_EQ(window.windowTitle().toStdString(), "結果本数");
+  EXPECT_EQ(window.geometry(), ToPixels({2532, 3792, 2328, 2820}));
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(window.Label1->Caption(), "");
+  EXPECT_EQ(window.Label2->Caption(), "");
+  EXPECT_EQ(window.Label1->pos(), ToPixels({240, 120, 0, 0}).topLeft());
+  EXPECT_EQ(window.Label2->pos(), ToPixels({240, 480, 0, 0}).topLeft());
+  EXPECT_EQ(window.List1->geometry(), ToPixels({240, 840, 1812, 1824}));
+  EXPECT_EQ(window.List1->ListCount(), 0);
+}
+
+TEST_F(FoundRoutesWindow, OneRoute) {
+  Pick("瑞波環状線", "瑞波");
+  Pick("瑞波環状線", "錦町");
+  Form6& window = Search();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(Rows(window.List1), std::vector<std::string>{"  1    3"});
+  EXPECT_EQ(window.Label1->Caption(), "  1 本 ");
+  EXPECT_EQ(window.Label2->Caption(), " 発見しました ");
+}
+
+TEST_F(FoundRoutesWindow, TenRoutesLineUpTheirStopCounts) {
+  Pick("北辰本線", "浜ノ浦");
+  Pick("海浜線", "汐風");
+  QTest::mouseClick(main->Option5, Qt::LeftButton);
+  SetRouteCount(10);
+  Form6& window = Search();
+  const std::vector<std::string> rows = Rows(window.List1);
+  EXPECT_EQ(rows, (std::vector<std::string>{"  1    24", "  2    24", "  3    24", "  4    24",
+                                            "  5    25", "  6    25", "  7    25", "  8    25",
+                                            "  9    25", "  10   25"}));
+  for (const std::string& row : rows) {
+    EXPECT_EQ(row.substr(5, 2), "  ") << row << ": the stops column starts at one place";
+  }
+  EXPECT_EQ(window.Label1->Caption(), "  10 本 ");
+  EXPECT_EQ(window.Label2->Caption(), " 発見しました ");
+}
+
+TEST_F(FoundRoutesWindow, ASecondSearchRefillsTheOpenWindowAndShowsNoStaleCount) {
+  Pick("瑞波環状線", "瑞波");
+  Pick("瑞波環状線", "錦町");
+  QPointer<Form6> first = &Search();
+  first->List1->setCurrentRow(0);
+
+  Pick("瑞波環状線", "瑞波");  // PickState back to 1: a new origin,
+  Pick("瑞波環状線", "瑞波");  // and the destination the same station
+  Form6& second = Search();
+
+  EXPECT_EQ(&second, first.data()) << "the open window is reused";
+  EXPECT_EQ(second.List1->ListCount(), 0);
+  EXPECT_EQ(second.Label1->Caption(), "");
+  EXPECT_EQ(second.Label2->Caption(), " 発見できません ");
+}
+
+TEST_F(FoundRoutesWindow, SearchClosesThePickersOnly) {
+  const std::vector<FormSlotBase*> others = {&forms.Form2, &forms.Form3, &forms.Form4,
+                                             &forms.Form5, &forms.Form8, &forms.Form9};
+  for (FormSlotBase* slot : others) {
+    slot->AdoptStandIn(new StandInWindow(*program, forms));
+    slot->Window()->show();
+  }
+  Pick("瑞波環状線", "瑞波");
+  Pick("瑞波環状線", "錦町");
+  Search();
+  EXPECT_FALSE(forms.Form2.IsLoaded());
+  EXPECT_FALSE(forms.Form3.IsLoaded());
+  EXPECT_FALSE(forms.Form8.IsLoaded());
+  EXPECT_FALSE(forms.Form9.IsLoaded());
+  EXPECT_TRUE(forms.Form4.IsLoaded()) << "the origin and destination window stays";
+  EXPECT_TRUE(forms.Form5.IsLoaded());
+  EXPECT_TRUE(forms.Form6.IsLoaded());
+  EXPECT_TRUE(main->isVisible());
+}
+
+TEST_F(FoundRoutesWindow, ClickingARouteShowsItStopByStop) {
+  Pick("瑞波環状線", "瑞波");
+  Pick("瑞波環状線", "錦町");
+  Form6& window = Search();
+  const QRect row = window.List1->visualItemRect(window.List1->item(0));
+  QTest::mouseClick(window.List1->viewport(), Qt::LeftButton, {}, row.center());
+  LetEventsRun();
+  Form5* detail = forms.Form5.Loaded();
+  ASSERT_NE(detail, nullptr);
+  EXPECT_TRUE(detail->isVisible());
+  EXPECT_EQ(detail->List1->ListCount(), 3);
+  EXPECT_NE(detail->List1->Item(0).find("瑞波"), std::string::npos);
+  EXPECT_NE(detail->List1->Item(2).find("錦町"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sorvela
