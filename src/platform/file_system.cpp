@@ -143,8 +143,8 @@ std::vector<std::string> VolumesInMountTable(std::string_view mountTable) {
     }
   }
   std::ranges::sort(volumes);
-  const auto repeats = std::ranges::unique(volumes);
-  volumes.erase(repeats.begin(), repeats.end());
+  // The iterator form: clang 14 cannot take the ranges one over libstdc++ 12's subrange.
+  volumes.erase(std::unique(volumes.begin(), volumes.end()), volumes.end());
   return volumes;
 }
 
