@@ -17,12 +17,12 @@ namespace sorvela {
 // Every found route, for RouteOptions::detail.
 inline constexpr int16_t kEveryRoute = 0;
 
-// The main window's settings for one search, at their start-up values.
+// The main window's settings for one search, starting from those a start gives.
 struct RouteOptions {
-  SearchKind kind = SearchKind::Shortest;  // 最短路
-  RouteMode mode = RouteMode::Single;      // 単一路
-  int16_t count = 1;                       // Multiplicity, 0..10
-  int16_t detail = kEveryRoute;            // or the one route (from 1) to show
+  SearchKind kind = kStartSettings.kind;
+  RouteMode mode = kStartSettings.mode;
+  int16_t count = kStartSettings.routeCount;  // Multiplicity, 0..10
+  int16_t detail = kEveryRoute;               // or the one route (from 1) to show
 };
 
 // One route as the route window shows it after its row was selected in the found-routes list.

@@ -38,8 +38,11 @@ Form1::Form1(Program& program, Forms& forms) : FormWindow(program, forms) {
   Option3 = new OptionButton(Frame2, kSingleRouteCaption, {240, 240, 1092, 372}, kRed);
   Option4 = new OptionButton(Frame2, kMultipleRoutesStrongCaption, {240, 600, 1212, 372}, kRed);
   Option5 = new OptionButton(Frame2, kMultipleRoutesWeakCaption, {240, 960, 1212, 372}, kRed);
-  Option1->SetValue(true);
-  Option3->SetValue(true);
+  (kStartSettings.kind == SearchKind::Shortest ? Option1 : Option2)->SetValue(true);
+  (kStartSettings.mode == RouteMode::Single           ? Option3
+   : kStartSettings.mode == RouteMode::StrongMultiple ? Option4
+                                                      : Option5)
+      ->SetValue(true);
 
   QWidget* tabOrder[] = {Command1, Command2, Command3, Command4, Command5, Option1,
                          Option2,  Option3,  Option4,  Option5,  Text1,    Command6};
@@ -57,7 +60,7 @@ Form1::Form1(Program& program, Forms& forms) : FormWindow(program, forms) {
 }
 
 void Form1::Load() {
-  program_.Multiplicity = 1;
+  program_.Multiplicity = kStartSettings.routeCount;
   Text1->SetText(RouteCountText(program_.Multiplicity));
   // The value is left where it is, at 0, although the route count starts at 1.
   VScroll1->SetMax(10);
