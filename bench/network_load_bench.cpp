@@ -145,7 +145,7 @@ void BM_StartupLoad(benchmark::State& state) {
     state.PauseTiming();
     auto network = std::make_unique<Network>();
     state.ResumeTiming();
-    LoadStartupSet(*network, set.directory, NoMessage);
+    LoadFileSet(*network, set.directory, kDefaultLineFileName, NoMessage);
     state.PauseTiming();
     if (network->LandmarkCount != kMaxLandmarks ||
         network->Landmarks[kMaxLandmarks].AccessLineIndex[kMaxAccess] == 0) {
@@ -162,7 +162,7 @@ BENCHMARK(BM_StartupLoad)->Unit(benchmark::kMillisecond)->ComputeStatistics("min
 void BM_LinkOnly(benchmark::State& state) {
   const FullSet& set = Set();
   auto network = std::make_unique<Network>();
-  LoadStartupSet(*network, set.directory, NoMessage);
+  LoadFileSet(*network, set.directory, kDefaultLineFileName, NoMessage);
   for (auto _ : state) {
     LinkTransferPoints(*network);
     LinkLandmarks(*network);

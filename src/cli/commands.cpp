@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "core/program.h"
 #include "cli/check_report.h"
 #include "cli/cli_texts.h"
 #include "cli/command_line.h"
@@ -19,6 +18,7 @@
 #include "core/pickers/endpoint_picking.h"
 #include "core/pickers/picker_rows.h"
 #include "core/pickers/place_search.h"
+#include "core/program.h"
 
 namespace sorvela {
 namespace {
@@ -524,8 +524,8 @@ Json RouteJson(const Program& program, const Place& from, const Place& to,
           {"count", options.count},
           {"found",
            {{"rows", answer.found.rows},
-            {"label1", answer.found.label1},
-            {"label2", answer.found.label2}}},
+            {"label1", answer.found.countText},
+            {"label2", answer.found.statusText}}},
           {"foundCount", search.FoundCount},
           {"overflow", search.SearchOverflow},
           {"routes", routes}};

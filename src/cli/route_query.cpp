@@ -22,9 +22,9 @@ void Pick(Program& program, const Place& place) {
 RouteAnswer AnswerRoute(Program& program, const Place& from, const Place& to,
                         const RouteOptions& options) {
   // The labels of the origin/destination window say which endpoint the next pick sets.
-  ClickEndpointLabel(program.endpoints, EndpointLabel::kLabel1);
+  ClickEndpointLabel(program.endpoints, Endpoint::kOrigin);
   Pick(program, from);
-  ClickEndpointLabel(program.endpoints, EndpointLabel::kLabel2);
+  ClickEndpointLabel(program.endpoints, Endpoint::kDestination);
   Pick(program, to);
   program.Multiplicity = options.count;
 
@@ -55,8 +55,8 @@ std::string RouteAnswerText(const RouteAnswer& answer) {
   for (const std::string& row : answer.found.rows) {
     text += row + "\n";
   }
-  text += answer.found.label1 + "\n";
-  text += answer.found.label2 + "\n";
+  text += answer.found.countText + "\n";
+  text += answer.found.statusText + "\n";
   for (const ShownRoute& shown : answer.shown) {
     text += "\nroute " + std::to_string(shown.number) + "\n";
     for (const std::string& row : shown.view.rows) {

@@ -7,17 +7,17 @@
 #include <cstdio>
 #include <memory>
 
-#include "ui/windows/forms.h"
-#include "core/program.h"
-#include "ui/toolkit/application.h"
 #include "core/network/data_loading.h"
+#include "core/program.h"
+#include "ui/picker_test_support.h"
+#include "ui/toolkit/application.h"
 #include "ui/windows/endpoints_window.h"
+#include "ui/windows/forms.h"
 #include "ui/windows/landmark_picker_window.h"
 #include "ui/windows/line_picker_window.h"
 #include "ui/windows/openers.h"
 #include "ui/windows/place_search_window.h"
 #include "ui/windows/station_picker_window.h"
-#include "ui/picker_test_support.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
   auto program = std::make_unique<sorvela::Program>();
   sorvela::Forms forms(*program);
   forms.endProgram = [] {};
-  sorvela::LoadStartupSet(program->network, argv[1], [](int16_t) {});
+  sorvela::LoadFileSet(program->network, argv[1], sorvela::kDefaultLineFileName, [](int16_t) {});
 
   using sorvela::testing::ClickRow;
   // The README's walk: the origin 白鳥 on 椿線 from the line and station lists, the

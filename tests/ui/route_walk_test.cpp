@@ -9,20 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "ui/windows/forms.h"
-#include "ui/windows/main_window.h"
-#include "core/program.h"
 #include "cli/route_query.h"
-#include "ui/windows/route_detail_window.h"
 #include "core/network/data_loading.h"
-#include "ui/windows/endpoints_window.h"
-#include "ui/windows/landmark_picker_window.h"
-#include "ui/windows/line_picker_window.h"
-#include "ui/windows/place_search_window.h"
-#include "ui/windows/station_picker_window.h"
-#include "ui/windows/found_routes_window.h"
+#include "core/program.h"
 #include "ui/picker_test_support.h"
 #include "ui/window_test_support.h"
+#include "ui/windows/endpoints_window.h"
+#include "ui/windows/forms.h"
+#include "ui/windows/found_routes_window.h"
+#include "ui/windows/landmark_picker_window.h"
+#include "ui/windows/line_picker_window.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/place_search_window.h"
+#include "ui/windows/route_detail_window.h"
+#include "ui/windows/station_picker_window.h"
 
 namespace sorvela {
 namespace {
@@ -131,7 +131,7 @@ Place DestinationOf(const Endpoints& endpoints) {
 void ExpectTheCommandLineAgrees(const Trip& trip, const Endpoints& picked, const Form6& found,
                                 const Form5& detail) {
   auto program = std::make_unique<Program>();
-  LoadStartupSet(program->network, SORVELA_SAMPLE_DIR, {});
+  LoadFileSet(program->network, SORVELA_SAMPLE_DIR, kDefaultLineFileName, {});
   RouteOptions options;
   options.kind = trip.kind == &Form1::Option1 ? SearchKind::Shortest : SearchKind::FewestTransfers;
   options.mode = trip.mode == &Form1::Option3   ? RouteMode::Single
@@ -142,8 +142,8 @@ void ExpectTheCommandLineAgrees(const Trip& trip, const Endpoints& picked, const
   const RouteAnswer answer =
       AnswerRoute(*program, OriginOf(picked), DestinationOf(picked), options);
   EXPECT_EQ(answer.found.rows, Rows(found.List1));
-  EXPECT_EQ(answer.found.label1, found.Label1->Caption());
-  EXPECT_EQ(answer.found.label2, found.Label2->Caption());
+  EXPECT_EQ(answer.found.countText, found.Label1->Caption());
+  EXPECT_EQ(answer.found.statusText, found.Label2->Caption());
   ASSERT_EQ(answer.shown.size(), 1u);
   EXPECT_EQ(answer.shown[0].view.rows, Rows(detail.List1));
   EXPECT_EQ(answer.shown[0].view.summary, detail.Label2->Caption());

@@ -290,27 +290,6 @@ std::optional<std::string> ReadDataFileBytes(const std::filesystem::path& direct
   return bytes;
 }
 
-void LoadStartupSet(Network& network, const std::filesystem::path& directory,
-                    const OverflowReporter& report) {
-  const auto complete = [](const ReadResult& result) {
-    return result.status == ReadStatus::kComplete;
-  };
-  const std::optional<std::string> lines = ReadDataFileBytes(directory, "NUVA.EKI");
-  if (!lines || !complete(ReadLineFile(network, *lines, report))) {
-    return;
-  }
-  const std::optional<std::string> transfers = ReadDataFileBytes(directory, "NUVA.CHG");
-  if (!transfers || !complete(ReadTransferFile(network, *transfers, report))) {
-    return;
-  }
-  LinkTransferPoints(network);
-  const std::optional<std::string> landmarks = ReadDataFileBytes(directory, "NUVA.LND");
-  if (!landmarks || !complete(ReadLandmarkFile(network, *landmarks, report))) {
-    return;
-  }
-  LinkLandmarks(network);
-}
-
 }  // namespace sorvela
 
 namespace sorvela {

@@ -69,12 +69,6 @@ std::filesystem::path FindDataFile(const std::filesystem::path& directory, std::
 std::optional<std::string> ReadDataFileBytes(const std::filesystem::path& directory,
                                              std::string_view name);
 
-// The start-up load: NUVA.EKI, NUVA.CHG and NUVA.LND from `directory`, each followed by its
-// linking. Stops silently at the first failure, keeping what was stored so far; exceeded
-// capacities are reported through `report` as they happen.
-void LoadStartupSet(Network& network, const std::filesystem::path& directory,
-                    const OverflowReporter& report);
-
 // The files of one set, in the order they are loaded.
 enum class DataFile : int8_t { kLineFile, kTransferFile, kLandmarkFile };
 
@@ -100,10 +94,14 @@ struct LoadWatch {
   std::function<void(DataFile, const StoredAt&)> stored;
 };
 
-// Loads the set named by its line file from `directory`, as the data-file window does once it
-// has emptied the tables: the line file, the transfer file and its linking, then LandmarkCount
-// 0, the landmark file and its linking. Stops at the first failure, keeping what was stored so
-// far; exceeded capacities are reported through `report` as they happen.
+// The line file of the set the program loads at start, from the directory it starts in.
+inline constexpr std::string_view kDefaultLineFileName = "NUVA.EKI";
+
+// Loads the set named by its line file from `directory`, at start (kDefaultLineFileName into
+// the empty tables) and as the data-file window does once it has emptied the tables: the line file,
+// the transfer file and its linking, then LandmarkCount 0, the landmark file and its linking. Stops
+// at the first failure, keeping what was stored so far; exceeded capacities are reported through
+// `report` as they happen.
 LoadResult LoadFileSet(Network& network, const std::filesystem::path& directory,
                        std::string_view lineFileName, const OverflowReporter& report,
                        const LoadWatch& watch = {});

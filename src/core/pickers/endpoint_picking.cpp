@@ -81,8 +81,8 @@ FrameColours AdvancePickState(Endpoints& endpoints) {
   }
 }
 
-FrameColours ClickEndpointLabel(Endpoints& endpoints, EndpointLabel label) {
-  if (label == EndpointLabel::kLabel1) {
+FrameColours ClickEndpointLabel(Endpoints& endpoints, Endpoint endpoint) {
+  if (endpoint == Endpoint::kOrigin) {
     endpoints.PickState = 1;
     return {FrameColour::kRedCaption, FrameColour::kGreenCaption};
   }
@@ -90,32 +90,32 @@ FrameColours ClickEndpointLabel(Endpoints& endpoints, EndpointLabel label) {
   return {FrameColour::kCyanCaption, FrameColour::kRedCaption};
 }
 
-std::optional<LabelCaption> PickStation(Endpoints& endpoints, const Network& network, int16_t line,
-                                        int16_t station) {
+std::optional<EndpointCaption> PickStation(Endpoints& endpoints, const Network& network,
+                                           int16_t line, int16_t station) {
   if (endpoints.PickState == 1) {
     endpoints.OriginLandmark = 0;
     endpoints.OriginLine[1] = line;
     endpoints.OriginStation[1] = station;
-    return LabelCaption{EndpointLabel::kLabel1, StationText(network, line, station)};
+    return EndpointCaption{Endpoint::kOrigin, StationText(network, line, station)};
   }
   if (endpoints.PickState == 2) {
     endpoints.DestLandmark = 0;
     endpoints.DestLine[1] = line;
     endpoints.DestStation[1] = station;
-    return LabelCaption{EndpointLabel::kLabel2, StationText(network, line, station)};
+    return EndpointCaption{Endpoint::kDestination, StationText(network, line, station)};
   }
   return std::nullopt;
 }
 
-std::optional<LabelCaption> PickLandmark(Endpoints& endpoints, const Network& network,
-                                         int16_t landmark, std::string_view caption) {
-  std::optional<LabelCaption> shown;
+std::optional<EndpointCaption> PickLandmark(Endpoints& endpoints, const Network& network,
+                                            int16_t landmark, std::string_view caption) {
+  std::optional<EndpointCaption> shown;
   if (endpoints.PickState == 1) {
     endpoints.OriginLandmark = landmark;
-    shown = LabelCaption{EndpointLabel::kLabel1, std::string(caption)};
+    shown = EndpointCaption{Endpoint::kOrigin, std::string(caption)};
   } else if (endpoints.PickState == 2) {
     endpoints.DestLandmark = landmark;
-    shown = LabelCaption{EndpointLabel::kLabel2, std::string(caption)};
+    shown = EndpointCaption{Endpoint::kDestination, std::string(caption)};
   }
   RefillLandmarkCandidates(endpoints, network);
   return shown;

@@ -25,10 +25,10 @@ struct FrameRgb {
 // The RGB value of a colour to apply; kUnchanged has none and must not be applied.
 std::optional<FrameRgb> RgbOf(FrameColour colour);
 
-// What the window must do to its two frames: Frame1 is the origin, Frame2 the destination.
+// What the window must do to its two frames, the origin's (Frame1) and the destination's (Frame2).
 struct FrameColours {
-  FrameColour frame1 = FrameColour::kUnchanged;
-  FrameColour frame2 = FrameColour::kUnchanged;
+  FrameColour origin = FrameColour::kUnchanged;
+  FrameColour destination = FrameColour::kUnchanged;
   friend bool operator==(const FrameColours&, const FrameColours&) = default;
 };
 
@@ -36,14 +36,14 @@ struct FrameColours {
 inline constexpr FrameColours kLoadedFrameColours{FrameColour::kCyanCaption,
                                                   FrameColour::kGreenCaption};
 
-// Label1 shows the origin, Label2 the destination.
-enum class EndpointLabel { kLabel1, kLabel2 };
+// The two ends of a route; the window shows the origin in Label1, the destination in Label2.
+enum class Endpoint { kOrigin, kDestination };
 
-// A caption the window must write into one of its labels after a pick.
-struct LabelCaption {
-  EndpointLabel label = EndpointLabel::kLabel1;
+// The caption the window must show for one endpoint after a pick.
+struct EndpointCaption {
+  Endpoint endpoint = Endpoint::kOrigin;
   std::string caption;
-  friend bool operator==(const LabelCaption&, const LabelCaption&) = default;
+  friend bool operator==(const EndpointCaption&, const EndpointCaption&) = default;
 };
 
 // Operator, line and station name joined by two spaces each; an index outside the tables
@@ -54,17 +54,17 @@ std::string StationText(const Network& network, int16_t line, int16_t station);
 FrameColours AdvancePickState(Endpoints& endpoints);
 
 // A click on Label1 makes the next pick set the origin, on Label2 the destination.
-FrameColours ClickEndpointLabel(Endpoints& endpoints, EndpointLabel label);
+FrameColours ClickEndpointLabel(Endpoints& endpoints, Endpoint endpoint);
 
 // Sets the endpoint PickState selects to one station; nothing with any other PickState.
 // Entries 2..10 of the candidate tables are left as they are.
-std::optional<LabelCaption> PickStation(Endpoints& endpoints, const Network& network, int16_t line,
-                                        int16_t station);
+std::optional<EndpointCaption> PickStation(Endpoints& endpoints, const Network& network,
+                                           int16_t line, int16_t station);
 
 // Sets the endpoint PickState selects to a landmark, then refills both endpoints' candidates
 // whatever PickState is.
-std::optional<LabelCaption> PickLandmark(Endpoints& endpoints, const Network& network,
-                                         int16_t landmark, std::string_view caption);
+std::optional<EndpointCaption> PickLandmark(Endpoints& endpoints, const Network& network,
+                                            int16_t landmark, std::string_view caption);
 
 // Copies the access stations of each landmark endpoint into its candidate tables.
 void RefillLandmarkCandidates(Endpoints& endpoints, const Network& network);

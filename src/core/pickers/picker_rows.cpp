@@ -69,7 +69,8 @@ std::optional<std::vector<std::string>> ClickLineRow(Endpoints& endpoints, const
   return StationRows(network, *line);
 }
 
-std::optional<LabelCaption> ClickStationRow(Endpoints& endpoints, const Network& network, int row) {
+std::optional<EndpointCaption> ClickStationRow(Endpoints& endpoints, const Network& network,
+                                               int row) {
   const std::optional<int16_t> station = EntryOfRow(row, kMaxStations);
   if (!station) {
     return std::nullopt;
@@ -78,8 +79,8 @@ std::optional<LabelCaption> ClickStationRow(Endpoints& endpoints, const Network&
   return PickStation(endpoints, network, endpoints.SelectedLine, endpoints.SelectedStation);
 }
 
-std::optional<LabelCaption> ClickLandmarkRow(Endpoints& endpoints, const Network& network,
-                                             int row) {
+std::optional<EndpointCaption> ClickLandmarkRow(Endpoints& endpoints, const Network& network,
+                                                int row) {
   const std::optional<int16_t> landmark = EntryOfRow(row, kMaxLandmarks);
   if (!landmark) {
     return std::nullopt;

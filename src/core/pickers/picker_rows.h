@@ -28,9 +28,11 @@ std::optional<std::vector<std::string>> ClickLineRow(Endpoints& endpoints, const
                                                      int row);
 
 // A click on row `row` of the station list: picks that station of the chosen line.
-std::optional<LabelCaption> ClickStationRow(Endpoints& endpoints, const Network& network, int row);
+std::optional<EndpointCaption> ClickStationRow(Endpoints& endpoints, const Network& network,
+                                               int row);
 
 // A click on row `row` of the landmark list: picks that landmark under its bare name.
-std::optional<LabelCaption> ClickLandmarkRow(Endpoints& endpoints, const Network& network, int row);
+std::optional<EndpointCaption> ClickLandmarkRow(Endpoints& endpoints, const Network& network,
+                                                int row);
 
 }  // namespace sorvela

@@ -103,8 +103,8 @@ std::vector<std::string> PlaceHitRows(const PlaceHitTable& places, const Network
   return rows;
 }
 
-std::optional<LabelCaption> ClickPlaceHitRow(Endpoints& endpoints, const Network& network,
-                                             const PlaceHitTable& places, int row) {
+std::optional<EndpointCaption> ClickPlaceHitRow(Endpoints& endpoints, const Network& network,
+                                                const PlaceHitTable& places, int row) {
   if (row < 0 || row >= places.PlaceHitCount) {
     return std::nullopt;
   }

@@ -34,7 +34,7 @@ std::vector<std::string> PlaceHitRows(const PlaceHitTable& places, const Network
 
 // A click on row `row` of the hit list: picks that hit. The " ありません " row, or any row past
 // the hits, picks nothing.
-std::optional<LabelCaption> ClickPlaceHitRow(Endpoints& endpoints, const Network& network,
-                                             const PlaceHitTable& places, int row);
+std::optional<EndpointCaption> ClickPlaceHitRow(Endpoints& endpoints, const Network& network,
+                                                const PlaceHitTable& places, int row);
 
 }  // namespace sorvela

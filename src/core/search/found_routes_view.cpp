@@ -45,10 +45,10 @@ FoundRoutesView MakeFoundRoutesView(const SearchState& search) {
     view.rows.push_back(FoundRouteRow(k, search.FoundRoutes[k].Depth));
   }
   if (search.FoundCount == 0) {
-    view.label2 = NothingFoundStatusText(search.SearchOverflow);
+    view.statusText = NothingFoundStatusText(search.SearchOverflow);
   } else {
-    view.label1 = " " + NumberText(search.FoundCount) + std::string(kRouteCountSuffix);
-    view.label2 = OverflowStatusText(search.SearchOverflow);
+    view.countText = " " + NumberText(search.FoundCount) + std::string(kRouteCountSuffix);
+    view.statusText = OverflowStatusText(search.SearchOverflow);
   }
   return view;
 }

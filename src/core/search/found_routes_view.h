@@ -21,8 +21,8 @@ inline constexpr std::string_view kXferRecordsFullText = "乗換記録配列ｵ�
 // What the found-routes window shows; the window writes these as they are.
 struct FoundRoutesView {
   std::vector<std::string> rows;  // row k - 1 shows route k
-  std::string label1;             // the route count, empty when nothing was found
-  std::string label2;             // the search status
+  std::string countText;          // the route count, empty when nothing was found
+  std::string statusText;         // the search status
 };
 
 // A number as lists and labels show it: the place of the sign (a blank, or "-"), then digits.

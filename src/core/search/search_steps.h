@@ -10,68 +10,6 @@
 
 namespace sorvela::search_steps {
 
-// The destination tests for the length of one search, during which neither the candidates nor
-// the transfer points change: the candidates that name a station are copied once, with a flag
-// on each line that holds one, and whether a transfer point holds one is worked out the first
-// time it is asked. The answers are those of IsDestStation and XferReachesDest.
-class Destinations {
- public:
-  Destinations(const Network& network, const Endpoints& endpoints) : network_(network) {
-    const int16_t candidates = endpoints.DestLandmark == 0
-                                   ? int16_t{1}
-                                   : network.Landmarks[endpoints.DestLandmark].AccessCount;
-    for (int16_t i = 1; i <= candidates; ++i) {
-      const int16_t line = endpoints.DestLine[i];
-      const int16_t station = endpoints.DestStation[i];
-      if (IsStationIndex(line, station)) {
-        ++count_;
-        line_[count_] = line;
-        station_[count_] = station;
-        lineHoldsDest_[line] = true;
-      }
-    }
-    pointHoldsDest_.fill(kNotYetKnown);
-  }
-
-  // `line` is a line index, 0 included.
-  bool IsDest(int16_t line, int16_t station) const {
-    if (!lineHoldsDest_[line]) {
-      return false;  // most places: no candidate on their line at all
-    }
-    for (int16_t i = 1; i <= count_; ++i) {
-      if (line_[i] == line && station_[i] == station) {
-        return true;
-      }
-    }
-    return false;
-  }
-
-  bool XferReachesDest(int16_t line, int16_t station) {
-    const int16_t point = network_.Lines[line].XferPoint[station];
-    if (point == 0) {
-      return false;
-    }
-    int8_t& known = pointHoldsDest_[point];
-    if (known == kNotYetKnown) {
-      const TransferPointRecord& xfer = network_.XferPoints[point];
-      known = 0;
-      for (int16_t b = 1; b <= xfer.BranchCount && known == 0; ++b) {
-        known = IsDest(xfer.BranchLineIndex[b], xfer.BranchStationIndex[b]) ? 1 : 0;
-      }
-    }
-    return known == 1;
-  }
-
- private:
-  static constexpr int8_t kNotYetKnown = -1;
-  const Network& network_;
-  int16_t count_ = 0;
-  Table<int16_t, kMaxCandidates> line_{};
-  Table<int16_t, kMaxCandidates> station_{};
-  Table<bool, kMaxLines> lineHoldsDest_{};
-  Table<int8_t, kMaxXferPoints> pointHoldsDest_{};
-};
-
 // The line step of `record`: calls enter(line, station, direction) for each move, forwards
 // before backwards. Returns false as soon as enter does, which means the search has ended.
 // Every move names a station: a record stands at one (a seed at no station stands on the empty

@@ -1,9 +1,9 @@
 // The origin/destination window, Form4.
 #include "ui/windows/endpoints_window.h"
 
-#include "ui/windows/forms.h"
-#include "core/program.h"
 #include "core/pickers/picker_texts.h"
+#include "core/program.h"
+#include "ui/windows/forms.h"
 
 namespace sorvela {
 namespace {
@@ -31,26 +31,26 @@ void Form4::Load() {
 }
 
 void Form4::ApplyFrameColours(const FrameColours& colours) {
-  Recolour(*Frame1, colours.frame1);
-  Recolour(*Frame2, colours.frame2);
+  Recolour(*Frame1, colours.origin);
+  Recolour(*Frame2, colours.destination);
 }
 
-void Form4::ShowCaption(const LabelCaption& shown) {
-  Label* label = shown.label == EndpointLabel::kLabel1 ? Label1 : Label2;
+void Form4::ShowCaption(const EndpointCaption& shown) {
+  Label* label = shown.endpoint == Endpoint::kOrigin ? Label1 : Label2;
   label->SetCaption(shown.caption);
   // A long station text is cut at the label's edge; the whole of it shows on hovering.
   label->setToolTip(ToQString(shown.caption));
 }
 
 void Form4::Label1Click() {
-  ApplyFrameColours(ClickEndpointLabel(program_.endpoints, EndpointLabel::kLabel1));
+  ApplyFrameColours(ClickEndpointLabel(program_.endpoints, Endpoint::kOrigin));
 }
 
 void Form4::Label2Click() {
-  ApplyFrameColours(ClickEndpointLabel(program_.endpoints, EndpointLabel::kLabel2));
+  ApplyFrameColours(ClickEndpointLabel(program_.endpoints, Endpoint::kDestination));
 }
 
-void ShowPickInForm4(Forms& forms, const std::optional<LabelCaption>& shown) {
+void ShowPickInForm4(Forms& forms, const std::optional<EndpointCaption>& shown) {
   if (shown) {
     forms.Form4->ShowCaption(*shown);
   }

@@ -3,9 +3,9 @@
 
 #include <optional>
 
+#include "core/pickers/endpoint_picking.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/form_window.h"
-#include "core/pickers/endpoint_picking.h"
 
 namespace sorvela {
 
@@ -17,7 +17,7 @@ class Form4 : public FormWindow {
   // Recolours the frame captions as the core says; unchanged ones keep their colour.
   void ApplyFrameColours(const FrameColours& colours);
   // Writes a pick's caption into its label.
-  void ShowCaption(const LabelCaption& shown);
+  void ShowCaption(const EndpointCaption& shown);
 
   Frame* Frame1;  // origin
   Label* Label1;
@@ -34,6 +34,6 @@ class Form4 : public FormWindow {
 
 // After a pick: the caption goes into Form4, which is loaded without being shown when it is
 // not loaded. A pick that set nothing leaves Form4 alone.
-void ShowPickInForm4(Forms& forms, const std::optional<LabelCaption>& shown);
+void ShowPickInForm4(Forms& forms, const std::optional<EndpointCaption>& shown);
 
 }  // namespace sorvela

@@ -4,8 +4,8 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "platform/file_system.h"
 #include "core/network/data_loading.h"
+#include "platform/file_system.h"
 
 namespace sorvela {
 
@@ -20,7 +20,10 @@ Forms::Forms(Program& program)
       Form8(program, *this),
       Form9(program, *this),
       Form10(program, *this),
-      startupLoad(LoadStartupSet),
+      startupLoad([](Network& network, const std::filesystem::path& directory,
+                     const OverflowReporter& report) {
+        LoadFileSet(network, directory, kDefaultLineFileName, report);
+      }),
       endProgram([] { QCoreApplication::quit(); }),
       mountedVolumes(MountedVolumes) {}
 

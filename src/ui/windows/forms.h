@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/toolkit/form_slot.h"
 #include "core/network/overflow_codes.h"
+#include "ui/toolkit/form_slot.h"
 
 namespace sorvela {
 
@@ -62,7 +62,7 @@ struct Forms {
   void WindowUnloaded();
 
   // What the program does outside its windows, replaceable by tests.
-  // The start-up load of the main window's Load.
+  // The start-up load of the main window's Load: by default the set of kDefaultLineFileName.
   std::function<void(Network&, const std::filesystem::path&, const OverflowReporter&)> startupLoad;
   // Stops the event loop; by default QCoreApplication::quit.
   std::function<void()> endProgram;

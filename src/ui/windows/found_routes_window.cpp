@@ -1,10 +1,10 @@
 // The found-routes window Form6, and the search command that fills it.
 #include "ui/windows/found_routes_window.h"
 
-#include "ui/windows/forms.h"
 #include "core/program.h"
-#include "ui/windows/route_detail_window.h"
 #include "core/search/search_command.h"
+#include "ui/windows/forms.h"
+#include "ui/windows/route_detail_window.h"
 
 namespace sorvela {
 
@@ -23,8 +23,8 @@ void Form6::ShowFoundRoutes(const FoundRoutesView& view) {
   for (const std::string& row : view.rows) {
     List1->AddItem(row);
   }
-  Label1->SetCaption(view.label1);
-  Label2->SetCaption(view.label2);
+  Label1->SetCaption(view.countText);
+  Label2->SetCaption(view.statusText);
 }
 
 void Form6::List1Click() {

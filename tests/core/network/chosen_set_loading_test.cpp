@@ -138,7 +138,7 @@ TEST_P(LoadChosenSetTest, EmptiesThenLoads) {
   old.WriteCp932("NUVA.CHG", kExampleTransfers);
   old.WriteCp932("NUVA.LND", kExampleLandmarks);
   auto network = std::make_unique<Network>();
-  LoadStartupSet(*network, old.path(), {});
+  LoadFileSet(*network, old.path(), kDefaultLineFileName, {});
   ASSERT_EQ(network->LineCount, 3);
   network->Lines[1].Mark[1] = 2;  // left by a search
 

@@ -54,7 +54,7 @@ TEST(StartupLoad, WorkedExample) {
            "さくら会館,こもれび交通,本線,さくら,+,こもれび交通,環状線,さくら,/\r\n");
   auto network = std::make_unique<Network>();
   Messages messages;
-  LoadStartupSet(*network, dir.path(), messages.Reporter());
+  LoadFileSet(*network, dir.path(), kDefaultLineFileName, messages.Reporter());
   EXPECT_TRUE(messages.codes.empty());
 
   struct ExpectedLine {
@@ -236,7 +236,7 @@ TEST_P(StartupLoadTest, StopsWhereItShould) {
   WriteSet(dir, c.lines, c.points, c.places);
   auto network = std::make_unique<Network>();
   Messages messages;
-  LoadStartupSet(*network, dir.path(), messages.Reporter());
+  LoadFileSet(*network, dir.path(), kDefaultLineFileName, messages.Reporter());
   EXPECT_EQ(messages.codes, c.codes);
   EXPECT_EQ(network->LineCount, c.lineCount);
   EXPECT_EQ(network->XferPointCount, c.xferPointCount);
@@ -464,7 +464,7 @@ TEST(StartupLoad, KeepsWhatWasStoredBeforeAStop) {
   TempDir dir;
   WriteSet(dir, Lines(1, 501), kPoints, kPlaces);
   auto network = std::make_unique<Network>();
-  LoadStartupSet(*network, dir.path(), [](int16_t) {});
+  LoadFileSet(*network, dir.path(), kDefaultLineFileName, [](int16_t) {});
   EXPECT_EQ(network->Lines[1].StationName[500], "駅500");
   EXPECT_EQ(network->Lines[1].StationCount, 0);  // the line was never closed
 }
@@ -473,7 +473,7 @@ TEST(StartupLoad, NoReporterIsNoMessage) {
   TempDir dir;
   WriteSet(dir, Lines(200, 1), kPoints, kPlaces);
   auto network = std::make_unique<Network>();
-  LoadStartupSet(*network, dir.path(), OverflowReporter());
+  LoadFileSet(*network, dir.path(), kDefaultLineFileName, OverflowReporter());
   EXPECT_EQ(network->LineCount, 200);
 }
 
@@ -481,7 +481,7 @@ TEST(StartupLoad, EmptyLineFileGoesOn) {
   TempDir dir;
   WriteSet(dir, "", kPoints, kPlaces);
   auto network = std::make_unique<Network>();
-  LoadStartupSet(*network, dir.path(), [](int16_t) {});
+  LoadFileSet(*network, dir.path(), kDefaultLineFileName, [](int16_t) {});
   EXPECT_EQ(network->LineCount, 0);
   EXPECT_EQ(network->XferPointCount, 1);
   EXPECT_EQ(network->LandmarkCount, 1);
@@ -493,7 +493,7 @@ TEST(StartupLoad, UnreadableLineFileLoadsNothing) {
   WriteSet(dir, std::nullopt, kPoints, kPlaces);
   std::filesystem::create_directory(dir.path() / "NUVA.EKI");
   auto network = std::make_unique<Network>();
-  LoadStartupSet(*network, dir.path(), [](int16_t) {});
+  LoadFileSet(*network, dir.path(), kDefaultLineFileName, [](int16_t) {});
   EXPECT_EQ(network->LineCount, 0);
   EXPECT_EQ(network->XferPointCount, 0);
   EXPECT_TRUE(network->XferPoints[1].BranchOperator[1].empty());
@@ -503,7 +503,7 @@ TEST(StartupLoad, DirectoryEndingInASeparator) {
   TempDir dir;
   WriteSet(dir, kLines, kPoints, kPlaces);
   auto network = std::make_unique<Network>();
-  LoadStartupSet(*network, dir.path().string() + "/", [](int16_t) {});
+  LoadFileSet(*network, dir.path().string() + "/", kDefaultLineFileName, [](int16_t) {});
   EXPECT_EQ(network->LandmarkCount, 1);
 }
 
@@ -513,7 +513,7 @@ TEST(StartupLoad, FindsFileNamesWhateverTheirCase) {
   dir.WriteCp932("Nuva.Chg", kPoints);
   dir.WriteCp932("NUVA.lnd", kPlaces);
   auto network = std::make_unique<Network>();
-  LoadStartupSet(*network, dir.path(), [](int16_t) {});
+  LoadFileSet(*network, dir.path(), kDefaultLineFileName, [](int16_t) {});
   EXPECT_EQ(HowFar(*network), Reached::kLandmarksLinked);
 }
 

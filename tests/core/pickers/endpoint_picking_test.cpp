@@ -86,24 +86,21 @@ TEST(AdvancePickState, AlternatesOriginAndDestinationFromTheStart) {
 
 struct LabelCase {
   int16_t before;
-  EndpointLabel label;
+  Endpoint endpoint;
   int16_t after;
   FrameColours colours;
 };
 
 TEST(ClickEndpointLabel, SetsThePickStateDirectly) {
   const std::vector<LabelCase> cases = {
-      {0, EndpointLabel::kLabel1, 1, {kRed, kGreen}},
-      {2, EndpointLabel::kLabel1, 1, {kRed, kGreen}},
-      {1, EndpointLabel::kLabel1, 1, {kRed, kGreen}},
-      {0, EndpointLabel::kLabel2, 2, {kCyan, kRed}},
-      {1, EndpointLabel::kLabel2, 2, {kCyan, kRed}},
-      {2, EndpointLabel::kLabel2, 2, {kCyan, kRed}},
+      {0, Endpoint::kOrigin, 1, {kRed, kGreen}},     {2, Endpoint::kOrigin, 1, {kRed, kGreen}},
+      {1, Endpoint::kOrigin, 1, {kRed, kGreen}},     {0, Endpoint::kDestination, 2, {kCyan, kRed}},
+      {1, Endpoint::kDestination, 2, {kCyan, kRed}}, {2, Endpoint::kDestination, 2, {kCyan, kRed}},
   };
   for (const LabelCase& c : cases) {
     Endpoints endpoints;
     endpoints.PickState = c.before;
-    EXPECT_EQ(ClickEndpointLabel(endpoints, c.label), c.colours) << c.before;
+    EXPECT_EQ(ClickEndpointLabel(endpoints, c.endpoint), c.colours) << c.before;
     EXPECT_EQ(endpoints.PickState, c.after) << c.before;
   }
 }
@@ -111,7 +108,7 @@ TEST(ClickEndpointLabel, SetsThePickStateDirectly) {
 TEST(ClickEndpointLabel, ThenAnOpenerTogglesToTheOtherEndpoint) {
   Endpoints endpoints;
   endpoints.PickState = 2;
-  ClickEndpointLabel(endpoints, EndpointLabel::kLabel1);
+  ClickEndpointLabel(endpoints, Endpoint::kOrigin);
   EXPECT_EQ(AdvancePickState(endpoints), (FrameColours{kCyan, kRed}));
   EXPECT_EQ(endpoints.PickState, 2);
 }
@@ -133,15 +130,15 @@ TEST_F(PickingTest, StationTextJoinsTheNamesWithTwoSpaces) {
 
 struct StationPickCase {
   int16_t pickState;
-  std::optional<LabelCaption> shown;
+  std::optional<EndpointCaption> shown;
   Pairs origin;  // entry 1
   Pairs dest;    // entry 1
 };
 
 TEST_F(PickingTest, PickStationSetsTheEndpointThePickStateSelects) {
   const std::vector<StationPickCase> cases = {
-      {1, LabelCaption{EndpointLabel::kLabel1, "東日本  中央線  中野"}, {{2, 3}}, {{0, 0}}},
-      {2, LabelCaption{EndpointLabel::kLabel2, "東日本  中央線  中野"}, {{0, 0}}, {{2, 3}}},
+      {1, EndpointCaption{Endpoint::kOrigin, "東日本  中央線  中野"}, {{2, 3}}, {{0, 0}}},
+      {2, EndpointCaption{Endpoint::kDestination, "東日本  中央線  中野"}, {{0, 0}}, {{2, 3}}},
       {0, std::nullopt, {{0, 0}}, {{0, 0}}},
       {3, std::nullopt, {{0, 0}}, {{0, 0}}},
   };
@@ -167,7 +164,7 @@ TEST_F(PickingTest, TwoStationPicksInARowKeepTheSecond) {
 TEST_F(PickingTest, PickLandmarkSetsTheEndpointAndItsAccessStations) {
   endpoints_.PickState = 2;
   const auto shown = PickLandmark(endpoints_, *network_, 1, "東京タワー");
-  EXPECT_EQ(shown, (LabelCaption{EndpointLabel::kLabel2, "東京タワー"}));
+  EXPECT_EQ(shown, (EndpointCaption{Endpoint::kDestination, "東京タワー"}));
   EXPECT_EQ(endpoints_.DestLandmark, 1);
   EXPECT_EQ(DestEntries(endpoints_, 1, 5), (Pairs{{1, 1}, {2, 1}, {3, 2}, {1, 3}, {3, 1}}));
   EXPECT_EQ(endpoints_.OriginLandmark, 0);

@@ -92,7 +92,7 @@ TEST_F(PickerRowsTest, TheNextLineClickReplacesTheStationRows) {
 TEST_F(PickerRowsTest, ALandmarkRowPicksTheBareName) {
   endpoints_.PickState = 1;
   const auto shown = ClickLandmarkRow(endpoints_, *network_, 1);
-  EXPECT_EQ(shown, (LabelCaption{EndpointLabel::kLabel1, " 明治神宮"}));
+  EXPECT_EQ(shown, (EndpointCaption{Endpoint::kOrigin, " 明治神宮"}));
   EXPECT_EQ(endpoints_.OriginLandmark, 2);
   EXPECT_EQ(endpoints_.OriginLine[1], 1);
   EXPECT_EQ(endpoints_.OriginStation[1], 3);

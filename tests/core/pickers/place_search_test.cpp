@@ -101,14 +101,14 @@ TEST_F(PlaceSearchTest, ARowPicksItsHit) {
   Search("新宿");
   endpoints_.PickState = 1;
   EXPECT_EQ(ClickPlaceHitRow(endpoints_, *network_, places_, 1),
-            (LabelCaption{EndpointLabel::kLabel1, "東日本  中央線  新宿"}));
+            (EndpointCaption{Endpoint::kOrigin, "東日本  中央線  新宿"}));
   EXPECT_EQ(endpoints_.OriginLine[1], 2);
   EXPECT_EQ(endpoints_.OriginStation[1], 1);
   EXPECT_EQ(endpoints_.OriginLandmark, 0);
 
   endpoints_.PickState = 2;
   EXPECT_EQ(ClickPlaceHitRow(endpoints_, *network_, places_, 2),
-            (LabelCaption{EndpointLabel::kLabel2, "新宿御苑"}));
+            (EndpointCaption{Endpoint::kDestination, "新宿御苑"}));
   EXPECT_EQ(endpoints_.DestLandmark, 3);
   EXPECT_EQ(endpoints_.DestLine[2], 2);
   EXPECT_EQ(endpoints_.DestStation[2], 1);

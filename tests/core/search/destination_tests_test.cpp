@@ -1,4 +1,4 @@
-// The two destination tests: a candidate station, and a transfer point that holds one.
+// The destination tests of a search: a candidate station, and a transfer point that holds one.
 #include "core/search/destination_tests.h"
 
 #include <gtest/gtest.h>
@@ -17,21 +17,25 @@ TEST(DestinationTests, StationAndLandmarkDestinations) {
     const char* name;
     Endpoints endpoints;
     At at;
-    int16_t isDest;
-    int16_t xferReachesDest;
+    bool isDest;
+    bool xferReachesDest;
   };
   Endpoints landmark = StationEndpoints({}, {});
   SetDestLandmark(landmark, *network, 1);
   Endpoints unmatched = StationEndpoints({}, {});
   SetDestLandmark(unmatched, *network, 2);
   const Case cases[] = {
-      {"the destination station", StationEndpoints({}, {2, 2}), {2, 2}, 1, 1},
-      {"its transfer point's other branch", StationEndpoints({}, {2, 2}), {1, 2}, 0, 1},
-      {"another station of its line", StationEndpoints({}, {2, 2}), {2, 3}, 0, 0},
-      {"the same station number on another line", StationEndpoints({}, {2, 2}), {3, 2}, 0, 0},
-      {"a landmark's second access station", landmark, {1, 3}, 1, 0},
-      {"a landmark's first access station", landmark, {2, 3}, 1, 0},
-      {"a station that serves no landmark", landmark, {2, 2}, 0, 0},
+      {"the destination station", StationEndpoints({}, {2, 2}), {2, 2}, true, true},
+      {"its transfer point's other branch", StationEndpoints({}, {2, 2}), {1, 2}, false, true},
+      {"another station of its line", StationEndpoints({}, {2, 2}), {2, 3}, false, false},
+      {"the same station number on another line",
+       StationEndpoints({}, {2, 2}),
+       {3, 2},
+       false,
+       false},
+      {"a landmark's second access station", landmark, {1, 3}, true, false},
+      {"a landmark's first access station", landmark, {2, 3}, true, false},
+      {"a station that serves no landmark", landmark, {2, 2}, false, false},
       {"entries past the landmark's access stations are not read",
        [&] {
          Endpoints e = landmark;
@@ -40,8 +44,8 @@ TEST(DestinationTests, StationAndLandmarkDestinations) {
          return e;
        }(),
        {3, 3},
-       0,
-       0},
+       false,
+       false},
       {"only entry 1 counts for a station destination",
        [&] {
          Endpoints e = landmark;
@@ -49,16 +53,21 @@ TEST(DestinationTests, StationAndLandmarkDestinations) {
          return e;
        }(),
        {1, 3},
-       0,
-       0},
-      {"no destination picked: no station is one", StationEndpoints({}, {}), {0, 0}, 0, 0},
-      {"no destination picked, beside an unmatched branch", StationEndpoints({}, {}), {3, 1}, 0, 0},
-      {"an unmatched access station, beside an unmatched branch", unmatched, {3, 1}, 0, 0},
+       false,
+       false},
+      {"no destination picked: no station is one", StationEndpoints({}, {}), {0, 0}, false, false},
+      {"no destination picked, beside an unmatched branch",
+       StationEndpoints({}, {}),
+       {3, 1},
+       false,
+       false},
+      {"an unmatched access station, beside an unmatched branch", unmatched, {3, 1}, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(IsDestStation(*network, c.endpoints, c.at.line, c.at.station), c.isDest);
-    EXPECT_EQ(XferReachesDest(*network, c.endpoints, c.at.line, c.at.station), c.xferReachesDest);
+    Destinations destinations(*network, c.endpoints);
+    EXPECT_EQ(destinations.IsDest(c.at.line, c.at.station), c.isDest);
+    EXPECT_EQ(destinations.XferReachesDest(c.at.line, c.at.station), c.xferReachesDest);
   }
 }
 

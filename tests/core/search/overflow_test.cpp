@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "network_builder.h"
 #include "core/search/destination_tests.h"
+#include "network_builder.h"
 
 namespace sorvela::testing {
 namespace {
@@ -69,8 +69,8 @@ struct OverflowCase {
   int16_t multiplicity;
   int16_t overflow;
   int16_t found;
-  std::string label1;
-  std::string label2;
+  std::string countText;
+  std::string statusText;
 };
 
 TEST(Overflow, EachLimitEndsTheSearchAndKeepsTheRoutesFoundBefore) {
@@ -224,15 +224,15 @@ TEST(Overflow, EachLimitEndsTheSearchAndKeepsTheRoutesFoundBefore) {
     EXPECT_EQ(search.SearchOverflow, c.overflow);
     ASSERT_EQ(search.FoundCount, c.found);
     EXPECT_EQ(view.rows.size(), static_cast<std::size_t>(c.found));
-    EXPECT_EQ(view.label1, c.label1);
-    EXPECT_EQ(view.label2, c.label2);
+    EXPECT_EQ(view.countText, c.countText);
+    EXPECT_EQ(view.statusText, c.statusText);
     for (int16_t k = 1; k <= search.FoundCount; ++k) {
       const FoundRoute& route = search.FoundRoutes[k];
       const std::vector<int16_t> chain = RouteChain(search, k);
       EXPECT_EQ(chain.size(), static_cast<std::size_t>(route.Depth)) << "route " << k;
       EXPECT_EQ(search.SearchRecords[chain.front()].Parent, 0) << "route " << k;
       const SearchRecord& end = search.SearchRecords[route.LastRecord];
-      EXPECT_EQ(IsDestStation(*world.network, world.endpoints, end.Line, end.Station), 1);
+      EXPECT_TRUE(Destinations(*world.network, world.endpoints).IsDest(end.Line, end.Station));
     }
     switch (c.overflow) {
       case kLevelLimit:

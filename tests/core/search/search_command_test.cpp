@@ -1,8 +1,8 @@
 // The search command's core: seeding, the strong mode's open lines, the quota, the list texts.
 #include <gtest/gtest.h>
 
-#include "network_builder.h"
 #include "core/search/found_routes_view.h"
+#include "network_builder.h"
 
 namespace sorvela::testing {
 namespace {
@@ -62,7 +62,7 @@ TEST(Seeding, NoOriginOrAnEmptyLandmarkFindsNothing) {
       }
       EXPECT_EQ(world.network->Lines[0].Mark[0], 0) << "no station has no mark to use up";
       EXPECT_TRUE(view.rows.empty());
-      EXPECT_EQ(view.label2, " 発見できません ");
+      EXPECT_EQ(view.statusText, " 発見できません ");
     }
   }
 }
@@ -141,8 +141,8 @@ TEST(Quota, MetPartWayThroughALevel) {
     EXPECT_EQ(search.LevelEnd[c.lastClosedLevel], 4);
     EXPECT_EQ(search.LevelEnd[c.level], 0) << "the level the quota cut short is never closed";
     EXPECT_EQ(view.rows, (std::vector<std::string>{"  1    2", "  2    3"}));
-    EXPECT_EQ(view.label1, "  2 本 ");
-    EXPECT_EQ(view.label2, " 発見しました ");
+    EXPECT_EQ(view.countText, "  2 本 ");
+    EXPECT_EQ(view.statusText, " 発見しました ");
   }
 }
 
@@ -159,8 +159,8 @@ TEST(FoundRoutesTexts, RowsLabelsAndStatusByOutcome) {
     std::vector<int16_t> depths;
     int16_t overflow;
     std::vector<std::string> rows;
-    std::string label1;
-    std::string label2;
+    std::string countText;
+    std::string statusText;
   };
   const Case cases[] = {
       {"one route", {5}, kNotCutShort, {"  1    5"}, "  1 本 ", " 発見しました "},
@@ -214,8 +214,8 @@ TEST(FoundRoutesTexts, RowsLabelsAndStatusByOutcome) {
     search->SearchOverflow = c.overflow;
     const FoundRoutesView view = MakeFoundRoutesView(*search);
     EXPECT_EQ(view.rows, c.rows);
-    EXPECT_EQ(view.label1, c.label1);
-    EXPECT_EQ(view.label2, c.label2);
+    EXPECT_EQ(view.countText, c.countText);
+    EXPECT_EQ(view.statusText, c.statusText);
     for (std::size_t k = 0; k < view.rows.size(); ++k) {
       EXPECT_EQ(view.rows[k].substr(6), NumberText(c.depths[k])) << "stops column of row " << k;
     }
@@ -225,13 +225,13 @@ TEST(FoundRoutesTexts, RowsLabelsAndStatusByOutcome) {
 TEST(FoundRoutesTexts, ASecondSearchThatFindsNothingShowsNoEarlierCount) {
   World world{BuildNetwork("lines 3 2"), StationEndpoints({1, 1}, {1, 3})};
   const FoundRoutesView first = world.Run(SearchKind::Shortest, RouteMode::Single, 1);
-  EXPECT_EQ(first.label1, "  1 本 ");
+  EXPECT_EQ(first.countText, "  1 本 ");
   world.endpoints.DestLine[1] = 2;
   world.endpoints.DestStation[1] = 1;
   const FoundRoutesView second = world.Run(SearchKind::Shortest, RouteMode::Single, 1);
   EXPECT_TRUE(second.rows.empty());
-  EXPECT_EQ(second.label1, "");
-  EXPECT_EQ(second.label2, " 発見できません ");
+  EXPECT_EQ(second.countText, "");
+  EXPECT_EQ(second.statusText, " 発見できません ");
 }
 
 }  // namespace

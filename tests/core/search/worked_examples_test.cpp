@@ -95,8 +95,8 @@ TEST(WorkedExamples, EveryRecordFoundRouteAndMark) {
     }
     EXPECT_EQ(RouteText(search, 1), "1.1 1.2 1.3 ~2.1 2.2");
     EXPECT_EQ(view.rows, std::vector<std::string>{"  1    5"});
-    EXPECT_EQ(view.label1, "  1 本 ");
-    EXPECT_EQ(view.label2, " 発見しました ");
+    EXPECT_EQ(view.countText, "  1 本 ");
+    EXPECT_EQ(view.statusText, " 発見しました ");
   }
 }
 

@@ -15,16 +15,16 @@
 #include <string>
 #include <vector>
 
-#include "ui/windows/forms.h"
-#include "ui/windows/main_window.h"
+#include "core/network/data_loading.h"
 #include "core/program.h"
 #include "platform/file_system.h"
-#include "core/network/data_loading.h"
-#include "ui/windows/overflow_window.h"
 #include "support/example_network.h"
 #include "support/temp_dir.h"
 #include "ui/picker_test_support.h"
 #include "ui/window_test_support.h"
+#include "ui/windows/forms.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/overflow_window.h"
 
 namespace sorvela {
 namespace {
@@ -78,7 +78,6 @@ class DataFileWindowTest : public ::testing::Test {
     start = fs::current_path();  // as the lists see it, links resolved
 
     forms.endProgram = [] {};
-    forms.startupLoad = LoadStartupSet;
     forms.mountedVolumes = [this] { return volumes; };
     forms.Form1.Show();
     LetEventsRun();

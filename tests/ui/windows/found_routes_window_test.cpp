@@ -11,14 +11,14 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/windows/forms.h"
-#include "ui/windows/main_window.h"
-#include "core/program.h"
-#include "ui/windows/route_detail_window.h"
 #include "core/network/data_loading.h"
+#include "core/program.h"
 #include "ui/picker_test_support.h"
 #include "ui/station_picks.h"
 #include "ui/window_test_support.h"
+#include "ui/windows/forms.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/route_detail_window.h"
 
 namespace sorvela {
 namespace {
@@ -34,7 +34,7 @@ class FoundRoutesWindow : public ::testing::Test {
     const std::filesystem::path sample = SORVELA_SAMPLE_DIR;
     forms.startupLoad = [sample](Network& network, const std::filesystem::path&,
                                  const OverflowReporter& report) {
-      LoadStartupSet(network, sample, report);
+      LoadFileSet(network, sample, kDefaultLineFileName, report);
     };
     main = &forms.Form1.Show();
     LetEventsRun();

@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "ui/windows/forms.h"
-#include "core/program.h"
 #include "core/network/data_loading.h"
-#include "ui/windows/overflow_window.h"
+#include "core/program.h"
 #include "support/temp_dir.h"
 #include "ui/window_test_support.h"
+#include "ui/windows/forms.h"
+#include "ui/windows/overflow_window.h"
 
 namespace sorvela {
 namespace {
@@ -33,6 +33,7 @@ class MainWindow : public ::testing::Test {
     previousDirectory = std::filesystem::current_path();
     std::filesystem::current_path(dataDirectory.path());
     forms.endProgram = [this] { ++ends; };
+    realStartupLoad = forms.startupLoad;
     forms.startupLoad = [this](Network& network, const std::filesystem::path& directory,
                                const OverflowReporter& report) {
       loadDirectories.push_back(directory);
@@ -67,6 +68,7 @@ class MainWindow : public ::testing::Test {
   std::unique_ptr<Program> program = std::make_unique<Program>();
   Forms forms{*program};
   int ends = 0;
+  decltype(Forms::startupLoad) realStartupLoad;
   std::vector<std::filesystem::path> loadDirectories;
   std::function<void(Network&, const OverflowReporter&)> duringLoad;
 };
@@ -95,7 +97,7 @@ TEST_F(MainWindow, LoadMakesItsSettingsAndLoadsFromTheCurrentDirectory) {
 }
 
 TEST_F(MainWindow, MissingLineFileGivesAnEmptyNetworkAndTheWindowOpens) {
-  forms.startupLoad = LoadStartupSet;  // the real load, in an empty directory
+  forms.startupLoad = realStartupLoad;  // the real load, in an empty directory
   Form1& window = Start();
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(program->network.LineCount, 0);
