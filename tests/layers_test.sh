@@ -4,10 +4,13 @@ set -euo pipefail
 src=${1:?usage: layers_test.sh SRC_DIR}
 cd "$src"
 
-# layer: the project folders it may include from
+# layer (a folder): the folders it may include from. core/text holds header-only helpers on the
+# standard library alone (UTF-8, ASCII case, number texts); the platform layer shares them with
+# the core rather than keep copies, so they may include nothing but each other.
 declare -A allowed=(
   [core]="core"
-  [platform]="platform"
+  [core/text]="core/text"
+  [platform]="platform core/text"
   [ui]="core platform ui"
   [import]="core import"
   [cli]="core import cli"
@@ -17,11 +20,15 @@ failed=0
 for layer in "${!allowed[@]}"; do
   [ -d "$layer" ] || continue
   while IFS=: read -r file line include; do
-    target=$(sed -E 's/^#include "([^/"]+)\/.*/\1/' <<<"$include")
-    case " ${allowed[$layer]} " in
-      *" $target "*) ;;
-      *) echo "$file:$line: $layer includes from $target: $include"; failed=1 ;;
-    esac
+    target=$(sed -E 's/^#include "([^"]+)".*/\1/' <<<"$include")
+    ok=0
+    for folder in ${allowed[$layer]}; do
+      [[ $target == "$folder"/* ]] && ok=1
+    done
+    if [ $ok = 0 ]; then
+      echo "$file:$line: $layer includes from outside ${allowed[$layer]}: $include"
+      failed=1
+    fi
   done < <(grep -rnE '^#include "[^/"]+/' "$layer" || true)
   if [ "$layer" != ui ]; then
     if grep -rnE '^#include <Q' "$layer"; then

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "core/text/ascii_case.h"
+
 namespace sorvela {
 namespace {
 
@@ -78,10 +80,6 @@ bool HoldsFiles(std::string_view mountPoint, std::string_view type) {
   }
   return std::ranges::none_of(kSystemTrees,
                               [&](std::string_view tree) { return IsWithin(mountPoint, tree); });
-}
-
-char LowerAscii(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 // Name order with the case of A to Z ignored; names equal but for case in byte order.

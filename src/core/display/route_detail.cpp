@@ -3,6 +3,9 @@
 
 #include <cstdlib>
 
+#include "core/pickers/endpoint_picking.h"
+#include "core/text/number_text.h"
+
 namespace sorvela {
 namespace {
 
@@ -13,11 +16,6 @@ bool IsStopCount(int stopCount) {
 bool IsStopInTables(const SearchRecord& record) {
   return record.Line >= 0 && record.Line <= kMaxLines && record.Station >= 0 &&
          record.Station <= kMaxStations;
-}
-
-// A number in a list or label: the place of the sign, then the digits.
-std::string NumberText(int value) {
-  return value < 0 ? std::to_string(value) : " " + std::to_string(value);
 }
 
 // A marked stop shows no number; its blank is one space wider while the numbers have two digits.
@@ -141,8 +139,8 @@ RouteDetailView ListRoute(const Network& network, const Endpoints& endpoints,
       ++stopNumber;
     }
 
-    view.rows.push_back(FirstColumn(marked, stopNumber) + " " + op + "  " + ln + "  " +
-                        line.StationName[stop.Station]);
+    view.rows.push_back(FirstColumn(marked, stopNumber) + " " +
+                        StationText(network, stop.Line, stop.Station));
   }
   landmarkRow(endpoints.DestLandmark);
 

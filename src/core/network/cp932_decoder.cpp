@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/text/utf8.h"
+
 namespace sorvela {
 namespace {
 
@@ -49,23 +51,6 @@ Cell DecodeRefusedCell(const unsigned char* bytes, std::size_t left) {
     return {kReplacement, 2};
   }
   return {kReplacement, 1};
-}
-
-// Writes `codePoint` (at most U+FFFF here) as UTF-8; returns the bytes written.
-std::size_t PutUtf8(char32_t codePoint, char* out) {
-  if (codePoint < 0x80) {
-    out[0] = static_cast<char>(codePoint);
-    return 1;
-  }
-  if (codePoint < 0x800) {
-    out[0] = static_cast<char>(0xC0 | (codePoint >> 6));
-    out[1] = static_cast<char>(0x80 | (codePoint & 0x3F));
-    return 2;
-  }
-  out[0] = static_cast<char>(0xE0 | (codePoint >> 12));
-  out[1] = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-  out[2] = static_cast<char>(0x80 | (codePoint & 0x3F));
-  return 3;
 }
 
 class Converter {

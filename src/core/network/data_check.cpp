@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/network/cp932_decoder.h"
+#include "core/text/utf8.h"
 
 namespace sorvela {
 namespace {
@@ -78,24 +79,6 @@ std::vector<char32_t> DecodeUtf8(std::string_view text) {
     i += length;
   }
   return out;
-}
-
-void AppendUtf8(std::string& out, char32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
 }
 
 // --- Where things were read ----------------------------------------------------------------
@@ -264,26 +247,46 @@ void DescribeUnmatched(const Network& network, DataProblem& problem) {
   }
 }
 
+// The references of one record that matched no station: slots 1..count, each naming an
+// operator, a line and a station, with the line index the linking found for it (0: none).
+struct RecordSlots {
+  ProblemKind kind;
+  DataFile file;
+  int16_t record;
+  int16_t count;
+};
+
+void FindUnmatchedSlots(const Network& network, const RecordSlots& of, const auto& lineIndex,
+                        const auto& operators, const auto& lines, const auto& stations,
+                        const auto& storedAt, std::vector<DataProblem>& problems,
+                        const std::string& recordName = {}) {
+  for (int16_t slot = 1; slot <= of.count; ++slot) {
+    if (lineIndex[slot] != 0) {
+      continue;
+    }
+    DataProblem problem;
+    problem.kind = of.kind;
+    problem.file = of.file;
+    problem.line = storedAt[slot];
+    problem.record = of.record;
+    problem.slot = slot;
+    problem.operatorName = operators[slot];
+    problem.lineName = lines[slot];
+    problem.stationName = stations[slot];
+    problem.name = recordName;
+    DescribeUnmatched(network, problem);
+    problems.push_back(std::move(problem));
+  }
+}
+
 void FindUnmatchedBranches(const Network& network, const StoredLines& at,
                            std::vector<DataProblem>& problems) {
   for (int16_t p = 1; p <= network.XferPointCount; ++p) {
     const TransferPointRecord& point = network.XferPoints[p];
-    for (int16_t b = 1; b <= point.BranchCount; ++b) {
-      if (point.BranchLineIndex[b] != 0) {
-        continue;
-      }
-      DataProblem problem;
-      problem.kind = ProblemKind::kUnmatchedBranch;
-      problem.file = DataFile::kTransferFile;
-      problem.line = at.branch[p][b];
-      problem.record = p;
-      problem.slot = b;
-      problem.operatorName = point.BranchOperator[b];
-      problem.lineName = point.BranchLine[b];
-      problem.stationName = point.BranchStation[b];
-      DescribeUnmatched(network, problem);
-      problems.push_back(std::move(problem));
-    }
+    FindUnmatchedSlots(
+        network, {ProblemKind::kUnmatchedBranch, DataFile::kTransferFile, p, point.BranchCount},
+        point.BranchLineIndex, point.BranchOperator, point.BranchLine, point.BranchStation,
+        at.branch[p], problems);
   }
 }
 
@@ -291,23 +294,10 @@ void FindUnmatchedAccess(const Network& network, const StoredLines& at,
                          std::vector<DataProblem>& problems) {
   for (int16_t m = 1; m <= network.LandmarkCount; ++m) {
     const LandmarkRecord& landmark = network.Landmarks[m];
-    for (int16_t a = 1; a <= landmark.AccessCount; ++a) {
-      if (landmark.AccessLineIndex[a] != 0) {
-        continue;
-      }
-      DataProblem problem;
-      problem.kind = ProblemKind::kUnmatchedAccess;
-      problem.file = DataFile::kLandmarkFile;
-      problem.line = at.access[m][a];
-      problem.record = m;
-      problem.slot = a;
-      problem.operatorName = landmark.AccessOperator[a];
-      problem.lineName = landmark.AccessLine[a];
-      problem.stationName = landmark.AccessStation[a];
-      problem.name = landmark.LandmarkName;
-      DescribeUnmatched(network, problem);
-      problems.push_back(std::move(problem));
-    }
+    FindUnmatchedSlots(
+        network, {ProblemKind::kUnmatchedAccess, DataFile::kLandmarkFile, m, landmark.AccessCount},
+        landmark.AccessLineIndex, landmark.AccessOperator, landmark.AccessLine,
+        landmark.AccessStation, at.access[m], problems, landmark.LandmarkName);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/network/cross_reference.h"
 #include "core/network/field_reader.h"
+#include "core/text/ascii_case.h"
 
 namespace sorvela {
 namespace {
@@ -235,17 +236,6 @@ ReadResult ReadLandmarkFile(Network& network, std::string_view bytes,
   return {};
 }
 
-namespace {
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  const auto lower = [](char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  };
-  return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-}  // namespace
-
 std::filesystem::path FindDataFile(const std::filesystem::path& directory, std::string_view name) {
   namespace fs = std::filesystem;
   const fs::path exact = directory / name;
@@ -259,7 +249,7 @@ std::filesystem::path FindDataFile(const std::filesystem::path& directory, std::
   fs::directory_iterator entry(directory.empty() ? fs::path(".") : directory, error);
   for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
     const fs::path candidate = entry->path().filename();
-    if (EqualIgnoringCase(candidate.native(), name) && (!found || candidate < *found)) {
+    if (EqualIgnoringAsciiCase(candidate.native(), name) && (!found || candidate < *found)) {
       found = candidate;
     }
   }

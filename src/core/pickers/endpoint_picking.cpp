@@ -34,14 +34,14 @@ void CopyAccessStations(const Network& network, int16_t landmark,
 
 }  // namespace
 
-std::optional<FrameRgb> RgbOf(FrameColour colour) {
+std::optional<Rgb> RgbOf(FrameColour colour) {
   switch (colour) {
     case FrameColour::kRedCaption:
-      return FrameRgb{255, 0, 0};
+      return kRed;
     case FrameColour::kCyanCaption:
-      return FrameRgb{0, 255, 255};
+      return kCyan;
     case FrameColour::kGreenCaption:
-      return FrameRgb{0, 255, 0};
+      return kGreen;
     case FrameColour::kUnchanged:
       break;
   }

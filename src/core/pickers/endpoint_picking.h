@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/colours.h"
 #include "core/network/network_tables.h"
 #include "core/pickers/endpoints.h"
 
@@ -15,15 +16,8 @@ namespace sorvela {
 // pick sets; unmarked, the origin frame is cyan and the destination frame green.
 enum class FrameColour { kUnchanged, kRedCaption, kCyanCaption, kGreenCaption };
 
-struct FrameRgb {
-  uint8_t red = 0;
-  uint8_t green = 0;
-  uint8_t blue = 0;
-  friend bool operator==(const FrameRgb&, const FrameRgb&) = default;
-};
-
 // The RGB value of a colour to apply; kUnchanged has none and must not be applied.
-std::optional<FrameRgb> RgbOf(FrameColour colour);
+std::optional<Rgb> RgbOf(FrameColour colour);
 
 // What the window must do to its two frames, the origin's (Frame1) and the destination's (Frame2).
 struct FrameColours {

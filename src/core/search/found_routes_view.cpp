@@ -1,6 +1,8 @@
 // The texts of the found-routes list.
 #include "core/search/found_routes_view.h"
 
+#include "core/text/number_text.h"
+
 namespace sorvela {
 namespace {
 
@@ -29,11 +31,6 @@ std::string_view NothingFoundStatusText(int16_t overflow) {
 }
 
 }  // namespace
-
-std::string NumberText(int16_t value) {
-  const std::string digits = std::to_string(value < 0 ? -static_cast<int>(value) : value);
-  return (value < 0 ? "-" : " ") + digits;
-}
 
 std::string FoundRouteRow(int16_t route, int16_t depth) {
   return " " + NumberText(route) + (route <= 9 ? "  " : " ") + " " + NumberText(depth);

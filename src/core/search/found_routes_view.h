@@ -25,9 +25,6 @@ struct FoundRoutesView {
   std::string statusText;         // the search status
 };
 
-// A number as lists and labels show it: the place of the sign (a blank, or "-"), then digits.
-std::string NumberText(int16_t value);
-
 // Route k's row: its number, then its count of stops, in two columns that line up for 1..10.
 std::string FoundRouteRow(int16_t route, int16_t depth);
 

@@ -1,36 +1,14 @@
-// The program's colours, each named once, and how they reach a Qt palette.
+// How the program's colours reach a Qt palette.
 #pragma once
 
 #include <QColor>
-#include <cstdint>
+
+#include "core/colours.h"
 
 namespace sorvela {
 
-struct Rgb {
-  uint8_t red = 0;
-  uint8_t green = 0;
-  uint8_t blue = 0;
-};
-
-inline constexpr Rgb kLightGrey{192, 192, 192};   // window backgrounds
-inline constexpr Rgb kLightCyan{192, 255, 255};   // text boxes, status labels
-inline constexpr Rgb kLightGreen{192, 255, 192};  // count and heading labels
-inline constexpr Rgb kLightYellow{255, 255, 128};
-inline constexpr Rgb kLightRed{255, 192, 192};
-inline constexpr Rgb kRed{255, 0, 0};
-inline constexpr Rgb kGreen{0, 255, 0};
-inline constexpr Rgb kBlue{0, 0, 255};
-inline constexpr Rgb kCyan{0, 255, 255};
-inline constexpr Rgb kDarkGrey{128, 128, 128};  // shadow of an etched frame
-inline constexpr Rgb kWhite{255, 255, 255};
-inline constexpr Rgb kBlack{0, 0, 0};
-
 inline QColor ToQColor(Rgb rgb) {
   return QColor(rgb.red, rgb.green, rgb.blue);
-}
-
-inline bool operator==(Rgb a, Rgb b) {
-  return a.red == b.red && a.green == b.green && a.blue == b.blue;
 }
 
 }  // namespace sorvela

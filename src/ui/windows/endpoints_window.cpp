@@ -9,8 +9,8 @@ namespace sorvela {
 namespace {
 
 void Recolour(Frame& frame, FrameColour colour) {
-  if (const std::optional<FrameRgb> rgb = RgbOf(colour)) {
-    frame.SetCaptionColour(Rgb{rgb->red, rgb->green, rgb->blue});
+  if (const std::optional<Rgb> rgb = RgbOf(colour)) {
+    frame.SetCaptionColour(*rgb);
   }
 }
 

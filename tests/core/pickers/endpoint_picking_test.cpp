@@ -114,9 +114,9 @@ TEST(ClickEndpointLabel, ThenAnOpenerTogglesToTheOtherEndpoint) {
 }
 
 TEST(RgbOf, GivesTheThreeFrameColours) {
-  EXPECT_EQ(RgbOf(kRed), (FrameRgb{255, 0, 0}));
-  EXPECT_EQ(RgbOf(kCyan), (FrameRgb{0, 255, 255}));
-  EXPECT_EQ(RgbOf(kGreen), (FrameRgb{0, 255, 0}));
+  EXPECT_EQ(RgbOf(kRed), (Rgb{255, 0, 0}));
+  EXPECT_EQ(RgbOf(kCyan), (Rgb{0, 255, 255}));
+  EXPECT_EQ(RgbOf(kGreen), (Rgb{0, 255, 0}));
   EXPECT_EQ(RgbOf(kSame), std::nullopt);
   EXPECT_EQ(kLoadedFrameColours, (FrameColours{kCyan, kGreen}));
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/search/found_routes_view.h"
+#include "core/text/number_text.h"
 #include "network_builder.h"
 
 namespace sorvela::testing {
@@ -144,13 +145,6 @@ TEST(Quota, MetPartWayThroughALevel) {
     EXPECT_EQ(view.countText, "  2 本 ");
     EXPECT_EQ(view.statusText, " 発見しました ");
   }
-}
-
-TEST(FoundRoutesTexts, NumberTextHasThePlaceOfTheSign) {
-  EXPECT_EQ(NumberText(7), " 7");
-  EXPECT_EQ(NumberText(0), " 0");
-  EXPECT_EQ(NumberText(200), " 200");
-  EXPECT_EQ(NumberText(-5), "-5");
 }
 
 TEST(FoundRoutesTexts, RowsLabelsAndStatusByOutcome) {

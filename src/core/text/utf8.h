@@ -1,0 +1,39 @@
+// Writing a code point as UTF-8, the core's one text encoding.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace sorvela {
+
+// Writes `codePoint` (at most U+10FFFF) as UTF-8 into `out`, which has room for four bytes;
+// returns the bytes written.
+constexpr std::size_t PutUtf8(char32_t codePoint, char* out) {
+  if (codePoint < 0x80) {
+    out[0] = static_cast<char>(codePoint);
+    return 1;
+  }
+  if (codePoint < 0x800) {
+    out[0] = static_cast<char>(0xC0 | (codePoint >> 6));
+    out[1] = static_cast<char>(0x80 | (codePoint & 0x3F));
+    return 2;
+  }
+  if (codePoint < 0x10000) {
+    out[0] = static_cast<char>(0xE0 | (codePoint >> 12));
+    out[1] = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    out[2] = static_cast<char>(0x80 | (codePoint & 0x3F));
+    return 3;
+  }
+  out[0] = static_cast<char>(0xF0 | (codePoint >> 18));
+  out[1] = static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+  out[2] = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+  out[3] = static_cast<char>(0x80 | (codePoint & 0x3F));
+  return 4;
+}
+
+inline void AppendUtf8(std::string& out, char32_t codePoint) {
+  char bytes[4] = {};
+  out.append(bytes, PutUtf8(codePoint, bytes));
+}
+
+}  // namespace sorvela
