@@ -51,19 +51,10 @@ RouteAnswer AnswerRoute(Program& program, const Place& from, const Place& to,
 }
 
 std::string RouteAnswerText(const RouteAnswer& answer) {
-  std::string text;
-  for (const std::string& row : answer.found.rows) {
-    text += row + "\n";
-  }
-  text += answer.found.countText + "\n";
-  text += answer.found.statusText + "\n";
+  std::string text = FoundRoutesText(answer.found);
   for (const ShownRoute& shown : answer.shown) {
     text += "\nroute " + std::to_string(shown.number) + "\n";
-    for (const std::string& row : shown.view.rows) {
-      text += row + "\n";
-    }
-    text += std::string(kRouteDetailHeads) + "\n";
-    text += shown.view.summary + "\n";
+    text += RouteDetailText(shown.view);
   }
   return text;
 }

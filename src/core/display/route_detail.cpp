@@ -166,4 +166,14 @@ std::optional<RouteDetailView> SelectFoundRoute(const Network& network, const En
   return ListRoute(network, endpoints, routePath, stopCount);
 }
 
+std::string RouteDetailText(const RouteDetailView& view) {
+  std::string text;
+  for (const std::string& row : view.rows) {
+    text += row + "\n";
+  }
+  text += std::string(kRouteDetailHeads) + "\n";
+  text += view.summary + "\n";
+  return text;
+}
+
 }  // namespace sorvela

@@ -47,6 +47,10 @@ void MarkRouteChanges(int16_t N, const Network& network, RoutePathTable& routePa
 RouteDetailView ListRoute(const Network& network, const Endpoints& endpoints,
                           const RoutePathTable& routePath, int16_t stopCount);
 
+// The route window as plain text, each line ending in a newline: its rows, then the heads and
+// the summary. What the window copies, and what the command line prints.
+std::string RouteDetailText(const RouteDetailView& view);
+
 // A selection of row `row` (0-based) of the found-routes list: rebuild, mark, list.
 // Nothing when the row shows no found route.
 std::optional<RouteDetailView> SelectFoundRoute(const Network& network, const Endpoints& endpoints,

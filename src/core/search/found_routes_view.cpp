@@ -50,4 +50,14 @@ FoundRoutesView MakeFoundRoutesView(const SearchState& search) {
   return view;
 }
 
+std::string FoundRoutesText(const FoundRoutesView& view) {
+  std::string text;
+  for (const std::string& row : view.rows) {
+    text += row + "\n";
+  }
+  text += view.countText + "\n";
+  text += view.statusText + "\n";
+  return text;
+}
+
 }  // namespace sorvela

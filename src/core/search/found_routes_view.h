@@ -36,4 +36,8 @@ std::string FoundRouteRow(int16_t route, int16_t depth);
 // "none": everything within reach was searched.
 FoundRoutesView MakeFoundRoutesView(const SearchState& search);
 
+// The found-routes window as plain text, each line ending in a newline: its rows, then the count
+// and the status. What the window copies, and what the command line prints.
+std::string FoundRoutesText(const FoundRoutesView& view);
+
 }  // namespace sorvela

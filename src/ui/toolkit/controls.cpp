@@ -5,6 +5,9 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionSlider>
+#include <QStyleOptionViewItem>
+#include <algorithm>
 
 namespace sorvela {
 
@@ -18,6 +21,21 @@ void SetColour(QWidget& control, QPalette::ColorRole role, Rgb colour) {
   QPalette colours = control.palette();
   colours.setColor(role, ToQColor(colour));
   control.setPalette(colours);
+}
+
+// The classic focus mark, a dotted rectangle in the text colour, drawn whether the focus came
+// by key or by mouse: the style's own mark is faint and only shows after a key press.
+void DrawFocusMark(QWidget& control, QRect around) {
+  QPainter painter(&control);
+  QPen pen(control.palette().color(QPalette::WindowText));
+  pen.setStyle(Qt::DotLine);
+  painter.setPen(pen);
+  painter.drawRect(around.adjusted(0, 0, -1, -1));
+}
+
+bool IsEnterKey(const QKeyEvent& event) {
+  return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) &&
+         (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 }  // namespace
@@ -53,6 +71,9 @@ Label::Label(QWidget* parent, TwipsRect at, LabelStyle style, std::string_view c
   if (style.foreground) {
     SetColour(*this, QPalette::WindowText, *style.foreground);
   }
+  if (style.clickable) {
+    setFocusPolicy(Qt::StrongFocus);
+  }
 }
 
 void Label::SetCaption(std::string_view caption) {
@@ -64,6 +85,39 @@ void Label::SetCaption(std::string_view caption) {
 
 std::string Label::Caption() const {
   return ToUtf8(text());
+}
+
+std::string Label::ShownText() const {
+  return ToUtf8(ShownQText());
+}
+
+// Where QLabel puts its text: inside the frame and the margin, after the indent.
+QRect Label::TextRect() const {
+  QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+  if (indent() > 0 && (alignment() & Qt::AlignLeft)) {
+    area.setLeft(area.left() + indent());
+  }
+  return area;
+}
+
+QString Label::ShownQText() const {
+  return fontMetrics().elidedText(text(), Qt::ElideMiddle, TextRect().width());
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+  const QString shown = ShownQText();
+  if (shown == text()) {
+    QLabel::paintEvent(event);
+  } else {
+    QFrame::paintEvent(event);  // the border
+    QPainter painter(this);
+    style()->drawItemText(&painter, TextRect(),
+                          static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())),
+                          palette(), isEnabled(), shown, foregroundRole());
+  }
+  if (hasFocus()) {
+    DrawFocusMark(*this, rect());
+  }
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {
@@ -79,6 +133,16 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
   if (click) {
     emit Click();  // last: the handler may unload this label's window
   }
+}
+
+void Label::keyPressEvent(QKeyEvent* event) {
+  const bool space = event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier;
+  if (focusPolicy() != Qt::NoFocus && !event->isAutoRepeat() && (space || IsEnterKey(*event))) {
+    event->accept();
+    emit Click();
+    return;
+  }
+  QLabel::keyPressEvent(event);
 }
 
 TextBox::TextBox(QWidget* parent, TwipsRect at, std::optional<Rgb> background,
@@ -101,7 +165,7 @@ std::string TextBox::Text() const {
 }
 
 Frame::Frame(QWidget* parent, TwipsRect at, std::string_view caption)
-    : QWidget(parent), caption_(ToQString(caption)) {
+    : QGroupBox(ToQString(caption), parent) {
   Place(*this, at);
 }
 
@@ -121,12 +185,13 @@ void Frame::paintEvent(QPaintEvent* /*event*/) {
   painter.drawRect(outer.adjusted(0, 0, -1, -1));
   painter.setPen(ToQColor(kWhite));
   painter.drawRect(outer.adjusted(1, 1, 0, 0));
-  if (!caption_.isEmpty()) {
+  const QString caption = title();
+  if (!caption.isEmpty()) {
     const int left = 6;
-    const QRect captionRect(left, 0, metrics.horizontalAdvance(caption_) + 4, metrics.height());
+    const QRect captionRect(left, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
     painter.fillRect(captionRect, palette().color(QPalette::Window));
     painter.setPen(ToQColor(captionColour_));
-    painter.drawText(captionRect, Qt::AlignCenter, caption_);
+    painter.drawText(captionRect, Qt::AlignCenter, caption);
   }
 }
 
@@ -161,7 +226,21 @@ VScrollBar::VScrollBar(QWidget* parent, TwipsRect at) : QScrollBar(Qt::Vertical,
   Place(*this, at);
   setSingleStep(1);
   setPageStep(1);
+  // Qt's scroll bars take no focus; the classic one is a tab stop that the keys move.
+  setFocusPolicy(Qt::StrongFocus);
   connect(this, &QScrollBar::valueChanged, this, [this] { emit Change(); });
+}
+
+void VScrollBar::paintEvent(QPaintEvent* event) {
+  QScrollBar::paintEvent(event);
+  if (hasFocus()) {
+    // Around the thumb, as the classic scroll bar marks its focus.
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect thumb =
+        style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+    DrawFocusMark(*this, thumb.isValid() ? thumb : rect());
+  }
 }
 
 void VScrollBar::SetMin(int16_t minimum) {
@@ -184,8 +263,31 @@ ListBox::ListBox(QWidget* parent, TwipsRect at) : QListWidget(parent) {
   SetColour(*this, QPalette::Text, kBlack);
 }
 
+void ListBox::Clear() {
+  clear();
+  emit RowsChanged();
+}
+
 void ListBox::AddItem(std::string_view text) {
   addItem(ToQString(text));
+  emit RowsChanged();
+}
+
+int ListBox::WidthForRows() const {
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  int widest = 0;
+  int height = 0;
+  for (int row = 0; row < count(); ++row) {
+    const QSize hint = itemDelegate()->sizeHint(option, model()->index(row, 0));
+    widest = std::max(widest, hint.width());
+    height += hint.height();
+  }
+  int width = widest + 2 * frameWidth() + 2 * spacing();
+  if (height > this->height() - 2 * frameWidth()) {
+    width += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+  }
+  return width;
 }
 
 std::string ListBox::Item(int row) const {
@@ -196,6 +298,18 @@ std::string ListBox::Item(int row) const {
 int ListBox::ListIndex() const {
   const QModelIndexList rows = selectionModel()->selectedRows();
   return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+bool ListBox::event(QEvent* event) {
+  const bool handled = QListWidget::event(event);
+  // The style marks a focused list by its current row only, and a list with nothing selected
+  // has none: its frame shows the focus instead.
+  if (event->type() == QEvent::Paint && hasFocus()) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Highlight));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+  return handled;
 }
 
 void ListBox::mousePressEvent(QMouseEvent* event) {
@@ -221,6 +335,15 @@ void ListBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    event->ignore();  // Qt would copy the current row alone; the window copies what it shows
+    return;
+  }
+  if (IsEnterKey(*event) && ListIndex() >= 0) {
+    event->accept();
+    emit Click();  // last: the handler may unload this list's window
+    return;
+  }
   const int before = ListIndex();
   // With nothing selected an arrow key selects the first row. Qt may already have made that
   // row current (without selecting it) when the list took the focus, and would step past it.
@@ -228,12 +351,23 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
   if (before < 0 && arrow && count() > 0 && event->modifiers() == Qt::NoModifier) {
     setCurrentRow(0);
     event->accept();
-    emit Click();
+    KeyboardClick();
     return;
   }
   QListWidget::keyPressEvent(event);
   if (ListIndex() != before && ListIndex() >= 0) {
-    emit Click();
+    KeyboardClick();
+  }
+}
+
+void ListBox::KeyboardClick() {
+  QWidget* own = window();
+  const bool wasActive = own->isActiveWindow();
+  emit Click();
+  // A window that the Click showed came to the front; the user is still moving through these
+  // rows. A handler that unloaded this window has hidden it (it is deleted later).
+  if (wasActive && own->isVisible()) {
+    own->activateWindow();
   }
 }
 

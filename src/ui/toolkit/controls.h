@@ -2,6 +2,7 @@
 // frames, a vertical scroll bar, list boxes, and the message box.
 #pragma once
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,10 +36,14 @@ class CommandButton : public QPushButton {
 struct LabelStyle {
   bool border = false;              // fixed single border
   bool autoSize = false;            // the label fits itself to each new caption
+  bool clickable = false;           // in the tab order; Space and Enter click it too
   std::optional<Rgb> background{};  // else the parent's
   std::optional<Rgb> foreground{};  // else the system's window-text colour
 };
 
+// A caption wider than the label is shown with its middle left out, so that both ends (for a
+// station: the operator and the station itself) stay readable. Caption(), the accessible name
+// and the tooltip a window sets keep the whole text.
 class Label : public QLabel {
   Q_OBJECT
  public:
@@ -46,16 +51,24 @@ class Label : public QLabel {
 
   void SetCaption(std::string_view caption);
   std::string Caption() const;
+  // The text as it is painted: the caption, or the caption cut short in the middle.
+  std::string ShownText() const;
 
  signals:
-  // The user clicked the label with the left mouse button.
+  // The user clicked the label with the left mouse button, or pressed Space or Enter on a
+  // clickable label.
   void Click();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
+  QRect TextRect() const;
+  QString ShownQText() const;
+
   bool autoSize_;
   bool pressed_ = false;
 };
@@ -73,21 +86,20 @@ class TextBox : public QLineEdit {
 
 // A group box in the classic look: an etched border with an optional caption in its top edge.
 // Its children are placed relative to its outer corner, and the option buttons among them
-// exclude one another.
-class Frame : public QWidget {
+// exclude one another. Being a QGroupBox, it is a named group to assistive technology.
+class Frame : public QGroupBox {
   Q_OBJECT
  public:
   Frame(QWidget* parent, TwipsRect at, std::string_view caption = {});
 
   void SetCaptionColour(Rgb colour);
   Rgb CaptionColour() const { return captionColour_; }
-  std::string Caption() const { return ToUtf8(caption_); }
+  std::string Caption() const { return ToUtf8(title()); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QString caption_;
   Rgb captionColour_ = kBlack;
 };
 
@@ -110,7 +122,9 @@ class OptionButton : public QRadioButton {
 };
 
 // A classic vertical scroll bar: the value grows downwards, so the down arrow steps towards
-// the maximum. Steps of 1, for the arrows and for clicks in the track.
+// the maximum. Steps of 1, for the arrows and for clicks in the track. It is in the tab order
+// and moves with the keys as with the mouse: Down and PageDown towards the maximum, Up and
+// PageUp back, Home and End to the ends.
 class VScrollBar : public QScrollBar {
   Q_OBJECT
  public:
@@ -123,31 +137,50 @@ class VScrollBar : public QScrollBar {
  signals:
   // The value has changed.
   void Change();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // A list of text rows in the order they were added, never sorted. Click is raised when the
 // user selects a row with the mouse or the keyboard (also a click on the row already selected);
 // filling, clearing or selecting from code raises nothing.
+//
+// Moving through the rows with the keys keeps the focus in the list, even when the Click shows
+// another window, so that the user can go on browsing; Enter on the selected row clicks it
+// again and lets a window it shows take the focus, as a mouse click does. The copy shortcut is
+// left to the window, which knows what it shows.
 class ListBox : public QListWidget {
   Q_OBJECT
  public:
   ListBox(QWidget* parent, TwipsRect at);
 
-  void Clear() { clear(); }
+  void Clear();
   void AddItem(std::string_view text);
   int ListCount() const { return count(); }
   std::string Item(int row) const;
   // The selected row, 0-based; -1 for none.
   int ListIndex() const;
 
+  // The width the list needs to show its widest row whole, with its frame and, when the rows
+  // are taller than the list, its vertical scroll bar.
+  int WidthForRows() const;
+
  signals:
   void Click();
+  // Rows were added or cleared.
+  void RowsChanged();
 
  protected:
+  bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  // Raises Click for a selection made with the keys; the focus stays in this list's window.
+  void KeyboardClick();
 };
 
 // A modal message with a warning icon and a single OK button; returns when the user has

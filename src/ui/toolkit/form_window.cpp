@@ -1,11 +1,17 @@
 // The base of every window.
 #include "ui/toolkit/form_window.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QString>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 
+#include "ui/toolkit/controls.h"
 #include "ui/toolkit/form_slot.h"
 
 namespace sorvela {
@@ -34,11 +40,73 @@ void FormWindow::Design(const WindowDesign& design) {
   if (!design.sizable) {
     setFixedSize(area.size());
   }
+  designedArea_ = area;
+  sizable_ = design.sizable;
+  escapeCloses_ = design.escapeCloses;
 
   QPalette colours = palette();
   colours.setColor(QPalette::Window, ToQColor(design.background));
   setPalette(colours);
   setAutoFillBackground(true);
+}
+
+void FormWindow::WidenForRows(ListBox* list) {
+  widened_ = list;
+  designedListWidth_ = list->width();
+  connect(list, &ListBox::RowsChanged, this, &FormWindow::RequestFit);
+}
+
+void FormWindow::RequestFit() {
+  if (fitPending_) {
+    return;
+  }
+  fitPending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (fitPending_) {
+          FitToRows();
+        }
+      },
+      Qt::QueuedConnection);
+}
+
+void FormWindow::FitToRows() {
+  fitPending_ = false;
+  if (widened_ == nullptr) {
+    return;
+  }
+  const int designedWidth = designedArea_.width();
+  int width = designedWidth + std::max(0, widened_->WidthForRows() - designedListWidth_);
+  if (const QScreen* on = screen()) {
+    const QRect available = on->availableGeometry();
+    width = std::min(width, available.right() + 1 - geometry().left());
+  }
+  width = std::max(width, designedWidth);
+  widened_->resize(designedListWidth_ + width - designedWidth, widened_->height());
+  if (sizable_) {
+    resize(width, height());
+  } else {
+    setFixedSize(width, height());
+  }
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    const std::string text = CopyText();
+    if (!text.empty()) {
+      QGuiApplication::clipboard()->setText(
+          QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+      event->accept();
+      return;
+    }
+  }
+  if (escapeCloses_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    event->accept();
+    close();  // through closeEvent, so it unloads as the close box does
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
@@ -69,6 +137,10 @@ void FormWindow::changeEvent(QEvent* event) {
 }
 
 void FormWindow::showEvent(QShowEvent* event) {
+  // Still hidden from the screen: a window filled in its Load opens at its fitted width.
+  if (fitPending_) {
+    FitToRows();
+  }
   QWidget::showEvent(event);
   displayed_ = true;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
 #include <string_view>
 
 #include "ui/toolkit/colours.h"
@@ -12,6 +13,7 @@ namespace sorvela {
 struct Program;
 struct Forms;
 class FormSlotBase;
+class ListBox;
 
 // How a window looks before any event has run.
 struct WindowDesign {
@@ -20,7 +22,8 @@ struct WindowDesign {
   Rgb background = kLightGrey;
   bool minimiseButton = false;
   bool maximiseButton = false;
-  bool sizable = false;  // the user may drag the border
+  bool sizable = false;      // the user may drag the border
+  bool escapeCloses = true;  // Escape closes it as its close box does; not the main window
 };
 
 // A top-level window without owner, created by its slot (see form_slot.h), never directly.
@@ -57,7 +60,18 @@ class FormWindow : public QWidget {
   // after the window has been displayed. The first display is no Resize.
   virtual void Resize() {}
 
+  // The text that the copy shortcut (Ctrl+C) puts on the clipboard as plain text; nothing is
+  // copied when it is empty.
+  virtual std::string CopyText() const { return {}; }
+
+  // The designed size is the least: when the widest row of `list` does not fit, the window and
+  // the list grow wider by just as much, up to the right edge of the screen's available area,
+  // keeping their left and top. Refitted whenever the rows change, once the running handler is
+  // done (and before the window is first displayed), so a window filled row by row moves once.
+  void WidenForRows(ListBox* list);
+
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -68,8 +82,17 @@ class FormWindow : public QWidget {
  private:
   friend class FormSlotBase;
 
+  void RequestFit();
+  void FitToRows();
+
   FormSlotBase* slot_ = nullptr;  // cleared when the slot lets the window go
   bool displayed_ = false;
+  QRect designedArea_;
+  bool sizable_ = false;
+  bool escapeCloses_ = true;
+  ListBox* widened_ = nullptr;
+  int designedListWidth_ = 0;
+  bool fitPending_ = false;
 };
 
 }  // namespace sorvela

@@ -19,9 +19,10 @@ void Recolour(Frame& frame, FrameColour colour) {
 Form4::Form4(Program& program, Forms& forms) : FormWindow(program, forms) {
   Design({.caption = kEndpointsWindowCaption, .clientArea = {4776, 1476, 3456, 1752}});
   Frame1 = new Frame(this, {120, 120, 3132, 612}, kOriginFrameCaption);
-  Label1 = new Label(Frame1, {480, 240, 2412, 252});
+  // The labels are clicked to choose which endpoint the next pick sets, so they take the focus.
+  Label1 = new Label(Frame1, {480, 240, 2412, 252}, {.clickable = true});
   Frame2 = new Frame(this, {120, 960, 3132, 612}, kDestFrameCaption);
-  Label2 = new Label(Frame2, {480, 240, 2412, 252});
+  Label2 = new Label(Frame2, {480, 240, 2412, 252}, {.clickable = true});
   connect(Label1, &Label::Click, this, &Form4::Label1Click);
   connect(Label2, &Label::Click, this, &Form4::Label2Click);
 }
@@ -38,7 +39,7 @@ void Form4::ApplyFrameColours(const FrameColours& colours) {
 void Form4::ShowCaption(const EndpointCaption& shown) {
   Label* label = shown.endpoint == Endpoint::kOrigin ? Label1 : Label2;
   label->SetCaption(shown.caption);
-  // A long station text is cut at the label's edge; the whole of it shows on hovering.
+  // A long station text is shortened in its middle; the whole of it shows on hovering.
   label->setToolTip(ToQString(shown.caption));
 }
 

@@ -15,6 +15,8 @@ Form6::Form6(Program& program, Forms& forms) : FormWindow(program, forms) {
   Label2 = new Label(this, {240, 480, 1800, 252},
                      {.border = true, .autoSize = true, .background = kLightCyan});
   List1 = new ListBox(this, {240, 840, 1812, 1824});
+  List1->setAccessibleName(windowTitle());
+  WidenForRows(List1);
   connect(List1, &ListBox::Click, this, &Form6::List1Click);
 }
 
@@ -25,6 +27,16 @@ void Form6::ShowFoundRoutes(const FoundRoutesView& view) {
   }
   Label1->SetCaption(view.countText);
   Label2->SetCaption(view.statusText);
+}
+
+std::string Form6::CopyText() const {
+  FoundRoutesView shown;
+  for (int row = 0; row < List1->ListCount(); ++row) {
+    shown.rows.push_back(List1->Item(row));
+  }
+  shown.countText = Label1->Caption();
+  shown.statusText = Label2->Caption();
+  return FoundRoutesText(shown);
 }
 
 void Form6::List1Click() {

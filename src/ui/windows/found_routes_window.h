@@ -1,10 +1,10 @@
 // The found-routes window Form6, and the search command that fills it.
 #pragma once
 
-#include "ui/toolkit/controls.h"
-#include "ui/toolkit/form_window.h"
 #include "core/search/found_routes_view.h"
 #include "core/search/search_state.h"
+#include "ui/toolkit/controls.h"
+#include "ui/toolkit/form_window.h"
 
 namespace sorvela {
 
@@ -19,6 +19,10 @@ class Form6 : public FormWindow {
   Label* Label1;   // the route count
   Label* Label2;   // the search status
   ListBox* List1;  // one row per route; a click shows that route in Form5
+
+ protected:
+  // The rows, the count and the status, as shown.
+  std::string CopyText() const override;
 
  private:
   void List1Click();

@@ -1,17 +1,19 @@
 // The landmark picker, Form8.
 #include "ui/windows/landmark_picker_window.h"
 
-#include "ui/windows/forms.h"
-#include "core/program.h"
-#include "ui/windows/endpoints_window.h"
 #include "core/pickers/picker_rows.h"
 #include "core/pickers/picker_texts.h"
+#include "core/program.h"
+#include "ui/windows/endpoints_window.h"
+#include "ui/windows/forms.h"
 
 namespace sorvela {
 
 Form8::Form8(Program& program, Forms& forms) : FormWindow(program, forms) {
   Design({.caption = kLandmarkPickerCaption, .clientArea = {1092, 5616, 3480, 2616}});
   List1 = new ListBox(this, {240, 240, 3012, 2184});
+  List1->setAccessibleName(windowTitle());
+  WidenForRows(List1);
   connect(List1, &ListBox::Click, this, &Form8::List1Click);
 }
 

@@ -1,10 +1,10 @@
 // The line picker, Form2.
 #include "ui/windows/line_picker_window.h"
 
-#include "ui/windows/forms.h"
-#include "core/program.h"
 #include "core/pickers/picker_rows.h"
 #include "core/pickers/picker_texts.h"
+#include "core/program.h"
+#include "ui/windows/forms.h"
 #include "ui/windows/station_picker_window.h"
 
 namespace sorvela {
@@ -14,6 +14,9 @@ Form2::Form2(Program& program, Forms& forms) : FormWindow(program, forms) {
   Label1 = new Label(this, {360, 120, 1824, 252}, {.border = true, .background = kLightYellow},
                      kLineListHeader);
   List1 = new ListBox(this, {240, 600, 2052, 2184});
+  List1->setAccessibleName(windowTitle());
+  List1->setAccessibleDescription(Label1->text().simplified());
+  WidenForRows(List1);
   connect(List1, &ListBox::Click, this, &Form2::List1Click);
 }
 

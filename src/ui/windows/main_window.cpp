@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <system_error>
 
-#include "ui/windows/forms.h"
 #include "core/main_window_texts.h"
 #include "core/program.h"
 #include "ui/windows/data_file_window.h"
-#include "ui/windows/overflow_window.h"
-#include "ui/windows/openers.h"
+#include "ui/windows/forms.h"
 #include "ui/windows/found_routes_window.h"
+#include "ui/windows/openers.h"
+#include "ui/windows/overflow_window.h"
 
 namespace sorvela {
 
@@ -20,7 +20,8 @@ Form1::Form1(Program& program, Forms& forms) : FormWindow(program, forms) {
           .background = kLightGrey,
           .minimiseButton = true,
           .maximiseButton = false,
-          .sizable = true});
+          .sizable = true,
+          .escapeCloses = false});
 
   Command1 = new CommandButton(this, kLinesAndStationsCaption, {240, 240, 972, 372});
   Command2 = new CommandButton(this, kLandmarkCaption, {240, 840, 972, 372});
@@ -44,8 +45,9 @@ Form1::Form1(Program& program, Forms& forms) : FormWindow(program, forms) {
                                                       : Option5)
       ->SetValue(true);
 
-  QWidget* tabOrder[] = {Command1, Command2, Command3, Command4, Command5, Option1,
-                         Option2,  Option3,  Option4,  Option5,  Text1,    Command6};
+  // The scroll bar follows the box it sets.
+  QWidget* tabOrder[] = {Command1, Command2, Command3, Command4, Command5, Option1, Option2,
+                         Option3,  Option4,  Option5,  Text1,    VScroll1, Command6};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
     setTabOrder(tabOrder[i - 1], tabOrder[i]);
   }

@@ -1,12 +1,12 @@
 // The place-name search window, Form9.
 #include "ui/windows/place_search_window.h"
 
-#include "ui/windows/forms.h"
-#include "core/program.h"
-#include "ui/windows/overflow_window.h"
-#include "ui/windows/endpoints_window.h"
 #include "core/pickers/picker_texts.h"
 #include "core/pickers/place_search.h"
+#include "core/program.h"
+#include "ui/windows/endpoints_window.h"
+#include "ui/windows/forms.h"
+#include "ui/windows/overflow_window.h"
 
 namespace sorvela {
 
@@ -16,6 +16,10 @@ Form9::Form9(Program& program, Forms& forms) : FormWindow(program, forms) {
   Text1 = new TextBox(Frame1, {360, 240, 1572, 264}, kLightCyan);
   Command1 = new CommandButton(this, kPlaceSearchButtonCaption, {2640, 240, 972, 372});
   List1 = new ListBox(this, {240, 960, 3372, 2184});
+  // The box is labelled by the caption of its frame.
+  Text1->setAccessibleName(ToQString(Frame1->Caption()));
+  List1->setAccessibleName(windowTitle());
+  WidenForRows(List1);
   connect(Command1, &QPushButton::clicked, this, &Form9::Command1Click);
   // Enter in the text box searches, as the button does.
   connect(Text1, &QLineEdit::returnPressed, this, &Form9::Command1Click);

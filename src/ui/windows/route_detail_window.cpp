@@ -1,8 +1,8 @@
 // The route detail window Form5, and the selection in the found-routes list that fills it.
 #include "ui/windows/route_detail_window.h"
 
-#include "ui/windows/forms.h"
 #include "core/program.h"
+#include "ui/windows/forms.h"
 
 namespace sorvela {
 
@@ -13,6 +13,19 @@ Form5::Form5(Program& program, Forms& forms) : FormWindow(program, forms) {
   Label2 = new Label(this, {240, 480, 2532, 300},
                      {.border = true, .autoSize = true, .background = kLightCyan});
   List1 = new ListBox(this, {240, 960, 3132, 2904});
+  // Read out, the summary's numbers need the heads above them.
+  Label2->setAccessibleDescription(Label1->text().simplified());
+  List1->setAccessibleName(windowTitle());
+  WidenForRows(List1);
+}
+
+std::string Form5::CopyText() const {
+  RouteDetailView shown;
+  for (int row = 0; row < List1->ListCount(); ++row) {
+    shown.rows.push_back(List1->Item(row));
+  }
+  shown.summary = Label2->Caption();
+  return RouteDetailText(shown);
 }
 
 void Form5::ShowRoute(const RouteDetailView& view) {

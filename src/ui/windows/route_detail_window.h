@@ -1,9 +1,9 @@
 // The route detail window Form5, and the selection in the found-routes list that fills it.
 #pragma once
 
+#include "core/display/route_detail.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/form_window.h"
-#include "core/display/route_detail.h"
 
 namespace sorvela {
 
@@ -18,6 +18,10 @@ class Form5 : public FormWindow {
   Label* Label1;   // the heads of the summary
   Label* Label2;   // the summary
   ListBox* List1;  // one row per stop, and the landmark rows
+
+ protected:
+  // The rows, the heads and the summary, as shown.
+  std::string CopyText() const override;
 };
 
 // The Click of List1 on Form6, for its selected row (0-based): rebuilds that found route into

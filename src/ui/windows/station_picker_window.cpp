@@ -1,17 +1,19 @@
 // The station picker, Form3.
 #include "ui/windows/station_picker_window.h"
 
-#include "ui/windows/forms.h"
-#include "core/program.h"
-#include "ui/windows/endpoints_window.h"
 #include "core/pickers/picker_rows.h"
 #include "core/pickers/picker_texts.h"
+#include "core/program.h"
+#include "ui/windows/endpoints_window.h"
+#include "ui/windows/forms.h"
 
 namespace sorvela {
 
 Form3::Form3(Program& program, Forms& forms) : FormWindow(program, forms) {
   Design({.caption = kStationPickerCaption, .clientArea = {4788, 3816, 2856, 3552}});
   List1 = new ListBox(this, {240, 120, 2412, 3264});
+  List1->setAccessibleName(windowTitle());
+  WidenForRows(List1);
   connect(List1, &ListBox::Click, this, &Form3::List1Click);
 }
 

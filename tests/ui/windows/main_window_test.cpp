@@ -231,7 +231,7 @@ TEST_F(MainWindow, TabKeyFollowsTheDesignedOrder) {
   const auto tabRound = [&] {
     window.Command1->setFocus();
     std::vector<QWidget*> visited = {QApplication::focusWidget()};
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 13; ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       if (QApplication::focusWidget() == window.Command1)
         break;
@@ -239,14 +239,16 @@ TEST_F(MainWindow, TabKeyFollowsTheDesignedOrder) {
     }
     return visited;
   };
-  EXPECT_EQ(tabRound(), (std::vector<QWidget*>{window.Command1, window.Command2, window.Command3,
-                                               window.Command4, window.Command5, window.Option1,
-                                               window.Option3, window.Text1, window.Command6}));
+  EXPECT_EQ(tabRound(),
+            (std::vector<QWidget*>{window.Command1, window.Command2, window.Command3,
+                                   window.Command4, window.Command5, window.Option1, window.Option3,
+                                   window.Text1, window.VScroll1, window.Command6}));
   window.Option2->SetValue(true);
   window.Option5->SetValue(true);
-  EXPECT_EQ(tabRound(), (std::vector<QWidget*>{window.Command1, window.Command2, window.Command3,
-                                               window.Command4, window.Command5, window.Option2,
-                                               window.Option5, window.Text1, window.Command6}));
+  EXPECT_EQ(tabRound(),
+            (std::vector<QWidget*>{window.Command1, window.Command2, window.Command3,
+                                   window.Command4, window.Command5, window.Option2, window.Option5,
+                                   window.Text1, window.VScroll1, window.Command6}));
 
   window.Option3->SetValue(true);
   window.Option3->setFocus();
