@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -247,57 +248,46 @@ void DescribeUnmatched(const Network& network, DataProblem& problem) {
   }
 }
 
-// The references of one record that matched no station: slots 1..count, each naming an
-// operator, a line and a station, with the line index the linking found for it (0: none).
-struct RecordSlots {
-  ProblemKind kind;
-  DataFile file;
-  int16_t record;
-  int16_t count;
-};
+// The (operator, line, station) references of a record, each with the line index the linking
+// found for it (0: none), and the name a problem about them gives the record.
+auto ReferencesOf(const TransferPointRecord& point) {
+  return std::tie(point.BranchCount, point.BranchLineIndex, point.BranchOperator, point.BranchLine,
+                  point.BranchStation);
+}
+auto ReferencesOf(const LandmarkRecord& landmark) {
+  return std::tie(landmark.AccessCount, landmark.AccessLineIndex, landmark.AccessOperator,
+                  landmark.AccessLine, landmark.AccessStation);
+}
+std::string RecordName(const TransferPointRecord&) {
+  return {};
+}
+std::string RecordName(const LandmarkRecord& landmark) {
+  return landmark.LandmarkName;
+}
 
-void FindUnmatchedSlots(const Network& network, const RecordSlots& of, const auto& lineIndex,
-                        const auto& operators, const auto& lines, const auto& stations,
-                        const auto& storedAt, std::vector<DataProblem>& problems,
-                        const std::string& recordName = {}) {
-  for (int16_t slot = 1; slot <= of.count; ++slot) {
-    if (lineIndex[slot] != 0) {
-      continue;
+// A problem for each reference of records 1..count that matched no station; `storedAt` gives
+// the file line of each reference.
+void FindUnmatched(const Network& network, ProblemKind kind, DataFile file, const auto& records,
+                   int16_t count, const auto& storedAt, std::vector<DataProblem>& problems) {
+  for (int16_t r = 1; r <= count; ++r) {
+    const auto& [slots, lineIndex, operators, lines, stations] = ReferencesOf(records[r]);
+    for (int16_t slot = 1; slot <= slots; ++slot) {
+      if (lineIndex[slot] != 0) {
+        continue;
+      }
+      DataProblem problem;
+      problem.kind = kind;
+      problem.file = file;
+      problem.line = storedAt[r][slot];
+      problem.record = r;
+      problem.slot = slot;
+      problem.operatorName = operators[slot];
+      problem.lineName = lines[slot];
+      problem.stationName = stations[slot];
+      problem.name = RecordName(records[r]);
+      DescribeUnmatched(network, problem);
+      problems.push_back(std::move(problem));
     }
-    DataProblem problem;
-    problem.kind = of.kind;
-    problem.file = of.file;
-    problem.line = storedAt[slot];
-    problem.record = of.record;
-    problem.slot = slot;
-    problem.operatorName = operators[slot];
-    problem.lineName = lines[slot];
-    problem.stationName = stations[slot];
-    problem.name = recordName;
-    DescribeUnmatched(network, problem);
-    problems.push_back(std::move(problem));
-  }
-}
-
-void FindUnmatchedBranches(const Network& network, const StoredLines& at,
-                           std::vector<DataProblem>& problems) {
-  for (int16_t p = 1; p <= network.XferPointCount; ++p) {
-    const TransferPointRecord& point = network.XferPoints[p];
-    FindUnmatchedSlots(
-        network, {ProblemKind::kUnmatchedBranch, DataFile::kTransferFile, p, point.BranchCount},
-        point.BranchLineIndex, point.BranchOperator, point.BranchLine, point.BranchStation,
-        at.branch[p], problems);
-  }
-}
-
-void FindUnmatchedAccess(const Network& network, const StoredLines& at,
-                         std::vector<DataProblem>& problems) {
-  for (int16_t m = 1; m <= network.LandmarkCount; ++m) {
-    const LandmarkRecord& landmark = network.Landmarks[m];
-    FindUnmatchedSlots(
-        network, {ProblemKind::kUnmatchedAccess, DataFile::kLandmarkFile, m, landmark.AccessCount},
-        landmark.AccessLineIndex, landmark.AccessOperator, landmark.AccessLine,
-        landmark.AccessStation, at.access[m], problems, landmark.LandmarkName);
   }
 }
 
@@ -437,11 +427,13 @@ DataCheckReport CheckFileSet(Network& network, const std::filesystem::path& dire
   }
 
   if (readWhole > IndexOf(DataFile::kTransferFile)) {
-    FindUnmatchedBranches(network, *at, problems);
+    FindUnmatched(network, ProblemKind::kUnmatchedBranch, DataFile::kTransferFile,
+                  network.XferPoints, network.XferPointCount, at->branch, problems);
     FindStationsInSeveralBranches(network, *at, problems);
   }
   if (readWhole > IndexOf(DataFile::kLandmarkFile)) {
-    FindUnmatchedAccess(network, *at, problems);
+    FindUnmatched(network, ProblemKind::kUnmatchedAccess, DataFile::kLandmarkFile,
+                  network.Landmarks, network.LandmarkCount, at->access, problems);
   }
   FindNearNames(network, *at, problems);
 

@@ -1,10 +1,10 @@
 // The data-file window, Form10.
 #include "ui/windows/data_file_window.h"
 
-#include "ui/windows/forms.h"
-#include "core/program.h"
 #include "core/network/chosen_set_loading.h"
 #include "core/network/data_file_texts.h"
+#include "core/program.h"
+#include "ui/windows/forms.h"
 #include "ui/windows/overflow_window.h"
 
 namespace sorvela {
@@ -64,9 +64,7 @@ void Form10::File1Click() {
 // Loads the chosen set in place of the network; the window closes whether it worked or not.
 void Form10::Command1Click() {
   LoadChosenSet(program_.network, Dir1->Path(), Text1->Text(), ReportOverflowTo(forms_));
-  forms_.Form2.Unload();
-  forms_.Form3.Unload();
-  forms_.Form10.Unload();
+  forms_.CloseWindowsFor(ClosingCommand::kLoadChosenSet);
 }
 
 }  // namespace sorvela

@@ -3,11 +3,42 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
 
 #include "core/network/data_loading.h"
 #include "platform/file_system.h"
 
 namespace sorvela {
+namespace {
+
+// The windows a command closes, by their numbers (2 for Form2).
+constexpr uint16_t Windows(std::initializer_list<int> numbers) {
+  uint16_t set = 0;
+  for (const int n : numbers) {
+    set = static_cast<uint16_t>(set | (1U << n));
+  }
+  return set;
+}
+
+struct Closing {
+  ClosingCommand command;
+  uint16_t windows;
+};
+
+// Which windows each command closes. Resizing the main window and opening the data files close
+// every window but those two; loading a set closes the data-file window itself.
+constexpr Closing kClosedBy[] = {
+    {ClosingCommand::kOpenPicker, Windows({5, 6})},
+    {ClosingCommand::kSearch, Windows({2, 3, 8, 9})},
+    {ClosingCommand::kShowRouteDetail, Windows({2, 3})},
+    {ClosingCommand::kLoadChosenSet, Windows({2, 3, 10})},
+    {ClosingCommand::kResizeMainWindow, Windows({2, 3, 4, 5, 6, 7, 8, 9})},
+    {ClosingCommand::kOpenDataFiles, Windows({2, 3, 4, 5, 6, 7, 8, 9})},
+};
+
+}  // namespace
 
 Forms::Forms(Program& program)
     : Form1(program, *this),
@@ -35,6 +66,21 @@ Forms::~Forms() {
     slot->Unload();
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Forms::CloseWindowsFor(ClosingCommand command) {
+  FormSlotBase* const numbered[] = {nullptr, &Form1, &Form2, &Form3, &Form4, &Form5,
+                                    &Form6,  &Form7, &Form8, &Form9, &Form10};
+  for (const Closing& closing : kClosedBy) {
+    if (closing.command != command) {
+      continue;
+    }
+    for (std::size_t n = 1; n < std::size(numbered); ++n) {
+      if ((closing.windows & (1U << n)) != 0) {
+        numbered[n]->Unload();
+      }
+    }
+  }
 }
 
 void Forms::End() {

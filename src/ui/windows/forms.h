@@ -27,6 +27,17 @@ class Form8;   // landmark picker             landmark_picker_window.h
 class Form9;   // place-name search           place_search_window.h
 class Form10;  // data files                  data_file_window.h
 
+// The user's actions that close windows besides what they open; which windows each closes is
+// the table in forms.cpp, read through Forms::CloseWindowsFor.
+enum class ClosingCommand : int8_t {
+  kOpenPicker,        // the three openers of the main window: Command1, Command2, Command4
+  kSearch,            // Command3 of the main window
+  kShowRouteDetail,   // a click on a found route
+  kLoadChosenSet,     // Command1 of the data-file window
+  kResizeMainWindow,  // a size or state change of the main window by the user
+  kOpenDataFiles,     // Command6 of the main window
+};
+
 // Created once, after the Program and before any window, and handed to every window with it,
 // so that any window can load, show or unload any other: forms_.Form5.Unload().
 struct Forms {
@@ -52,6 +63,9 @@ struct Forms {
   FormSlot<sorvela::Form8> Form8;
   FormSlot<sorvela::Form9> Form9;
   FormSlot<sorvela::Form10> Form10;
+
+  // Unloads the windows that `command` closes, in the order of their numbers.
+  void CloseWindowsFor(ClosingCommand command);
 
   // Ends the program at once: every window closes, and the event loop stops when the running
   // handler returns. Nothing is saved.

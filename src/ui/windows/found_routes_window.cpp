@@ -47,10 +47,7 @@ void SearchAndShowRoutes(Program& program, Forms& forms, SearchKind kind, RouteM
   const FoundRoutesView view = RunSearchCommand(program.network, program.endpoints, program.search,
                                                 program.Multiplicity, kind, mode);
   forms.Form6.Show().ShowFoundRoutes(view);
-  forms.Form2.Unload();
-  forms.Form3.Unload();
-  forms.Form8.Unload();
-  forms.Form9.Unload();
+  forms.CloseWindowsFor(ClosingCommand::kSearch);
 }
 
 }  // namespace sorvela

@@ -77,20 +77,8 @@ void Form1::Load() {
   }
 }
 
-// A size or state change by the user closes the small windows; the data-file window stays.
 void Form1::Resize() {
-  UnloadSmallWindows();
-}
-
-void Form1::UnloadSmallWindows() {
-  forms_.Form2.Unload();
-  forms_.Form3.Unload();
-  forms_.Form4.Unload();
-  forms_.Form5.Unload();
-  forms_.Form6.Unload();
-  forms_.Form7.Unload();
-  forms_.Form8.Unload();
-  forms_.Form9.Unload();
+  forms_.CloseWindowsFor(ClosingCommand::kResizeMainWindow);
 }
 
 void Form1::VScroll1Change() {
@@ -123,10 +111,9 @@ void Form1::Command4Click() {
   OpenPlaceSearch(program_, forms_);
 }
 
-// Closes every other child window, then opens the data-file window; one already open comes to
-// the front as it is.
+// Opens the data-file window; one already open comes to the front as it is.
 void Form1::Command6Click() {
-  UnloadSmallWindows();
+  forms_.CloseWindowsFor(ClosingCommand::kOpenDataFiles);
   forms_.Form10.Show();
 }
 

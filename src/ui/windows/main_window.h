@@ -39,8 +39,6 @@ class Form1 : public FormWindow {
   void Command6Click();
   void Command5Click();
   void VScroll1Change();
-  // Form2 to Form9, in this order; the data-file window is not one of them.
-  void UnloadSmallWindows();
 };
 
 }  // namespace sorvela

@@ -1,10 +1,10 @@
 // The three openers of the main window.
 #include "ui/windows/openers.h"
 
-#include "ui/windows/forms.h"
-#include "core/program.h"
 #include "core/pickers/endpoint_picking.h"
+#include "core/program.h"
 #include "ui/windows/endpoints_window.h"
+#include "ui/windows/forms.h"
 #include "ui/windows/landmark_picker_window.h"
 #include "ui/windows/line_picker_window.h"
 #include "ui/windows/place_search_window.h"
@@ -15,8 +15,7 @@ namespace {
 template <typename Picker>
 void Open(Program& program, Forms& forms, FormSlot<Picker>& picker) {
   forms.Form4.Show();
-  forms.Form5.Unload();
-  forms.Form6.Unload();
+  forms.CloseWindowsFor(ClosingCommand::kOpenPicker);
   picker.Show();  // a picker already loaded keeps its rows
   forms.Form4->ApplyFrameColours(AdvancePickState(program.endpoints));
 }

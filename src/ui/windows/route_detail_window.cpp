@@ -43,8 +43,7 @@ void ShowRouteDetail(Program& program, Forms& forms, int row) {
     return;
   }
   forms.Form5.Show().ShowRoute(*view);
-  forms.Form2.Unload();
-  forms.Form3.Unload();
+  forms.CloseWindowsFor(ClosingCommand::kShowRouteDetail);
 }
 
 }  // namespace sorvela
