@@ -494,7 +494,7 @@ Json ShownRouteJson(const Network& network, const ShownRoute& shown) {
   return {{"stops", stops},
           {"detail",
            {{"rows", shown.view.rows},
-            {"heads", kRouteDetailHeads},
+            {"heads", kOperatorLineStationHeads},
             {"summary", shown.view.summary},
             {"operators", shown.view.operatorCount},
             {"lines", shown.view.lineCount},

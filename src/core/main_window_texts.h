@@ -5,13 +5,15 @@
 #include <string>
 #include <string_view>
 
+// The place-name search command bears its window's caption, kPlaceNameSearchCaption.
+#include "core/pickers/picker_texts.h"
+
 namespace sorvela {
 
-inline constexpr std::string_view kMainWindowCaption = "Sorvela";
+inline constexpr std::string_view kProgramTitle = "Sorvela";
 inline constexpr std::string_view kLinesAndStationsCaption = "路線・駅";
 inline constexpr std::string_view kLandmarkCaption = "ﾗﾝﾄﾞﾏｰｸ";
 inline constexpr std::string_view kSearchCaption = "探索";
-inline constexpr std::string_view kPlaceNameSearchCaption = "地名検索";
 inline constexpr std::string_view kFileCaption = "ﾌｧｲﾙ";
 inline constexpr std::string_view kExitCaption = "終了";
 inline constexpr std::string_view kShortestRouteCaption = "最短路";

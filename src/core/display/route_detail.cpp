@@ -171,7 +171,7 @@ std::string RouteDetailText(const RouteDetailView& view) {
   for (const std::string& row : view.rows) {
     text += row + "\n";
   }
-  text += std::string(kRouteDetailHeads) + "\n";
+  text += std::string(kOperatorLineStationHeads) + "\n";
   text += view.summary + "\n";
   return text;
 }

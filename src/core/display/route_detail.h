@@ -15,8 +15,8 @@
 namespace sorvela {
 
 // Screen texts of the route detail window.
-inline constexpr std::string_view kRouteDetailCaption = "結果";
-inline constexpr std::string_view kRouteDetailHeads = "    鉄道    路線     駅   ";
+inline constexpr std::string_view kResultCaption = "結果";
+inline constexpr std::string_view kOperatorLineStationHeads = "    鉄道    路線     駅   ";
 inline constexpr std::string_view kLandmarkRowIndent = "     ";
 
 // What the route detail window shows: the rows of its list and the summary under the heads.

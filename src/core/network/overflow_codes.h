@@ -17,7 +17,7 @@ enum OverflowCode : int16_t {
 };
 
 // The caption of the window that shows these messages.
-inline constexpr std::string_view kOverflowWindowCaption = "エラーメッセージ";
+inline constexpr std::string_view kErrorMessageCaption = "エラーメッセージ";
 
 // The message for codes 1..6, with its half-width space at each end; empty for any other code.
 std::string_view OverflowText(int16_t code);

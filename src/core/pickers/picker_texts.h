@@ -6,22 +6,22 @@
 namespace sorvela {
 
 // Origin/destination window.
-inline constexpr std::string_view kEndpointsWindowCaption = "メッセージ";
-inline constexpr std::string_view kOriginFrameCaption = "出発点";
-inline constexpr std::string_view kDestFrameCaption = "目的地";
+inline constexpr std::string_view kMessageCaption = "メッセージ";
+inline constexpr std::string_view kOriginCaption = "出発点";
+inline constexpr std::string_view kDestinationCaption = "目的地";
 
 // Line and station pickers.
-inline constexpr std::string_view kLinePickerCaption = "路線";
-inline constexpr std::string_view kLineListHeader = "   鉄道名   路線名   ";
-inline constexpr std::string_view kStationPickerCaption = "駅";
+inline constexpr std::string_view kLinesCaption = "路線";
+inline constexpr std::string_view kOperatorAndLineNameHeads = "   鉄道名   路線名   ";
+inline constexpr std::string_view kStationCaption = "駅";
 
 // Landmark picker.
-inline constexpr std::string_view kLandmarkPickerCaption = "ランドマーク";
+inline constexpr std::string_view kLandmarkFullWidthCaption = "ランドマーク";
 
 // Place-name search.
-inline constexpr std::string_view kPlaceSearchCaption = "地名検索";
-inline constexpr std::string_view kPlaceNameFrameCaption = "地名";
-inline constexpr std::string_view kPlaceSearchButtonCaption = "検索";
+inline constexpr std::string_view kPlaceNameSearchCaption = "地名検索";
+inline constexpr std::string_view kPlaceNameCaption = "地名";
+inline constexpr std::string_view kLookUpCaption = "検索";
 inline constexpr std::string_view kNoPlaceHitsRow = " ありません ";
 
 // Joins operator, line and station name in a station's text, and operator and line in a line row.

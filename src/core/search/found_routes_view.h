@@ -10,7 +10,7 @@
 
 namespace sorvela {
 
-inline constexpr std::string_view kFoundRoutesCaption = "結果本数";
+inline constexpr std::string_view kResultCountCaption = "結果本数";
 inline constexpr std::string_view kRouteCountSuffix = " 本 ";
 inline constexpr std::string_view kRoutesFoundText = " 発見しました ";
 inline constexpr std::string_view kNoRouteFoundText = " 発見できません ";

@@ -10,13 +10,13 @@
 namespace sorvela {
 
 Form10::Form10(Program& program, Forms& forms) : FormWindow(program, forms) {
-  Design({.caption = kDataFileWindowCaption,
+  Design({.caption = kDataFileCaption,
           .clientArea = {4716, 1608, 4608, 2640},
           .minimiseButton = true,
           .maximiseButton = false});
   Drive1 = new DriveListBox(this, {240, 120, 1812, 276}, forms.mountedVolumes);
   Text1 = new TextBox(this, {2400, 120, 1452, 264}, kLightCyan);
-  Command1 = new CommandButton(this, kLoadButtonCaption, {3960, 120, 492, 372});
+  Command1 = new CommandButton(this, kLoadCaption, {3960, 120, 492, 372});
   Dir1 = new DirListBox(this, {240, 600, 2052, 1860});
   File1 = new FileListBox(this, {2520, 600, 1812, 1692});
 
@@ -40,7 +40,7 @@ void Form10::Drive1Change() {
   if (Dir1->SetPath(Drive1->Drive())) {
     return;
   }
-  MsgBox(kDriveNotReadyMessage, kDriveNotReadyTitle);
+  MsgBox(kDriveNotReadyMessage, kErrorCaption);
   // Back to the volume of the directory shown; that is a Change of its own, which opens its
   // root. Should that root fail too, the volume is already chosen and nothing follows.
   Drive1->SetDrive(remembered);

@@ -17,11 +17,11 @@ void Recolour(Frame& frame, FrameColour colour) {
 }  // namespace
 
 Form4::Form4(Program& program, Forms& forms) : FormWindow(program, forms) {
-  Design({.caption = kEndpointsWindowCaption, .clientArea = {4776, 1476, 3456, 1752}});
-  Frame1 = new Frame(this, {120, 120, 3132, 612}, kOriginFrameCaption);
+  Design({.caption = kMessageCaption, .clientArea = {4776, 1476, 3456, 1752}});
+  Frame1 = new Frame(this, {120, 120, 3132, 612}, kOriginCaption);
   // The labels are clicked to choose which endpoint the next pick sets, so they take the focus.
   Label1 = new Label(Frame1, {480, 240, 2412, 252}, {.clickable = true});
-  Frame2 = new Frame(this, {120, 960, 3132, 612}, kDestFrameCaption);
+  Frame2 = new Frame(this, {120, 960, 3132, 612}, kDestinationCaption);
   Label2 = new Label(Frame2, {480, 240, 2412, 252}, {.clickable = true});
   connect(Label1, &Label::Click, this, &Form4::Label1Click);
   connect(Label2, &Label::Click, this, &Form4::Label2Click);

@@ -9,7 +9,7 @@
 namespace sorvela {
 
 Form6::Form6(Program& program, Forms& forms) : FormWindow(program, forms) {
-  Design({.caption = kFoundRoutesCaption, .clientArea = {2532, 3792, 2328, 2820}});
+  Design({.caption = kResultCountCaption, .clientArea = {2532, 3792, 2328, 2820}});
   Label1 = new Label(this, {240, 120, 1812, 252},
                      {.border = true, .autoSize = true, .background = kLightGreen});
   Label2 = new Label(this, {240, 480, 1800, 252},

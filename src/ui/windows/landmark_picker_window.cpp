@@ -10,7 +10,7 @@
 namespace sorvela {
 
 Form8::Form8(Program& program, Forms& forms) : FormWindow(program, forms) {
-  Design({.caption = kLandmarkPickerCaption, .clientArea = {1092, 5616, 3480, 2616}});
+  Design({.caption = kLandmarkFullWidthCaption, .clientArea = {1092, 5616, 3480, 2616}});
   List1 = new ListBox(this, {240, 240, 3012, 2184});
   List1->setAccessibleName(windowTitle());
   WidenForRows(List1);

@@ -10,9 +10,9 @@
 namespace sorvela {
 
 Form2::Form2(Program& program, Forms& forms) : FormWindow(program, forms) {
-  Design({.caption = kLinePickerCaption, .clientArea = {1800, 5664, 2508, 2964}});
+  Design({.caption = kLinesCaption, .clientArea = {1800, 5664, 2508, 2964}});
   Label1 = new Label(this, {360, 120, 1824, 252}, {.border = true, .background = kLightYellow},
-                     kLineListHeader);
+                     kOperatorAndLineNameHeads);
   List1 = new ListBox(this, {240, 600, 2052, 2184});
   List1->setAccessibleName(windowTitle());
   List1->setAccessibleDescription(Label1->text().simplified());

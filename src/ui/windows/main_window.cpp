@@ -15,7 +15,7 @@
 namespace sorvela {
 
 Form1::Form1(Program& program, Forms& forms) : FormWindow(program, forms) {
-  Design({.caption = kMainWindowCaption,
+  Design({.caption = kProgramTitle,
           .clientArea = {1056, 1392, 3372, 3828},
           .background = kLightGrey,
           .minimiseButton = true,

@@ -6,7 +6,7 @@
 namespace sorvela {
 
 Form7::Form7(Program& program, Forms& forms) : FormWindow(program, forms) {
-  Design({.caption = kOverflowWindowCaption,
+  Design({.caption = kErrorMessageCaption,
           .clientArea = {4656, 2472, 3768, 540},
           .background = kLightRed});
   Label1 = new Label(this, {120, 120, 3492, 252}, {.border = true, .background = kLightYellow});

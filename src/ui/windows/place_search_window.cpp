@@ -11,10 +11,10 @@
 namespace sorvela {
 
 Form9::Form9(Program& program, Forms& forms) : FormWindow(program, forms) {
-  Design({.caption = kPlaceSearchCaption, .clientArea = {4704, 3888, 3900, 3336}});
-  Frame1 = new Frame(this, {240, 120, 2172, 612}, kPlaceNameFrameCaption);
+  Design({.caption = kPlaceNameSearchCaption, .clientArea = {4704, 3888, 3900, 3336}});
+  Frame1 = new Frame(this, {240, 120, 2172, 612}, kPlaceNameCaption);
   Text1 = new TextBox(Frame1, {360, 240, 1572, 264}, kLightCyan);
-  Command1 = new CommandButton(this, kPlaceSearchButtonCaption, {2640, 240, 972, 372});
+  Command1 = new CommandButton(this, kLookUpCaption, {2640, 240, 972, 372});
   List1 = new ListBox(this, {240, 960, 3372, 2184});
   // The box is labelled by the caption of its frame.
   Text1->setAccessibleName(ToQString(Frame1->Caption()));

@@ -7,9 +7,9 @@
 namespace sorvela {
 
 Form5::Form5(Program& program, Forms& forms) : FormWindow(program, forms) {
-  Design({.caption = kRouteDetailCaption, .clientArea = {5160, 3780, 3540, 4104}});
+  Design({.caption = kResultCaption, .clientArea = {5160, 3780, 3540, 4104}});
   Label1 = new Label(this, {240, 120, 2532, 252}, {.border = true, .background = kLightGreen},
-                     kRouteDetailHeads);
+                     kOperatorLineStationHeads);
   Label2 = new Label(this, {240, 480, 2532, 300},
                      {.border = true, .autoSize = true, .background = kLightCyan});
   List1 = new ListBox(this, {240, 960, 3132, 2904});

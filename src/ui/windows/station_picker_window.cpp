@@ -10,7 +10,7 @@
 namespace sorvela {
 
 Form3::Form3(Program& program, Forms& forms) : FormWindow(program, forms) {
-  Design({.caption = kStationPickerCaption, .clientArea = {4788, 3816, 2856, 3552}});
+  Design({.caption = kStationCaption, .clientArea = {4788, 3816, 2856, 3552}});
   List1 = new ListBox(this, {240, 120, 2412, 3264});
   List1->setAccessibleName(windowTitle());
   WidenForRows(List1);

@@ -60,8 +60,8 @@ TEST(RouteDetail, SampleRouteThroughTheRingLine) {
 }
 
 TEST(RouteDetail, FixedTexts) {
-  EXPECT_EQ(kRouteDetailCaption, "結果");
-  EXPECT_EQ(kRouteDetailHeads, "    鉄道    路線     駅   ");
+  EXPECT_EQ(kResultCaption, "結果");
+  EXPECT_EQ(kOperatorLineStationHeads, "    鉄道    路線     駅   ");
 }
 
 struct ListingCase {
