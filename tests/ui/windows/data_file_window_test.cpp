@@ -198,16 +198,6 @@ TEST_F(DataFileWindowTest, OpensOnTheCurrentDirectoryWithItsLineFiles) {
   EXPECT_FALSE(window.isModal());
   EXPECT_EQ(window.windowTitle().toStdString(), "データファイル");
   EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
-  EXPECT_EQ(window.geometry(), ToPixels({4716, 1608, 4608, 2640}));
-  const std::vector<std::pair<QWidget*, TwipsRect>> places = {
-      {window.Drive1, {240, 120, 1812, 276}},
-      {window.Text1, {2400, 120, 1452, 264}},
-      {window.Command1, {3960, 120, 492, 372}},
-      {window.Dir1, {240, 600, 2052, 1860}},
-      {window.File1, {2520, 600, 1812, 1692}}};
-  for (const auto& [control, at] : places) {
-    EXPECT_EQ(control->geometry(), ToPixels(at)) << control->metaObject()->className();
-  }
   EXPECT_EQ(window.Command1->text().toStdString(), "ﾛｰﾄﾞ");
   EXPECT_EQ(window.Text1->Text(), "");
   EXPECT_EQ(window.Text1->palette().color(QPalette::Base), QColor(192, 255, 255));

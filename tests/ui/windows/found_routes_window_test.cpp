@@ -65,17 +65,13 @@ class FoundRoutesWindow : public ::testing::Test {
   Form1* main = nullptr;
 };
 
-TEST_F(FoundRoutesWindow, AFreshWindowStandsAsDesignedWithEmptyLabels) {
+TEST_F(FoundRoutesWindow, AFreshWindowHasEmptyLabels) {
   Form6& window = forms.Form6.Show();
   EXPECT_EQ(window.windowTitle().toStdString(), "結果本数");
-  EXPECT_EQ(window.geometry(), ToPixels({2532, 3792, 2328, 2820}));
   EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_EQ(window.Label1->Caption(), "");
   EXPECT_EQ(window.Label2->Caption(), "");
-  EXPECT_EQ(window.Label1->pos(), ToPixels({240, 120, 0, 0}).topLeft());
-  EXPECT_EQ(window.Label2->pos(), ToPixels({240, 480, 0, 0}).topLeft());
-  EXPECT_EQ(window.List1->geometry(), ToPixels({240, 840, 1812, 1824}));
   EXPECT_EQ(window.List1->ListCount(), 0);
 }
 

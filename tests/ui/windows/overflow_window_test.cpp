@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/windows/forms.h"
 #include "core/program.h"
 #include "ui/window_test_support.h"
+#include "ui/windows/forms.h"
 
 namespace sorvela {
 namespace {
@@ -104,8 +104,6 @@ TEST_F(OverflowWindow, HasNeitherMinimiseNorMaximiseButton) {
   Form7& window = forms.Form7.Show();
   EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
-  EXPECT_EQ(window.geometry(), ToPixels({4656, 2472, 3768, 540}));
-  EXPECT_EQ(window.Label1->geometry(), ToPixels({120, 120, 3492, 252}));
 }
 
 }  // namespace

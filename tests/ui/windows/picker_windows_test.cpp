@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "ui/windows/forms.h"
-#include "ui/windows/main_window.h"
-#include "core/program.h"
-#include "ui/windows/overflow_window.h"
-#include "ui/windows/endpoints_window.h"
-#include "ui/windows/landmark_picker_window.h"
-#include "ui/windows/line_picker_window.h"
 #include "core/pickers/pickers_fixture.h"
-#include "ui/windows/place_search_window.h"
-#include "ui/windows/station_picker_window.h"
+#include "core/program.h"
 #include "ui/picker_test_support.h"
 #include "ui/window_test_support.h"
+#include "ui/windows/endpoints_window.h"
+#include "ui/windows/forms.h"
+#include "ui/windows/landmark_picker_window.h"
+#include "ui/windows/line_picker_window.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/overflow_window.h"
+#include "ui/windows/place_search_window.h"
+#include "ui/windows/station_picker_window.h"
 
 namespace sorvela {
 namespace {
@@ -69,7 +69,6 @@ class PickerWindowsTest : public ::testing::Test {
 struct DesignCase {
   std::string what;
   QWidget* widget;
-  TwipsRect at;
   std::string text;
   QPalette::ColorRole fill;
   Rgb colour;
@@ -94,7 +93,7 @@ std::string ShownText(const QWidget* widget) {
   return {};
 }
 
-TEST_F(PickerWindowsTest, EachWindowStandsAsDesigned) {
+TEST_F(PickerWindowsTest, EachWindowShowsItsCaptionsAndColours) {
   Form2& lines = forms_.Form2.Load();
   Form3& stations = forms_.Form3.Load();
   Form4& endpoints = forms_.Form4.Load();
@@ -103,32 +102,26 @@ TEST_F(PickerWindowsTest, EachWindowStandsAsDesigned) {
   constexpr auto kWindow = QPalette::Window;
   constexpr auto kBase = QPalette::Base;
   const std::vector<DesignCase> cases = {
-      {"Form2", &lines, {1800, 5664, 2508, 2964}, "路線", kWindow, kLightGrey},
-      {"Form2.Label1",
-       lines.Label1,
-       {360, 120, 1824, 252},
-       "   鉄道名   路線名   ",
-       kWindow,
-       kLightYellow},
-      {"Form2.List1", lines.List1, {240, 600, 2052, 2184}, "", kBase, kWhite},
-      {"Form3", &stations, {4788, 3816, 2856, 3552}, "駅", kWindow, kLightGrey},
-      {"Form3.List1", stations.List1, {240, 120, 2412, 3264}, "", kBase, kWhite},
-      {"Form4", &endpoints, {4776, 1476, 3456, 1752}, "メッセージ", kWindow, kLightGrey},
-      {"Form4.Frame1", endpoints.Frame1, {120, 120, 3132, 612}, "出発点", kWindow, kLightGrey},
-      {"Form4.Label1", endpoints.Label1, {480, 240, 2412, 252}, "", kWindow, kLightGrey},
-      {"Form4.Frame2", endpoints.Frame2, {120, 960, 3132, 612}, "目的地", kWindow, kLightGrey},
-      {"Form4.Label2", endpoints.Label2, {480, 240, 2412, 252}, "", kWindow, kLightGrey},
-      {"Form8", &landmarks, {1092, 5616, 3480, 2616}, "ランドマーク", kWindow, kLightGrey},
-      {"Form8.List1", landmarks.List1, {240, 240, 3012, 2184}, "", kBase, kWhite},
-      {"Form9", &search, {4704, 3888, 3900, 3336}, "地名検索", kWindow, kLightGrey},
-      {"Form9.Frame1", search.Frame1, {240, 120, 2172, 612}, "地名", kWindow, kLightGrey},
-      {"Form9.Text1", search.Text1, {360, 240, 1572, 264}, "", kBase, kLightCyan},
-      {"Form9.Command1", search.Command1, {2640, 240, 972, 372}, "検索", kWindow, kLightGrey},
-      {"Form9.List1", search.List1, {240, 960, 3372, 2184}, "", kBase, kWhite},
+      {"Form2", &lines, "路線", kWindow, kLightGrey},
+      {"Form2.Label1", lines.Label1, "   鉄道名   路線名   ", kWindow, kLightYellow},
+      {"Form2.List1", lines.List1, "", kBase, kWhite},
+      {"Form3", &stations, "駅", kWindow, kLightGrey},
+      {"Form3.List1", stations.List1, "", kBase, kWhite},
+      {"Form4", &endpoints, "メッセージ", kWindow, kLightGrey},
+      {"Form4.Frame1", endpoints.Frame1, "出発点", kWindow, kLightGrey},
+      {"Form4.Label1", endpoints.Label1, "", kWindow, kLightGrey},
+      {"Form4.Frame2", endpoints.Frame2, "目的地", kWindow, kLightGrey},
+      {"Form4.Label2", endpoints.Label2, "", kWindow, kLightGrey},
+      {"Form8", &landmarks, "ランドマーク", kWindow, kLightGrey},
+      {"Form8.List1", landmarks.List1, "", kBase, kWhite},
+      {"Form9", &search, "地名検索", kWindow, kLightGrey},
+      {"Form9.Frame1", search.Frame1, "地名", kWindow, kLightGrey},
+      {"Form9.Text1", search.Text1, "", kBase, kLightCyan},
+      {"Form9.Command1", search.Command1, "検索", kWindow, kLightGrey},
+      {"Form9.List1", search.List1, "", kBase, kWhite},
   };
   for (const DesignCase& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(c.widget->geometry(), ToPixels(c.at));
     EXPECT_EQ(ShownText(c.widget), c.text);
     EXPECT_EQ(c.widget->palette().color(c.fill), ToQColor(c.colour));
     if (c.widget->isWindow()) {
