@@ -1,14 +1,85 @@
-// Program start: one Program object, the window registry, the main window, the event loop.
+// Program start: the command line, one Program object, the window registry, the main window, the
+// event loop.
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QString>
+#include <QStringList>
+#include <cstdio>
 #include <memory>
+#include <string_view>
 
+#include "core/program.h"
+#include "core/version.h"
+#include "ui/toolkit/application.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/main_window.h"
-#include "core/program.h"
-#include "ui/toolkit/application.h"
+
+namespace {
+
+// The name the desktop entry, the metainfo, the MIME package and the icon are installed under.
+constexpr char kApplicationId[] = "io.github.sorvela.Sorvela";
+
+void NameTheApplication() {
+  QCoreApplication::setApplicationName(QStringLiteral("sorvela"));
+  QCoreApplication::setApplicationVersion(QString::fromUtf8(
+      sorvela::kVersion.data(), static_cast<qsizetype>(sorvela::kVersion.size())));
+}
+
+void DescribeCommandLine(QCommandLineParser& parser) {
+  parser.setApplicationDescription(QStringLiteral(
+      "Finds train routes on a network of line, transfer and landmark files.\n"
+      "Without an argument it reads NUVA.EKI, NUVA.CHG and NUVA.LND from the current directory."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addPositionalArgument(
+      QStringLiteral("path"),
+      QStringLiteral("A line file, read with the transfer and landmark files of its base name "
+                     "from its directory (kansai.eki reads kansai.CHG and kansai.LND), or a "
+                     "directory holding NUVA.EKI, NUVA.CHG and NUVA.LND."),
+      QStringLiteral("[FILE.EKI | DIR]"));
+}
+
+// Help and the version are printed without a display, so they are answered before the
+// application connects to one.
+bool AsksForTextOnly(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--") {
+      break;
+    }
+    if (argument == "-h" || argument == "-?" || argument == "--help" || argument == "--help-all" ||
+        argument == "-v" || argument == "--version") {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+  if (AsksForTextOnly(argc, argv)) {
+    const QCoreApplication app(argc, argv);
+    NameTheApplication();
+    QCommandLineParser parser;
+    DescribeCommandLine(parser);
+    parser.process(QCoreApplication::arguments());  // prints and ends the program
+    return 0;
+  }
+
   QApplication app(argc, argv);
+  NameTheApplication();
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+  QCommandLineParser parser;
+  DescribeCommandLine(parser);
+  parser.process(app);  // an unknown option is told on standard error and ends the program
+  if (parser.positionalArguments().size() > 1) {
+    std::fputs("sorvela: give one line file or directory at most; see sorvela --help\n", stderr);
+    return 1;
+  }
+
   sorvela::SetUpApplication(app);
   // The Program is several megabytes; the windows refer to it and to the registry, which
   // goes first at the end and takes every window with it.

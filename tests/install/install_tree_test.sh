@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Installs the build tree into a scratch DESTDIR with prefix /usr and checks one part of what
+# landed there, as a distribution's tools read it.
+# Usage: install_tree_test.sh files|desktop-entry|metainfo|mime-type|icons BUILD_DIR SOURCE_DIR VERSION
+set -euo pipefail
+
+check=$1
+build=$2
+source=$3
+version=$4
+id=io.github.sorvela.Sorvela
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+root=$scratch/root
+DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+share=$root/usr/share
+
+fail() {
+  echo "$*" >&2
+  exit 1
+}
+
+case $check in
+files)
+  expected=$(grep -v '^#' "$source/tests/install/installed_files.txt")
+  actual=$(cd "$root" && find . \( -type f -o -type l \) -printf '%P\n' | LC_ALL=C sort)
+  if [ "$actual" != "$expected" ]; then
+    diff <(echo "$expected") <(echo "$actual") >&2 || true
+    fail "the installed files differ from the list (< expected, > installed)"
+  fi
+  # The program answers --version with the project's version, without a display.
+  [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/sorvela" --version)" = "sorvela $version" ] ||
+    fail "sorvela --version does not say $version"
+  ;;
+
+desktop-entry)
+  entry=$share/applications/$id.desktop
+  desktop-file-validate "$entry"
+  # The entry names what the rest of the install provides.
+  grep -qx "Exec=sorvela %f" "$entry" || fail "Exec does not start sorvela with one file"
+  grep -qx "Icon=$id" "$entry" || fail "Icon is not $id"
+  mime=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$share/mime/packages/$id.xml")
+  grep -qx "MimeType=$mime;" "$entry" || fail "MimeType is not the line file's type $mime"
+  ;;
+
+metainfo)
+  metainfo=$share/metainfo/$id.metainfo.xml
+  appstreamcli validate --no-net "$metainfo"
+  grep -qF "<release version=\"$version\"" "$metainfo" || fail "the release is not $version"
+  grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "the launchable is not the installed desktop entry"
+  # Every screenshot named is one of the README's pictures.
+  for image in $(sed -n 's|.*<image>.*/\([^/<]*\)</image>.*|\1|p' "$metainfo"); do
+    [ -f "$source/docs/$image" ] || fail "screenshot $image is not in docs/"
+    grep -qF "(docs/$image)" "$source/README.md" || fail "screenshot $image is not in the README"
+  done
+  ;;
+
+mime-type)
+  package=$share/mime/packages/$id.xml
+  xmllint --noout "$package"
+  update-mime-database "$share/mime"
+  mime=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$package")
+  grep -q "^[0-9]*:$mime:\*\.eki$" "$share/mime/globs2" || fail "globs2 has no case-insensitive *.eki for $mime"
+  # As a file manager sees them: both spellings are line files, other text is not.
+  mkdir "$scratch/files"
+  cp "$source/data/sample/NUVA.EKI" "$scratch/files/x.EKI"
+  cp "$source/data/sample/NUVA.EKI" "$scratch/files/y.eki"
+  cp "$source/data/sample/NUVA.CHG" "$scratch/files/z.CHG"
+  for file in x.EKI:$mime y.eki:$mime z.CHG:other; do
+    name=${file%%:*}
+    want=${file#*:}
+    got=$(XDG_DATA_HOME=$share XDG_DATA_DIRS=$share:/usr/share \
+      gio info -a standard::content-type "$scratch/files/$name" | sed -n 's/.*standard::content-type: //p')
+    if [ "$want" = other ]; then
+      [ "$got" != "$mime" ] || fail "$name is taken for a line file"
+    else
+      [ "$got" = "$want" ] || fail "$name is $got, not $want"
+    fi
+  done
+  ;;
+
+icons)
+  svg=$share/icons/hicolor/scalable/apps/$id.svg
+  xmllint --noout "$svg"
+  # The PNGs are the SVG rendered at their sizes, as packaging/icons/render.sh makes them.
+  "$source/packaging/icons/render.sh" "$scratch/rendered"
+  for png in "$share"/icons/hicolor/*x*/apps/$id.png; do
+    size=$(basename "$(dirname "$(dirname "$png")")")
+    [ "$(identify -format '%wx%h' "$png")" = "$size" ] || fail "$png is not $size"
+    differing=$(compare -metric AE -fuzz 2% "$png" "$scratch/rendered/$size/apps/$id.png" null: 2>&1 || true)
+    [ "$differing" = 0 ] || fail "$png is not the SVG's rendering ($differing pixels differ): run packaging/icons/render.sh"
+  done
+  ;;
+
+*)
+  fail "unknown check $check"
+  ;;
+esac
+echo "$check: ok"
