@@ -17,7 +17,11 @@
 namespace sorvela {
 
 FormWindow::FormWindow(Program& program, Forms& forms)
-    : QWidget(nullptr), program_(program), forms_(forms) {}
+    : QWidget(nullptr), program_(program), forms_(forms) {
+  // The style marks the focused control only once the Tab key has moved the focus in a window;
+  // a window opened from the keyboard shows where the keys go from the start.
+  setAttribute(Qt::WA_KeyboardFocusChange);
+}
 
 FormWindow::~FormWindow() = default;
 

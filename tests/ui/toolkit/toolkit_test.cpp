@@ -1,21 +1,28 @@
-// The window toolkit: lifecycle of a window slot, twips, list clicks, options, scroll bar.
+// The window toolkit: lifecycle of a window slot, twips, list clicks, options, scroll bar, the
+// keys every window answers and the width a list's rows give their window.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "ui/windows/forms.h"
 #include "core/program.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/form_slot.h"
 #include "ui/toolkit/twips.h"
+#include "ui/windows/forms.h"
 
 namespace sorvela {
 namespace {
@@ -414,6 +421,93 @@ TEST(Label, AutoSizedLabelFitsEachCaptionAndOthersKeepTheirSize) {
   }
 }
 
+TEST(VScrollBar, TakesTheFocusByTabAndTheKeysMoveItAsTheArrowsDo) {
+  QWidget host;
+  host.setGeometry(0, 0, 100, 100);
+  auto* bar = new VScrollBar(&host, {0, 0, 375, 495});
+  bar->SetMax(10);
+  bar->SetMin(0);
+  std::vector<int> changes;
+  QObject::connect(bar, &VScrollBar::Change, [&] { changes.push_back(bar->Value()); });
+  host.show();
+  EXPECT_TRUE(bar->focusPolicy() & Qt::TabFocus);
+
+  struct Step {
+    Qt::Key key;
+    int value;
+    bool changed;
+  };
+  const std::vector<Step> steps = {
+      {Qt::Key_Up, 0, false},      {Qt::Key_Down, 1, true},       {Qt::Key_Down, 2, true},
+      {Qt::Key_PageDown, 3, true}, {Qt::Key_Up, 2, true},         {Qt::Key_PageUp, 1, true},
+      {Qt::Key_End, 10, true},     {Qt::Key_PageDown, 10, false}, {Qt::Key_Home, 0, true},
+      {Qt::Key_PageUp, 0, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(QTest::toString(QKeySequence(step.key)));
+    changes.clear();
+    QTest::keyClick(bar, step.key);
+    EXPECT_EQ(bar->Value(), step.value);
+    EXPECT_EQ(changes, step.changed ? std::vector<int>{step.value} : std::vector<int>{});
+  }
+}
+
+TEST(Label, AClickableLabelTakesTheFocusAndSpaceOrEnterClicksIt) {
+  QWidget host;
+  host.setGeometry(0, 0, 200, 100);
+  auto* clickable = new Label(&host, {0, 0, 1500, 252}, {.clickable = true});
+  auto* plain = new Label(&host, {0, 600, 1500, 252});
+  int clickableClicks = 0;
+  int plainClicks = 0;
+  QObject::connect(clickable, &Label::Click, [&] { ++clickableClicks; });
+  QObject::connect(plain, &Label::Click, [&] { ++plainClicks; });
+  host.show();
+  EXPECT_TRUE(clickable->focusPolicy() & Qt::TabFocus);
+  EXPECT_EQ(plain->focusPolicy(), Qt::NoFocus);
+
+  for (Label* label : {clickable, plain}) {
+    QTest::keyClick(label, Qt::Key_Space);
+    QTest::keyClick(label, Qt::Key_Return);
+    QTest::keyClick(label, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(label, Qt::Key_A);
+    QTest::keyClick(label, Qt::Key_Space, Qt::ControlModifier);
+    QTest::mouseClick(label, Qt::LeftButton);
+  }
+  EXPECT_EQ(clickableClicks, 4);
+  EXPECT_EQ(plainClicks, 1) << "the mouse only";
+}
+
+// The end of a station text is the station: shortened, the middle goes.
+TEST(Label, ACaptionTooWideIsShortenedInTheMiddleAndKeptWhole) {
+  QWidget host;
+  auto* label = new Label(&host, {0, 0, 2412, 252});
+  struct Case {
+    std::string caption;
+    bool shortened;
+  };
+  const std::vector<Case> cases = {
+      {"JR東日本  JR東海道本線(東京～熱海)  小田原", true},
+      {"瑞波市交通局  椿線  白鳥", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    label->SetCaption(c.caption);
+    EXPECT_EQ(label->Caption(), c.caption);
+    EXPECT_EQ(ToUtf8(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name)),
+              c.caption);
+    const QString shown = ToQString(label->ShownText());
+    if (!c.shortened) {
+      EXPECT_EQ(label->ShownText(), c.caption);
+      continue;
+    }
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << label->ShownText();
+    EXPECT_TRUE(shown.startsWith("JR東日本"));
+    EXPECT_TRUE(shown.endsWith("小田原"));
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width());
+  }
+}
+
 TEST(Label, ClickComesFromTheLeftButtonReleasedOverIt) {
   QWidget host;
   host.setGeometry(0, 0, 200, 100);
@@ -424,6 +518,149 @@ TEST(Label, ClickComesFromTheLeftButtonReleasedOverIt) {
   QTest::mouseClick(label, Qt::LeftButton);
   QTest::mouseClick(label, Qt::RightButton);
   EXPECT_EQ(clicks, 1);
+}
+
+// A small window with one list that widens it, filled in its Load from `rowsAtLoad`.
+class ListWindow : public FormWindow {
+ public:
+  static constexpr TwipsRect kDesign = {3000, 1500, 3000, 3000};
+
+  ListWindow(Program& program, Forms& forms) : FormWindow(program, forms) {
+    Design({.caption = "list", .clientArea = kDesign});
+    List1 = new ListBox(this, {240, 240, 2520, 2520});
+    WidenForRows(List1);
+  }
+
+  ListBox* List1;
+  static inline std::vector<std::string> rowsAtLoad;
+  static inline std::string copyText;
+
+ protected:
+  void Load() override {
+    for (const std::string& row : rowsAtLoad) {
+      List1->AddItem(row);
+    }
+  }
+  std::string CopyText() const override { return copyText; }
+};
+
+class WindowKeys : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    forms.endProgram = [] {};
+    ListWindow::rowsAtLoad = {"一", "二"};
+    ListWindow::copyText.clear();
+  }
+  void TearDown() override {
+    lists.Unload();
+    FlushDeletes();
+  }
+
+  // Shows the window and lets its queued work run.
+  ListWindow& ShowList() {
+    ListWindow& window = lists.Show();
+    QCoreApplication::processEvents();
+    return window;
+  }
+
+  std::unique_ptr<Program> program = std::make_unique<Program>();
+  Forms forms{*program};
+  FormSlot<ListWindow> lists{*program, forms};
+};
+
+TEST_F(WindowKeys, EscapeUnloadsASmallWindowAndNotOneDesignedToStay) {
+  ListWindow& window = ShowList();
+  QTest::keyClick(window.List1, Qt::Key_Escape);
+  EXPECT_FALSE(lists.IsLoaded());
+
+  class MainLike : public FormWindow {
+   public:
+    MainLike(Program& program, Forms& forms) : FormWindow(program, forms) {
+      Design({.caption = "main", .clientArea = {0, 0, 1500, 1500}, .escapeCloses = false});
+    }
+  };
+  FormSlot<MainLike> main{*program, forms};
+  QTest::keyClick(&main.Show(), Qt::Key_Escape);
+  EXPECT_TRUE(main.IsLoaded());
+  main.Unload();
+}
+
+TEST_F(WindowKeys, TheCopyShortcutInAListCopiesWhatTheWindowGives) {
+  ListWindow::copyText = "  1    9\n  1 本 \n 発見しました \n";
+  ListWindow& window = ShowList();
+  window.List1->setCurrentRow(1);
+  QGuiApplication::clipboard()->setText("before");
+  QTest::keySequence(window.List1, QKeySequence::Copy);
+  EXPECT_EQ(ToUtf8(QGuiApplication::clipboard()->text()), ListWindow::copyText)
+      << "not the current row alone";
+
+  ListWindow::copyText.clear();
+  QGuiApplication::clipboard()->setText("before");
+  QTest::keySequence(window.List1, QKeySequence::Copy);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "before") << "nothing to copy";
+}
+
+TEST_F(WindowKeys, EnterOnTheSelectedRowClicksItAgain) {
+  ListWindow& window = ShowList();
+  std::vector<int> clicks;
+  QObject::connect(window.List1, &ListBox::Click,
+                   [&] { clicks.push_back(window.List1->ListIndex()); });
+  QTest::keyClick(window.List1, Qt::Key_Return);
+  EXPECT_TRUE(clicks.empty()) << "nothing selected";
+  window.List1->setCurrentRow(1);
+  QTest::keyClick(window.List1, Qt::Key_Return);
+  QTest::keyClick(window.List1, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(clicks, (std::vector<int>{1, 1}));
+}
+
+TEST_F(WindowKeys, ListRowsWidenTheirWindowJustEnoughAndNoFurtherThanTheScreen) {
+  const QRect design = ToPixels(ListWindow::kDesign);
+  const std::string wide(60, 'x');   // about 360 pixels: wider than the list, narrower than the
+  const std::string huge(300, 'x');  // screen; this one is wider than the screen
+  ListWindow::rowsAtLoad = {"一", wide};
+  ListWindow& window = lists.Show();
+  // Already fitted as it is shown, before any queued work runs.
+  EXPECT_GT(window.width(), design.width());
+  const auto rowsShowWhole = [&] {
+    window.List1->doItemsLayout();
+    return window.List1->horizontalScrollBar()->maximum() == 0;
+  };
+  EXPECT_TRUE(rowsShowWhole());
+  EXPECT_EQ(window.List1->width() - ToPixels({0, 0, 2520, 0}).width(),
+            window.width() - design.width())
+      << "the list grows with the window";
+  EXPECT_EQ(window.geometry().topLeft(), design.topLeft());
+  EXPECT_EQ(window.height(), design.height());
+  window.List1->resize(window.List1->width() - 1, window.List1->height());
+  EXPECT_FALSE(rowsShowWhole()) << "one pixel less cuts the row";
+
+  struct Step {
+    const char* what;
+    std::vector<std::string> rows;
+    int width;  // 0: wider than designed, but within the screen
+  };
+  const int screenRight = window.screen()->availableGeometry().right() + 1;
+  const std::vector<Step> steps = {
+      {"rows that fit: the designed size", {"一", "二"}, design.width()},
+      {"no rows at all", {}, design.width()},
+      {"the wide row again", {wide}, 0},
+      {"a row wider than the screen: up to its edge", {huge}, screenRight - design.left()},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    window.List1->Clear();
+    for (const std::string& row : step.rows) {
+      window.List1->AddItem(row);
+    }
+    QCoreApplication::processEvents();
+    if (step.width != 0) {
+      EXPECT_EQ(window.width(), step.width);
+    } else {
+      EXPECT_GT(window.width(), design.width());
+      EXPECT_TRUE(rowsShowWhole());
+    }
+    EXPECT_EQ(window.geometry().topLeft(), design.topLeft());
+  }
 }
 
 TEST(MsgBox, ShowsPromptTitleWarningAndOneOkButtonThenReturns) {

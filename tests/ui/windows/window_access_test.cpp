@@ -1,0 +1,286 @@
+// The windows as a keyboard or screen-reader user meets them, on a network with names as long as
+// real ones: focus, names for assistive technology, long captions and rows kept readable.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QImage>
+#include <QScrollBar>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/pickers/pickers_fixture.h"
+#include "core/program.h"
+#include "ui/picker_test_support.h"
+#include "ui/window_test_support.h"
+#include "ui/windows/endpoints_window.h"
+#include "ui/windows/forms.h"
+#include "ui/windows/found_routes_window.h"
+#include "ui/windows/landmark_picker_window.h"
+#include "ui/windows/line_picker_window.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/overflow_window.h"
+#include "ui/windows/place_search_window.h"
+#include "ui/windows/route_detail_window.h"
+#include "ui/windows/station_picker_window.h"
+
+namespace sorvela {
+namespace {
+
+using testing::AddLandmark;
+using testing::AddLine;
+using testing::ClickRow;
+using testing::LetEventsRun;
+
+const std::string kTokaido = "JR東日本  JR東海道本線(東京～熱海)";
+const std::string kOdawara = kTokaido + "  小田原";
+
+class WindowAccess : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    forms.endProgram = [] {};
+    forms.startupLoad = [](Network&, const std::filesystem::path&, const OverflowReporter&) {};
+    Network& network = program->network;
+    AddLine(network, "JR東日本", "JR東海道本線(東京～熱海)",
+            {"東京", "新橋",   "品川",   "川崎",   "横浜", "戸塚",   "大船",
+             "藤沢", "辻堂",   "茅ヶ崎", "平塚",   "大磯", "二宮",   "国府津",
+             "鴨宮", "小田原", "早川",   "根府川", "真鶴", "湯河原", "熱海"});
+    AddLine(network, "小田急電鉄", "小田急小田原線(新宿～小田原)",
+            {"新宿", "代々木上原", "下北沢", "登戸", "町田", "相模大野", "本厚木", "秦野", "新松田",
+             "小田原"});
+    AddLandmark(network, "小田原城址公園", {{1, 16}, {2, 10}});
+    main = &forms.Form1.Show();
+    LetEventsRun();
+  }
+  void TearDown() override { LetEventsRun(); }
+
+  // Origin 小田原 and destination 東京, both from the line and station pickers.
+  void PickOdawaraToTokyo() {
+    QTest::mouseClick(main->Command1, Qt::LeftButton);
+    ClickRow(forms.Form2.Loaded()->List1, 0);
+    ClickRow(forms.Form3.Loaded()->List1, 15);
+    QTest::mouseClick(main->Command1, Qt::LeftButton);
+    ClickRow(forms.Form3.Loaded()->List1, 0);
+    LetEventsRun();
+  }
+
+  Form5& SearchAndShowRoute1() {
+    QTest::mouseClick(main->Command3, Qt::LeftButton);
+    LetEventsRun();
+    ClickRow(forms.Form6.Loaded()->List1, 0);
+    LetEventsRun();
+    return *forms.Form5.Loaded();
+  }
+
+  std::unique_ptr<Program> program = std::make_unique<Program>();
+  Forms forms{*program};
+  Form1* main = nullptr;
+};
+
+// Every row whole in the list as it stands: nothing to scroll sideways to, nothing cut.
+void ExpectRowsWhole(ListBox& list) {
+  list.doItemsLayout();
+  EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0);
+  for (int row = 0; row < list.ListCount(); ++row) {
+    const QRect place = list.visualItemRect(list.item(row));
+    EXPECT_LE(list.fontMetrics().horizontalAdvance(list.item(row)->text()), place.width())
+        << list.Item(row);
+    EXPECT_LE(place.right(), list.viewport()->width()) << list.Item(row);
+  }
+}
+
+// Wider than designed, at the designed place, within the screen.
+void ExpectWidened(const QWidget& window, TwipsRect design) {
+  const QRect designed = ToPixels(design);
+  EXPECT_GT(window.width(), designed.width());
+  EXPECT_EQ(window.geometry().topLeft(), designed.topLeft());
+  EXPECT_EQ(window.height(), designed.height());
+  EXPECT_LE(window.geometry().right(), window.screen()->availableGeometry().right());
+}
+
+TEST_F(WindowAccess, ALongStationTextKeepsTheStationInSightAndWholeForReaders) {
+  PickOdawaraToTokyo();
+  Form4& endpoints = *forms.Form4.Loaded();
+  Label& origin = *endpoints.Label1;
+  EXPECT_EQ(origin.Caption(), kOdawara);
+  const QString shown = ToQString(origin.ShownText());
+  EXPECT_NE(origin.ShownText(), kOdawara) << "the label is narrower than the text";
+  EXPECT_TRUE(shown.endsWith("小田原")) << origin.ShownText();
+  EXPECT_TRUE(shown.startsWith("JR東日本")) << origin.ShownText();
+  EXPECT_TRUE(shown.contains(QChar(0x2026))) << origin.ShownText();
+  EXPECT_EQ(ToUtf8(origin.toolTip()), kOdawara);
+  EXPECT_EQ(ToUtf8(QAccessible::queryAccessibleInterface(&origin)->text(QAccessible::Name)),
+            kOdawara);
+  EXPECT_EQ(endpoints.geometry(), ToPixels({4776, 1476, 3456, 1752})) << "the window stays";
+
+  // The pickers were wide enough to show the names whole as well.
+  ExpectWidened(*forms.Form2.Loaded(), {1800, 5664, 2508, 2964});
+  ExpectRowsWhole(*forms.Form2.Loaded()->List1);
+  ExpectRowsWhole(*forms.Form3.Loaded()->List1);
+}
+
+TEST_F(WindowAccess, TheRouteWindowShowsEveryStationWhole) {
+  PickOdawaraToTokyo();
+  Form5& detail = SearchAndShowRoute1();
+  ASSERT_EQ(detail.List1->ListCount(), 16);
+  EXPECT_EQ(detail.List1->Item(0), " 1   " + kOdawara);
+  EXPECT_EQ(detail.List1->Item(15), " 16  " + kTokaido + "  東京");
+  ExpectWidened(detail, {5160, 3780, 3540, 4104});
+  ExpectRowsWhole(*detail.List1);
+  EXPECT_EQ(forms.Form6.Loaded()->geometry(), ToPixels({2532, 3792, 2328, 2820}));
+}
+
+TEST_F(WindowAccess, TheOriginAndDestinationLabelsAreReachedAndClickedByKeys) {
+  QTest::mouseClick(main->Command1, Qt::LeftButton);
+  Form4& endpoints = *forms.Form4.Loaded();
+  ASSERT_EQ(program->endpoints.PickState, 1);
+  endpoints.activateWindow();
+  LetEventsRun();
+  endpoints.Label1->setFocus();
+  QTest::keyClick(endpoints.Label1, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), endpoints.Label2);
+  QTest::keyClick(endpoints.Label2, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), endpoints.Label1) << "the two labels, round";
+
+  struct Step {
+    Label* label;
+    Qt::Key key;
+    int16_t pickState;
+    Rgb frame1;
+    Rgb frame2;
+  };
+  const std::vector<Step> steps = {
+      {endpoints.Label2, Qt::Key_Space, 2, kCyan, kRed},
+      {endpoints.Label1, Qt::Key_Return, 1, kRed, kGreen},
+      {endpoints.Label2, Qt::Key_Enter, 2, kCyan, kRed},
+  };
+  for (const Step& step : steps) {
+    QTest::keyClick(step.label, step.key);
+    EXPECT_EQ(program->endpoints.PickState, step.pickState);
+    EXPECT_EQ(endpoints.Frame1->CaptionColour(), step.frame1);
+    EXPECT_EQ(endpoints.Frame2->CaptionColour(), step.frame2);
+  }
+}
+
+// What a screen reader hears for a control: its role, its name and its description.
+struct Announced {
+  std::string what;
+  QWidget* widget;
+  QAccessible::Role role;
+  std::string name;
+  std::string description;
+};
+
+void ExpectAnnounced(const std::vector<Announced>& cases) {
+  for (const Announced& c : cases) {
+    SCOPED_TRACE(c.what);
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(c.widget);
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->role(), c.role);
+    EXPECT_EQ(ToUtf8(heard->text(QAccessible::Name)), c.name);
+    EXPECT_EQ(ToUtf8(heard->text(QAccessible::Description)), c.description);
+  }
+}
+
+TEST_F(WindowAccess, ControlsAreAnnouncedByWhatTheyShow) {
+  PickOdawaraToTokyo();
+  Form4& endpoints = *forms.Form4.Loaded();
+  Form2& lines = *forms.Form2.Loaded();
+  Form3& stations = *forms.Form3.Loaded();
+  Form8& landmarks = forms.Form8.Load();
+  Form9& search = forms.Form9.Load();
+  const std::string tokyo = kTokaido + "  東京";
+  // A label's tooltip is its description; the origin/destination labels carry the whole text.
+  ExpectAnnounced({
+      {"search button", main->Command3, QAccessible::Button, "探索", ""},
+      {"option", main->Option2, QAccessible::RadioButton, "最少乗換", ""},
+      {"route count scroll bar", main->VScroll1, QAccessible::ScrollBar, "", ""},
+      {"origin frame", endpoints.Frame1, QAccessible::Grouping, "出発点", ""},
+      {"destination frame", endpoints.Frame2, QAccessible::Grouping, "目的地", ""},
+      {"origin", endpoints.Label1, QAccessible::StaticText, kOdawara, kOdawara},
+      {"destination", endpoints.Label2, QAccessible::StaticText, tokyo, tokyo},
+      {"line heads", lines.Label1, QAccessible::StaticText, "   鉄道名   路線名   ", ""},
+      {"lines", lines.List1, QAccessible::List, "路線", "鉄道名 路線名"},
+      {"stations", stations.List1, QAccessible::List, "駅", ""},
+      {"landmarks", landmarks.List1, QAccessible::List, "ランドマーク", ""},
+      {"place-name frame", search.Frame1, QAccessible::Grouping, "地名", ""},
+      {"place-name box", search.Text1, QAccessible::EditableText, "地名", ""},
+      {"place-name hits", search.List1, QAccessible::List, "地名検索", ""},
+  });
+
+  Form5& detail = SearchAndShowRoute1();
+  Form6& found = *forms.Form6.Loaded();
+  ShowOverflowError(forms, kTooManyPlaceHits);
+  ExpectAnnounced({
+      {"route count", found.Label1, QAccessible::StaticText, "  1 本 ", ""},
+      {"search status", found.Label2, QAccessible::StaticText, " 発見しました ", ""},
+      {"found routes", found.List1, QAccessible::List, "結果本数", ""},
+      {"route heads", detail.Label1, QAccessible::StaticText, "    鉄道    路線     駅   ", ""},
+      {"route summary", detail.Label2, QAccessible::StaticText, "       1    1    16  ",
+       "鉄道 路線 駅"},
+      {"route", detail.List1, QAccessible::List, "結果", ""},
+      {"overflow message", forms.Form7.Loaded()->Label1, QAccessible::StaticText, " 地名数ｵｰﾊﾞｰ ",
+       ""},
+  });
+}
+
+QImage Picture(QWidget& control) {
+  return control.grab().toImage();
+}
+
+// Tab through a window: every control it stops at looks different with the focus than without.
+// (The style hides its marks on buttons after a mouse click until the next key moves the focus.)
+TEST_F(WindowAccess, TheFocusIsVisibleOnEveryControlTheTabKeyReaches) {
+  PickOdawaraToTokyo();
+  forms.Form8.Show();
+  forms.Form9.Show();
+  QTest::mouseClick(main->Command3, Qt::LeftButton);
+  LetEventsRun();
+  ClickRow(forms.Form6.Loaded()->List1, 0);
+  LetEventsRun();
+  QTest::mouseClick(main->Command1, Qt::LeftButton);  // the pickers again, and Form4
+  LetEventsRun();
+  ClickRow(forms.Form2.Loaded()->List1, 1);
+  forms.Form8.Show();
+  forms.Form9.Show();
+  LetEventsRun();
+
+  for (FormSlotBase* slot :
+       {static_cast<FormSlotBase*>(&forms.Form1), static_cast<FormSlotBase*>(&forms.Form2),
+        static_cast<FormSlotBase*>(&forms.Form3), static_cast<FormSlotBase*>(&forms.Form4),
+        static_cast<FormSlotBase*>(&forms.Form8), static_cast<FormSlotBase*>(&forms.Form9)}) {
+    ASSERT_TRUE(slot->IsLoaded());
+    FormWindow& window = *slot->Window();
+    SCOPED_TRACE(ToUtf8(window.windowTitle()));
+    window.activateWindow();
+    LetEventsRun();
+    QWidget* first = window.nextInFocusChain();
+    while (!(first->focusPolicy() & Qt::TabFocus) || !first->isVisibleTo(&window)) {
+      first = first->nextInFocusChain();
+    }
+    first->setFocus();
+    std::vector<QWidget*> visited;
+    for (int i = 0; i < 20; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* focused = QApplication::focusWidget();
+      ASSERT_NE(focused, nullptr);
+      if (!visited.empty() && focused == visited.front()) {
+        break;
+      }
+      visited.push_back(focused);
+      const QImage withFocus = Picture(*focused);
+      focused->clearFocus();
+      const QImage without = Picture(*focused);
+      EXPECT_NE(withFocus, without)
+          << focused->metaObject()->className() << " " << ToUtf8(focused->accessibleName());
+      focused->setFocus();
+    }
+    EXPECT_FALSE(visited.empty());
+  }
+}
+
+}  // namespace
+}  // namespace sorvela
