@@ -1,0 +1,273 @@
+// Reading the tables of a GTFS feed into the importer's plain records.
+#include "import/gtfs_feed.h"
+
+#include <algorithm>
+#include <charconv>
+#include <unordered_map>
+
+#include "import/csv_table.h"
+
+namespace sorvela {
+namespace {
+
+std::optional<int32_t> ParseInt(std::string_view text) {
+  int32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<double> ParseDouble(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+bool Contains(const std::vector<std::string>& list, std::string_view value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+bool TypeChosen(const std::vector<RouteTypeRange>& types, int32_t type) {
+  return std::any_of(types.begin(), types.end(),
+                     [&](const RouteTypeRange& r) { return r.first <= type && type <= r.last; });
+}
+
+// Reading one table, with its rows' faults collected under its name.
+class TableReader {
+ public:
+  TableReader(const FeedSource& source, Feed& feed, std::string& error)
+      : source_(source), feed_(feed), error_(error) {}
+
+  // False (with the error set) when the table cannot be read or lacks a required column.
+  bool Read(std::string_view file, const TableColumns& columns,
+            const std::function<void(const TableRow&)>& row) {
+    if (!source_.Has(file)) {
+      error_ = "the feed has no " + std::string(file);
+      return false;
+    }
+    const TableReading reading =
+        ReadTable(source_, file, columns, row,
+                  [&](int32_t line, std::string reason) { Skip(file, line, std::move(reason)); });
+    if (!reading.error.empty()) {
+      error_ = reading.error;
+      return false;
+    }
+    return true;
+  }
+
+  void Skip(std::string_view file, int32_t line, std::string reason) {
+    feed_.skipped.push_back({std::string(file), line, std::move(reason)});
+  }
+
+ private:
+  const FeedSource& source_;
+  Feed& feed_;
+  std::string& error_;
+};
+
+constexpr std::string_view kTables[] = {"agency.txt", "routes.txt",     "trips.txt",
+                                        "stops.txt",  "stop_times.txt", "transfers.txt"};
+
+std::size_t TableOrder(std::string_view table) {
+  return static_cast<std::size_t>(std::find(std::begin(kTables), std::end(kTables), table) -
+                                  std::begin(kTables));
+}
+
+}  // namespace
+
+std::vector<RouteTypeRange> RailRouteTypes() {
+  return {{0, 2}, {12, 12}, {100, 199}, {400, 699}, {900, 999}};
+}
+
+FeedReading ReadFeed(const FeedSource& source, const RouteChoice& choice, bool needPositions) {
+  FeedReading reading;
+  Feed& feed = reading.feed.emplace();
+  TableReader tables(source, feed, reading.error);
+  const auto fail = [&]() {
+    reading.feed.reset();
+    return std::move(reading);
+  };
+
+  std::unordered_map<std::string, int32_t> agencyIndex;
+  if (!tables.Read("agency.txt", {{"agency_name"}, {"agency_id"}}, [&](const TableRow& row) {
+        const std::string id(row.values[1]);
+        if (agencyIndex.contains(id)) {
+          tables.Skip("agency.txt", row.line, "agency_id " + id + " is given twice");
+          return;
+        }
+        agencyIndex.emplace(id, static_cast<int32_t>(feed.agencies.size()));
+        feed.agencies.push_back({id, std::string(row.values[0])});
+      })) {
+    return fail();
+  }
+
+  if (!tables.Read(
+          "routes.txt",
+          {{"route_id", "route_type"}, {"agency_id", "route_short_name", "route_long_name"}},
+          [&](const TableRow& row) {
+            const std::string id(row.values[0]);
+            const std::optional<int32_t> type = ParseInt(row.values[1]);
+            if (id.empty() || !type) {
+              tables.Skip("routes.txt", row.line,
+                          id.empty() ? "no route_id" : "route_type is no number");
+              return;
+            }
+            ++feed.routeCount;
+            if (!TypeChosen(choice.types, *type)) {
+              ++feed.skippedByType[*type];
+              return;
+            }
+            const std::string agency(row.values[2]);
+            const bool agencyChosen = choice.agencies.empty() || Contains(choice.agencies, agency);
+            if (!agencyChosen || (!choice.routes.empty() && !Contains(choice.routes, id))) {
+              ++feed.skippedByChoice;
+              return;
+            }
+            // A feed of one agency may leave agency_id out.
+            auto found = agencyIndex.find(agency);
+            if (found == agencyIndex.end() && agency.empty() && feed.agencies.size() == 1) {
+              found = agencyIndex.begin();
+            }
+            if (found == agencyIndex.end()) {
+              tables.Skip("routes.txt", row.line,
+                          agency.empty() ? "no agency_id, and the feed has several agencies"
+                                         : "agency_id " + agency + " is in no row of agency.txt");
+              return;
+            }
+            feed.routes.push_back(
+                {id, found->second, std::string(row.values[3]), std::string(row.values[4]), *type});
+          })) {
+    return fail();
+  }
+  std::unordered_map<std::string, int32_t> routeIndex;
+  for (std::size_t r = 0; r < feed.routes.size(); ++r) {
+    routeIndex.emplace(feed.routes[r].id, static_cast<int32_t>(r));
+  }
+
+  // Every trip is known, so that a stop time of a route not chosen is no broken row; only those
+  // of the chosen routes get an index.
+  constexpr int32_t kNotChosen = -1;
+  std::unordered_map<std::string, int32_t> tripIndex;
+  if (!tables.Read("trips.txt", {{"route_id", "trip_id"}, {}}, [&](const TableRow& row) {
+        std::string id(row.values[1]);
+        if (id.empty() || tripIndex.contains(id)) {
+          tables.Skip("trips.txt", row.line,
+                      id.empty() ? "no trip_id" : "trip_id " + id + " is given twice");
+          return;
+        }
+        const auto route = routeIndex.find(std::string(row.values[0]));
+        int32_t index = kNotChosen;
+        if (route != routeIndex.end()) {
+          index = static_cast<int32_t>(feed.tripRoute.size());
+          feed.tripRoute.push_back(route->second);
+        }
+        tripIndex.emplace(std::move(id), index);
+      })) {
+    return fail();
+  }
+
+  std::unordered_map<std::string, int32_t> stopIndex;
+  std::vector<std::string> parentIds;
+  std::vector<int32_t> parentLines;
+  TableColumns stopColumns{{"stop_id", "stop_name"}, {"parent_station", "stop_lat", "stop_lon"}};
+  if (needPositions) {
+    stopColumns = {{"stop_id", "stop_name", "stop_lat", "stop_lon"}, {"parent_station"}};
+  }
+  const std::size_t latAt = needPositions ? 2 : 3;
+  if (!tables.Read("stops.txt", stopColumns, [&](const TableRow& row) {
+        std::string id(row.values[0]);
+        if (id.empty() || stopIndex.contains(id)) {
+          tables.Skip("stops.txt", row.line,
+                      id.empty() ? "no stop_id" : "stop_id " + id + " is given twice");
+          return;
+        }
+        FeedStop stop{id, std::string(row.values[1]), -1, false, 0, 0};
+        const std::optional<double> lat = ParseDouble(row.values[latAt]);
+        const std::optional<double> lon = ParseDouble(row.values[latAt + 1]);
+        if (lat && lon) {
+          stop.hasPosition = true;
+          stop.lat = *lat;
+          stop.lon = *lon;
+        }
+        stopIndex.emplace(std::move(id), static_cast<int32_t>(feed.stops.size()));
+        feed.stops.push_back(std::move(stop));
+        parentIds.emplace_back(row.values[needPositions ? 4 : 2]);
+        parentLines.push_back(row.line);
+      })) {
+    return fail();
+  }
+  for (std::size_t s = 0; s < feed.stops.size(); ++s) {
+    if (parentIds[s].empty()) {
+      continue;
+    }
+    const auto parent = stopIndex.find(parentIds[s]);
+    if (parent == stopIndex.end() || parent->second == static_cast<int32_t>(s)) {
+      tables.Skip("stops.txt", parentLines[s],
+                  "parent_station " + parentIds[s] + " is no other stop; the stop stands alone");
+      continue;
+    }
+    feed.stops[s].parent = parent->second;
+  }
+
+  if (!tables.Read(
+          "stop_times.txt", {{"trip_id", "stop_id", "stop_sequence"}, {}},
+          [&](const TableRow& row) {
+            const auto trip = tripIndex.find(std::string(row.values[0]));
+            if (trip == tripIndex.end()) {
+              tables.Skip("stop_times.txt", row.line,
+                          "trip_id " + std::string(row.values[0]) + " is in no row of trips.txt");
+              return;
+            }
+            if (trip->second == kNotChosen) {
+              return;
+            }
+            const auto stop = stopIndex.find(std::string(row.values[1]));
+            const std::optional<int32_t> sequence = ParseInt(row.values[2]);
+            if (stop == stopIndex.end() || !sequence || *sequence < 0) {
+              tables.Skip("stop_times.txt", row.line,
+                          stop == stopIndex.end() ? "stop_id " + std::string(row.values[1]) +
+                                                        " is in no row of stops.txt"
+                                                  : "stop_sequence is no number from 0 up");
+              return;
+            }
+            feed.stopTimes.push_back({trip->second, *sequence, stop->second, row.line});
+          })) {
+    return fail();
+  }
+
+  if (source.Has("transfers.txt") &&
+      !tables.Read(
+          "transfers.txt", {{"from_stop_id", "to_stop_id"}, {"transfer_type"}},
+          [&](const TableRow& row) {
+            const auto from = stopIndex.find(std::string(row.values[0]));
+            const auto to = stopIndex.find(std::string(row.values[1]));
+            if (from == stopIndex.end() || to == stopIndex.end()) {
+              tables.Skip("transfers.txt", row.line,
+                          "stop_id " + std::string(row.values[from == stopIndex.end() ? 0 : 1]) +
+                              " is in no row of stops.txt");
+              return;
+            }
+            // 3: no transfer here; 4 and 5: staying on board, between trips.
+            const std::optional<int32_t> type = row.values[2].empty() ? 0 : ParseInt(row.values[2]);
+            if (type && *type >= 0 && *type <= 2) {
+              feed.transfers.emplace_back(from->second, to->second);
+            }
+          })) {
+    return fail();
+  }
+  // The faults of parent stations were found after the other rows of stops.txt.
+  std::stable_sort(feed.skipped.begin(), feed.skipped.end(),
+                   [](const SkippedRow& a, const SkippedRow& b) {
+                     return TableOrder(a.table) != TableOrder(b.table)
+                                ? TableOrder(a.table) < TableOrder(b.table)
+                                : a.line < b.line;
+                   });
+  return reading;
+}
+
+}  // namespace sorvela

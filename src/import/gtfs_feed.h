@@ -1,0 +1,90 @@
+// A transit feed (GTFS) as the importer needs it: agencies, routes, the stops of the chosen trips.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "import/feed_source.h"
+
+namespace sorvela {
+
+// A row of the feed left out because it is broken: its table, line (from 1) and why.
+struct SkippedRow {
+  std::string table;
+  int32_t line = 0;
+  std::string reason;
+};
+
+// Route types from `first` to `last`, both included.
+struct RouteTypeRange {
+  int32_t first = 0;
+  int32_t last = 0;
+};
+
+// Rail modes: tram, subway, rail, monorail, and the extended railway, urban railway, metro,
+// underground and tram types.
+std::vector<RouteTypeRange> RailRouteTypes();
+
+// Which routes are read.
+struct RouteChoice {
+  std::vector<RouteTypeRange> types;  // the route types taken
+  std::vector<std::string> agencies;  // agency_id values; empty = every agency
+  std::vector<std::string> routes;    // route_id values; empty = every route
+};
+
+struct FeedAgency {
+  std::string id;
+  std::string name;
+};
+
+struct FeedRoute {
+  std::string id;
+  int32_t agency = 0;  // index in Feed::agencies
+  std::string shortName;
+  std::string longName;
+  int32_t type = 0;
+};
+
+struct FeedStop {
+  std::string id;
+  std::string name;
+  int32_t parent = -1;  // index in Feed::stops of its parent station, -1 for none
+  bool hasPosition = false;
+  double lat = 0;
+  double lon = 0;
+};
+
+struct FeedStopTime {
+  int32_t trip = 0;  // index in Feed::tripRoute
+  int32_t sequence = 0;
+  int32_t stop = 0;  // index in Feed::stops
+  int32_t line = 0;  // of stop_times.txt, for reporting a repeated stop_sequence
+};
+
+struct Feed {
+  std::vector<FeedAgency> agencies;
+  std::vector<FeedRoute> routes;             // the chosen routes only
+  int32_t routeCount = 0;                    // every route read
+  std::map<int32_t, int32_t> skippedByType;  // route type -> routes not of a chosen type
+  int32_t skippedByChoice = 0;     // of a chosen type, but not of a chosen agency or route id
+  std::vector<int32_t> tripRoute;  // per trip of a chosen route: its index in routes
+  std::vector<FeedStop> stops;
+  std::vector<FeedStopTime> stopTimes;                 // of the chosen trips, in file order
+  std::vector<std::pair<int32_t, int32_t>> transfers;  // stop indices between which one may change
+  std::vector<SkippedRow> skipped;
+};
+
+struct FeedReading {
+  std::optional<Feed> feed;
+  std::string error;  // why there is none: a missing table or column, an unreadable table
+};
+
+// Reads agency, routes, trips, stops, stop_times and (if present) transfers. `needPositions`
+// makes stop_lat and stop_lon required columns of stops.txt.
+FeedReading ReadFeed(const FeedSource& source, const RouteChoice& choice, bool needPositions);
+
+}  // namespace sorvela

@@ -1,0 +1,35 @@
+// Importing a GTFS feed into the three data files: options in, a report out.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "import/gtfs_feed.h"
+#include "import/import_report.h"
+
+namespace sorvela {
+
+struct ImportOptions {
+  std::filesystem::path feed;  // a .zip or a directory of the tables
+  std::filesystem::path out;   // created when missing
+  std::vector<RouteTypeRange> routeTypes = RailRouteTypes();
+  std::vector<std::string> agencies;  // agency_id values; empty = all
+  std::vector<std::string> routes;    // route_id values; empty = all
+  // Stations of one name whose positions lie within this many metres are one transfer point.
+  std::optional<double> joinWithin;
+  std::string name = "NUVA";                       // the base name of the three files
+  std::optional<std::filesystem::path> landmarks;  // a CSV of name,station[,station...]
+};
+
+// "0,1,2,100-199": route types and ranges; nullopt with `error` for anything else.
+std::optional<std::vector<RouteTypeRange>> ParseRouteTypes(std::string_view text,
+                                                           std::string& error);
+
+// Reads the feed, builds the lines, transfer points and landmarks within the capacities and
+// writes BASE.EKI, BASE.CHG and BASE.LND into the out directory (all three or none).
+ImportReport ImportGtfs(const ImportOptions& options);
+
+}  // namespace sorvela

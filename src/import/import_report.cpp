@@ -1,0 +1,278 @@
+// The import report as text for a person and as JSON.
+#include "import/import_report.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/network/overflow_codes.h"
+
+namespace sorvela {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The text lists at most this many entries of a kind; the JSON has them all.
+constexpr std::size_t kListed = 20;
+
+std::string_view RouteTypeName(int32_t type) {
+  switch (type) {
+    case 0:
+      return "tram";
+    case 1:
+      return "subway";
+    case 2:
+      return "rail";
+    case 3:
+      return "bus";
+    case 4:
+      return "ferry";
+    case 5:
+      return "cable tram";
+    case 6:
+      return "aerial lift";
+    case 7:
+      return "funicular";
+    case 11:
+      return "trolleybus";
+    case 12:
+      return "monorail";
+    default:
+      break;
+  }
+  return "";
+}
+
+std::string Plural(std::size_t n, std::string_view one, std::string_view many) {
+  return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+}
+
+template <typename T, typename F>
+void List(std::string& text, const std::vector<T>& items, F line) {
+  for (std::size_t k = 0; k < items.size() && k < kListed; ++k) {
+    text += "    " + line(items[k]) + "\n";
+  }
+  if (items.size() > kListed) {
+    text += "    ... and " + std::to_string(items.size() - kListed) + " more\n";
+  }
+}
+
+std::string Joined(const std::vector<std::string>& items, std::string_view separator) {
+  std::string text;
+  for (const std::string& item : items) {
+    text += (text.empty() ? "" : std::string(separator)) + item;
+  }
+  return text;
+}
+
+std::string LineText(const ReportedLine& line) {
+  return line.operatorName + " " + line.lineName + " (route " + line.routeId + ", " +
+         Plural(static_cast<std::size_t>(line.trips), "trip", "trips") + ", " +
+         Plural(static_cast<std::size_t>(line.stations), "station", "stations") + ")";
+}
+
+std::string TableName(int16_t code) {
+  switch (code) {
+    case kTooManyLines:
+      return "the line table (200 lines)";
+    case kTooManyXferPoints:
+      return "the transfer table (300 points)";
+    default:
+      break;
+  }
+  return "the landmark table (200 landmarks)";
+}
+
+}  // namespace
+
+std::string ImportReportText(const ImportReport& report) {
+  std::string text;
+  if (report.status == kImportFailed) {
+    return "import: " + report.error + "\n";
+  }
+  text += "Feed " + report.feed + "\n";
+  text += "  routes: " + std::to_string(report.routes) + " in the feed, " +
+          std::to_string(report.routesChosen) + " taken\n";
+  if (!report.skippedByType.empty()) {
+    std::string types;
+    for (const auto& [type, count] : report.skippedByType) {
+      const std::string_view name = RouteTypeName(type);
+      types += (types.empty() ? "" : ", ") + std::to_string(type) +
+               (name.empty() ? "" : " " + std::string(name)) + ": " + std::to_string(count);
+    }
+    text += "  left by type (see --route-type): " + types + "\n";
+  }
+  if (report.skippedByChoice > 0) {
+    text += "  left by --agency or --route: " + std::to_string(report.skippedByChoice) + "\n";
+  }
+  text += "  trips: " + std::to_string(report.trips) + " taken";
+  if (report.shortTrips > 0) {
+    text += ", " + std::to_string(report.shortTrips) + " with fewer than two stations left";
+  }
+  text += "\n";
+  if (report.status == kImportNothing) {
+    text += "  " + report.error + "\n";
+  } else {
+    text += "  operators: " + std::to_string(report.agencies.size()) + " (" +
+            Joined(report.agencies, ", ") + ")\n";
+    text += "  lines: " + std::to_string(report.lines) + " written, " +
+            std::to_string(report.loops) + " of them loops\n";
+    if (!report.splitRoutes.empty()) {
+      text += "  routes with branches, one line for each: " +
+              std::to_string(report.splitRoutes.size()) + "\n";
+      List(text, report.splitRoutes, [](const SplitRoute& split) {
+        return split.name + " (route " + split.routeId + "): " + Joined(split.lines, ", ");
+      });
+    }
+    text += "  stations: " + std::to_string(report.stations) + " (" +
+            std::to_string(report.lineStations) + " on the lines)\n";
+    text += "  transfer points: " + std::to_string(report.transferPoints) + " (" +
+            std::to_string(report.branches) + " branches)\n";
+    text += "  landmarks: " + std::to_string(report.landmarks) + "\n";
+  }
+  if (!report.leftOutLines.empty()) {
+    text += "  over 200 lines, left out, fewest trips first: " +
+            std::to_string(report.leftOutLines.size()) + "\n";
+    List(text, report.leftOutLines, LineText);
+  }
+  if (!report.shortenedLines.empty()) {
+    text += "  over 500 stations, cut to the first 500: " +
+            std::to_string(report.shortenedLines.size()) + "\n";
+    List(text, report.shortenedLines, LineText);
+  }
+  if (!report.cutTransferPoints.empty()) {
+    text += "  over 10 branches, cut to those of the lines with most trips: " +
+            std::to_string(report.cutTransferPoints.size()) + "\n";
+    List(text, report.cutTransferPoints, [](const ReportedTransferPoint& point) {
+      return point.station + " (" + std::to_string(point.branches) + " branches)";
+    });
+  }
+  if (!report.leftOutTransferPoints.empty()) {
+    text += "  over 300 transfer points, left out, fewest branches first: " +
+            std::to_string(report.leftOutTransferPoints.size()) + "\n";
+    List(text, report.leftOutTransferPoints, [](const ReportedTransferPoint& point) {
+      return point.station + " (" + std::to_string(point.branches) + " branches)";
+    });
+  }
+  if (report.ambiguousBranches > 0) {
+    text += "  branches left out, their line having a station of that name in another point: " +
+            std::to_string(report.ambiguousBranches) + "\n";
+  }
+  if (!report.landmarkNotes.empty()) {
+    text += "  landmarks: " + std::to_string(report.landmarkNotes.size()) + " notes\n";
+    List(text, report.landmarkNotes,
+         [](const LandmarkNote& note) { return note.landmark + ": " + note.reason; });
+  }
+  for (const int16_t code : report.fullTables) {
+    text += "  " + TableName(code) + " is exactly full: the program loads it all and says \"" +
+            std::string(OverflowText(code)) + "\" once\n";
+  }
+  if (!report.changedNames.empty()) {
+    text += "  names written otherwise: " + std::to_string(report.changedNames.size()) + "\n";
+    List(text, report.changedNames, [](const ChangedName& name) {
+      std::string line = name.kind + " \"" + name.name + "\"";
+      if (!name.where.empty()) {
+        line += " on " + name.where;
+      }
+      line += " as \"" + name.written + "\"";
+      if (!name.replaced.empty()) {
+        line += ": " + Joined(name.replaced, ", ");
+      }
+      if (!name.reason.empty()) {
+        line += ": " + name.reason;
+      }
+      return line;
+    });
+  }
+  if (!report.skippedRows.empty()) {
+    text += "  rows skipped: " + std::to_string(report.skippedRows.size()) + "\n";
+    List(text, report.skippedRows, [](const SkippedRow& row) {
+      return row.table + ":" + std::to_string(row.line) + ": " + row.reason;
+    });
+  }
+  if (!report.files.empty()) {
+    text += "Wrote " + Joined(report.files, ", ") + "\n";
+  }
+  return text;
+}
+
+std::string ImportReportJson(const ImportReport& report) {
+  Json skippedByType = Json::array();
+  for (const auto& [type, count] : report.skippedByType) {
+    skippedByType.push_back({{"type", type}, {"name", RouteTypeName(type)}, {"routes", count}});
+  }
+  Json splitRoutes = Json::array();
+  for (const SplitRoute& split : report.splitRoutes) {
+    splitRoutes.push_back(
+        {{"routeId", split.routeId}, {"name", split.name}, {"lines", split.lines}});
+  }
+  const auto lines = [](const std::vector<ReportedLine>& list) {
+    Json json = Json::array();
+    for (const ReportedLine& line : list) {
+      json.push_back({{"operatorName", line.operatorName},
+                      {"lineName", line.lineName},
+                      {"routeId", line.routeId},
+                      {"trips", line.trips},
+                      {"stations", line.stations}});
+    }
+    return json;
+  };
+  const auto points = [](const std::vector<ReportedTransferPoint>& list) {
+    Json json = Json::array();
+    for (const ReportedTransferPoint& point : list) {
+      json.push_back({{"station", point.station}, {"branches", point.branches}});
+    }
+    return json;
+  };
+  Json landmarkNotes = Json::array();
+  for (const LandmarkNote& note : report.landmarkNotes) {
+    landmarkNotes.push_back({{"landmark", note.landmark}, {"reason", note.reason}});
+  }
+  Json fullTables = Json::array();
+  for (const int16_t code : report.fullTables) {
+    fullTables.push_back({{"code", code}, {"text", OverflowText(code)}});
+  }
+  Json changedNames = Json::array();
+  for (const ChangedName& name : report.changedNames) {
+    changedNames.push_back({{"kind", name.kind},
+                            {"name", name.name},
+                            {"written", name.written},
+                            {"where", name.where},
+                            {"replaced", name.replaced},
+                            {"reason", name.reason}});
+  }
+  Json skippedRows = Json::array();
+  for (const SkippedRow& row : report.skippedRows) {
+    skippedRows.push_back({{"table", row.table}, {"line", row.line}, {"reason", row.reason}});
+  }
+  const Json json = {
+      {"status", report.status},
+      {"error", report.error},
+      {"feed", report.feed},
+      {"files", report.files},
+      {"operators", report.agencies},
+      {"routes",
+       {{"inFeed", report.routes},
+        {"taken", report.routesChosen},
+        {"skippedByType", skippedByType},
+        {"skippedByChoice", report.skippedByChoice}}},
+      {"trips", {{"taken", report.trips}, {"tooShort", report.shortTrips}}},
+      {"lines",
+       {{"written", report.lines},
+        {"loops", report.loops},
+        {"splitRoutes", splitRoutes},
+        {"leftOut", lines(report.leftOutLines)},
+        {"shortened", lines(report.shortenedLines)}}},
+      {"stations", {{"distinct", report.stations}, {"onLines", report.lineStations}}},
+      {"transferPoints",
+       {{"written", report.transferPoints},
+        {"branches", report.branches},
+        {"cut", points(report.cutTransferPoints)},
+        {"leftOut", points(report.leftOutTransferPoints)},
+        {"ambiguousBranches", report.ambiguousBranches}}},
+      {"landmarks", {{"written", report.landmarks}, {"notes", landmarkNotes}}},
+      {"fullTables", fullTables},
+      {"changedNames", changedNames},
+      {"skippedRows", skippedRows}};
+  return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace sorvela

@@ -1,0 +1,99 @@
+// What an import did: the counts, what did not fit and why, changed names, skipped rows.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "import/gtfs_feed.h"
+
+namespace sorvela {
+
+// A route whose trips run several patterns, none within another: one line for each.
+struct SplitRoute {
+  std::string routeId;
+  std::string name;
+  std::vector<std::string> lines;
+};
+
+// A line as the report names it: operator and line name as written, its route and trip count.
+struct ReportedLine {
+  std::string operatorName;
+  std::string lineName;
+  std::string routeId;
+  int32_t trips = 0;
+  int32_t stations = 0;  // the stations of its longest pattern
+};
+
+// A transfer point cut to the capacity of its branches, or left out with the whole point.
+struct ReportedTransferPoint {
+  std::string station;   // the name of its first station
+  int32_t branches = 0;  // before cutting
+};
+
+// A name written otherwise than the feed gives it.
+struct ChangedName {
+  std::string kind;                   // "operator", "line", "station" or "landmark"
+  std::string name;                   // as the feed (or the landmark file) gives it
+  std::string written;                // as the data files hold it
+  std::string where;                  // for a station: its first line, "OPERATOR LINE"
+  std::vector<std::string> replaced;  // "X→Y" for each character code page 932 cannot hold
+  std::string reason;                 // for any other change: a marker, quotes, no name
+};
+
+// A landmark of the landmark file, or one of its stations, that did not make it whole.
+struct LandmarkNote {
+  std::string landmark;
+  std::string reason;
+};
+
+enum ImportStatus : int {
+  kImportDone = 0,
+  kImportNothing = 1,  // no line to write: nothing is written
+  kImportFailed = 2,   // bad options, a missing table or column, files that cannot be written
+};
+
+struct ImportReport {
+  int status = kImportDone;
+  std::string error;  // why the import failed or wrote nothing
+  std::string feed;
+  std::vector<std::string> files;  // the files written
+
+  std::vector<std::string> agencies;  // the operators of the lines written
+  int32_t routes = 0;                 // in the feed
+  int32_t routesChosen = 0;
+  std::map<int32_t, int32_t> skippedByType;  // route type -> routes
+  int32_t skippedByChoice = 0;               // by --agency or --route
+  int32_t trips = 0;                         // of the chosen routes, with two stations or more
+  int32_t shortTrips = 0;                    // with fewer than two stations: no line of them
+
+  int32_t lines = 0;
+  int32_t loops = 0;
+  std::vector<SplitRoute> splitRoutes;
+  int32_t stations = 0;      // distinct stations on the lines written
+  int32_t lineStations = 0;  // over all lines
+  int32_t transferPoints = 0;
+  int32_t branches = 0;
+  int32_t landmarks = 0;
+
+  // What the capacities left out, each by its rule.
+  std::vector<ReportedLine> leftOutLines;                // over 200 lines: the fewest trips first
+  std::vector<ReportedLine> shortenedLines;              // over 500 stations: the first 500 kept
+  std::vector<ReportedTransferPoint> cutTransferPoints;  // over 10 branches
+  std::vector<ReportedTransferPoint> leftOutTransferPoints;  // over 300 points
+  int32_t ambiguousBranches = 0;  // a line with two stations of one name in two points
+  std::vector<LandmarkNote> landmarkNotes;
+  // Tables filled exactly: the overflow codes the program shows while it loads them whole.
+  std::vector<int16_t> fullTables;
+
+  std::vector<ChangedName> changedNames;
+  std::vector<SkippedRow> skippedRows;
+};
+
+// The report for a person, several lines, for stderr.
+std::string ImportReportText(const ImportReport& report);
+// The report as one JSON document.
+std::string ImportReportJson(const ImportReport& report);
+
+}  // namespace sorvela
