@@ -87,7 +87,7 @@ TableReading ReadTable(const FeedSource& source, std::string_view file, const Ta
         const auto found = std::find(fields.begin(), fields.end(), asked[c]);
         if (found != fields.end()) {
           position[c] = static_cast<std::size_t>(found - fields.begin());
-        } else if (c < columns.required.size()) {
+        } else if (c < columns.required.size() && reading.error.empty()) {
           reading.error = std::string(file) + " has no column " + std::string(asked[c]);
         }
       }

@@ -84,6 +84,13 @@ std::vector<RouteTypeRange> RailRouteTypes() {
   return {{0, 2}, {12, 12}, {100, 199}, {400, 699}, {900, 999}};
 }
 
+void SortSkippedRows(std::vector<SkippedRow>& rows) {
+  std::stable_sort(rows.begin(), rows.end(), [](const SkippedRow& a, const SkippedRow& b) {
+    return TableOrder(a.table) != TableOrder(b.table) ? TableOrder(a.table) < TableOrder(b.table)
+                                                      : a.line < b.line;
+  });
+}
+
 FeedReading ReadFeed(const FeedSource& source, const RouteChoice& choice, bool needPositions) {
   FeedReading reading;
   Feed& feed = reading.feed.emplace();
@@ -261,12 +268,7 @@ FeedReading ReadFeed(const FeedSource& source, const RouteChoice& choice, bool n
     return fail();
   }
   // The faults of parent stations were found after the other rows of stops.txt.
-  std::stable_sort(feed.skipped.begin(), feed.skipped.end(),
-                   [](const SkippedRow& a, const SkippedRow& b) {
-                     return TableOrder(a.table) != TableOrder(b.table)
-                                ? TableOrder(a.table) < TableOrder(b.table)
-                                : a.line < b.line;
-                   });
+  SortSkippedRows(feed.skipped);
   return reading;
 }
 

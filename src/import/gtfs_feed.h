@@ -19,6 +19,9 @@ struct SkippedRow {
   std::string reason;
 };
 
+// Puts skipped rows in the order of the tables as they are read, then by line.
+void SortSkippedRows(std::vector<SkippedRow>& rows);
+
 // Route types from `first` to `last`, both included.
 struct RouteTypeRange {
   int32_t first = 0;

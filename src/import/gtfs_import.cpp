@@ -695,6 +695,7 @@ void Importer::Run() {
 
   FindStations();
   PlanLines();
+  SortSkippedRows(feed_.skipped);
   report_.skippedRows = feed_.skipped;
   if (lines_.empty()) {
     Fail(kImportNothing, "no line to write: none of the " + std::to_string(report_.routes) +
