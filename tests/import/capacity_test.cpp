@@ -1,0 +1,131 @@
+// A feed over every capacity of the data files: what is left out, by which rule, and told so.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "feed_fixture.h"
+#include "import/gtfs_import.h"
+#include "mini_feed.h"
+#include "support/temp_dir.h"
+
+namespace sorvela {
+namespace {
+
+using testing::MiniFeed;
+using testing::TempDir;
+
+std::string Numbered(const char* format, int n) {
+  char text[16];
+  std::snprintf(text, sizeof text, format, n);
+  return text;
+}
+
+// 202 routes; route k runs X(k-1), Y(k-1), X(k), Y(k), so that consecutive lines share two
+// stations (398 transfer points among the lines kept); routes 2 to 12 also call at the hub (11
+// lines), and route 5 runs on through 496 more stations (501 in all). Routes 0 and 1 run one
+// trip, the others two.
+MiniFeed OverEveryCapacity() {
+  MiniFeed feed;
+  feed.stops = "h,ハブ,,,\n";
+  for (int k = 0; k <= 201; ++k) {
+    feed.stops += "x" + std::to_string(k) + ",X" + std::to_string(k) + ",,,\n";
+    feed.stops += "y" + std::to_string(k) + ",Y" + std::to_string(k) + ",,,\n";
+  }
+  for (int i = 0; i < 496; ++i) {
+    feed.stops += "e" + std::to_string(i) + ",E" + std::to_string(i) + ",,,\n";
+  }
+  for (int k = 0; k <= 201; ++k) {
+    const std::string id = Numbered("R%03d", k);
+    feed.routes += id + ",K," + Numbered("L%03d", k) + ",,2\n";
+    std::vector<std::string> stops;
+    if (k >= 1) {
+      stops = {"x" + std::to_string(k - 1), "y" + std::to_string(k - 1)};
+    }
+    stops.push_back("x" + std::to_string(k));
+    stops.push_back("y" + std::to_string(k));
+    if (k >= 2 && k <= 12) {
+      stops.push_back("h");
+    }
+    if (k == 5) {
+      for (int i = 0; i < 496; ++i) {
+        stops.push_back("e" + std::to_string(i));
+      }
+    }
+    for (int trip = 0; trip < (k < 2 ? 1 : 2); ++trip) {
+      feed.trips.emplace_back(id, stops);
+    }
+  }
+  return feed;
+}
+
+TEST(Capacities, WhatDoesNotFitIsLeftOutByItsRuleAndTold) {
+  TempDir dir;
+  testing::WriteZip(dir.path() / "feed.zip", OverEveryCapacity().Tables());
+  // One landmark with twelve stations, then 201 more.
+  std::string landmarks = "Big,X2,X3,X4,X5,X6,X7\n";
+  for (int m = 0; m <= 200; ++m) {
+    landmarks += "M" + std::to_string(m) + ",X" + std::to_string(m % 100 + 2) + "\n";
+  }
+  dir.WriteBytes("landmarks.csv", landmarks);
+  ImportOptions options;
+  options.feed = dir.path() / "feed.zip";
+  options.out = dir.path() / "out";
+  options.landmarks = dir.path() / "landmarks.csv";
+  const ImportReport report = ImportGtfs(options);
+  ASSERT_EQ(report.status, kImportDone) << report.error;
+
+  EXPECT_EQ(report.lines, 200);
+  ASSERT_EQ(report.leftOutLines.size(), 2U);
+  EXPECT_EQ(report.leftOutLines[0].routeId, "R000");
+  EXPECT_EQ(report.leftOutLines[1].routeId, "R001");
+  ASSERT_EQ(report.shortenedLines.size(), 1U);
+  EXPECT_EQ(report.shortenedLines[0].routeId, "R005");
+  EXPECT_EQ(report.shortenedLines[0].stations, 501);
+  ASSERT_EQ(report.cutTransferPoints.size(), 1U);
+  EXPECT_EQ(report.cutTransferPoints[0].station, "ハブ");
+  EXPECT_EQ(report.cutTransferPoints[0].branches, 11);
+  EXPECT_EQ(report.transferPoints, 300);
+  EXPECT_EQ(report.leftOutTransferPoints.size(), 99U);
+  EXPECT_EQ(report.landmarks, 200);
+  EXPECT_EQ(report.fullTables, (std::vector<int16_t>{1, 4, 5}));
+  std::vector<std::string> notes;
+  for (const LandmarkNote& note : report.landmarkNotes) {
+    notes.push_back(note.landmark + ": " + note.reason);
+  }
+  EXPECT_EQ(notes, (std::vector<std::string>{
+                       "Big: line 1: 12 stations serve it: the first 10 kept",
+                       "M199: line 201: over 200 landmarks: left out",
+                       "M200: line 202: over 200 landmarks: left out",
+                   }));
+
+  const testing::WrittenFiles files = testing::ReadWritten(dir.path() / "out");
+  // The hub keeps the branches of its first ten lines; the long line its first 500 stations.
+  EXPECT_NE(files.chg.find("こもれび交通,L011,ハブ,/\n"), std::string::npos);
+  EXPECT_EQ(files.chg.find("L012,ハブ"), std::string::npos);
+  EXPECT_NE(files.eki.find(",E494,/\n"), std::string::npos);
+  EXPECT_EQ(files.eki.find(",E495,"), std::string::npos);
+
+  // The program loads it all, saying only what the report announced: three tables exactly full.
+  const testing::RoundTrip trip = testing::LoadWritten(dir.path() / "out");
+  EXPECT_TRUE(trip.complete);
+  EXPECT_EQ(trip.overflows, report.fullTables);
+  ASSERT_EQ(trip.problems.size(), 3U);
+  for (const std::string& problem : trip.problems) {
+    EXPECT_NE(problem.find("the table is full, loading goes on"), std::string::npos) << problem;
+  }
+  EXPECT_FALSE(
+      testing::RouteStops(dir.path() / "out", "こもれび交通/L003/X3", "こもれび交通/L005/E0")
+          .empty());
+
+  const std::string text = ImportReportText(report);
+  EXPECT_NE(text.find("the line table (200 lines) is exactly full: the program loads it all and "
+                      "says \" 鉄道数ｵｰﾊﾞｰ \" once"),
+            std::string::npos)
+      << text;
+}
+
+}  // namespace
+}  // namespace sorvela
