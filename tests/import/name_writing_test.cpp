@@ -1,0 +1,61 @@
+// Names written for the data files read back exactly through the program's own field reader.
+#include "import/name_writing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/network/cp932_decoder.h"
+#include "core/network/field_reader.h"
+
+namespace sorvela {
+namespace {
+
+struct NameCase {
+  const char* name;
+  const char* field;  // the field as written, decoded
+  const char* text;   // what the reader reads back
+  std::vector<std::string> replaced;
+};
+
+class WritesNames : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(WritesNames, SoThatTheFieldReaderReadsThemBack) {
+  const NameCase& c = GetParam();
+  NameWriter writer;
+  ASSERT_TRUE(writer.Ready());
+  const WritableName& written = writer.Write(c.name);
+  EXPECT_EQ(DecodeCp932(written.field), c.field);
+  EXPECT_EQ(written.text, c.text);
+  EXPECT_EQ(written.replaced, c.replaced);
+  // Between two other fields, as on a line of the line file.
+  FieldReader reader("a," + written.field + ",/\r\n");
+  reader.ReadField();
+  EXPECT_EQ(reader.ReadField(), std::optional<std::string_view>(written.text));
+  EXPECT_EQ(reader.ReadField(), std::optional<std::string_view>("/"));
+  EXPECT_TRUE(reader.AtEnd());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, WritesNames,
+    ::testing::Values(
+        NameCase{"さくら", "さくら", "さくら", {}},
+        NameCase{"Main St, North", "\"Main St, North\"", "Main St, North", {}},
+        NameCase{" 前", "\" 前\"", " 前", {}}, NameCase{"前\t", "\"前\t\"", "前\t", {}},
+        NameCase{"a\r\nb", "\"a\r\nb\"", "a\r\nb", {}},
+        NameCase{"He said \"hi\"", "He said \"hi\"", "He said \"hi\"", {}},
+        NameCase{"\"Q\" Street", "\"”Q” Street\"", "”Q” Street", {}}, NameCase{"", "\"\"", "", {}},
+        NameCase{"/", "／", "／", {}}, NameCase{"//", "／／", "／／", {}},
+        NameCase{"+", "＋", "＋", {}}, NameCase{"///", "///", "///", {}},
+        NameCase{"〜坂", "～坂", "～坂", {"〜→～"}}, NameCase{"Café", "Caf〓", "Caf〓", {"é→〓"}},
+        NameCase{"𠮷野", "〓野", "〓野", {"𠮷→〓"}},
+        NameCase{"a\xFF"
+                 "b",
+                 "a〓b",
+                 "a〓b",
+                 {"\xEF\xBF\xBD→〓"}},
+        NameCase{"①髙﨑", "①髙﨑", "①髙﨑", {}}));
+
+}  // namespace
+}  // namespace sorvela
