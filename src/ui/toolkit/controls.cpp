@@ -101,7 +101,16 @@ QRect Label::TextRect() const {
 }
 
 QString Label::ShownQText() const {
-  return fontMetrics().elidedText(text(), Qt::ElideMiddle, TextRect().width());
+  // Spaces at the end show nothing: cutting them off shortens nothing that can be seen.
+  QString seen = text();
+  while (!seen.isEmpty() && seen.back().isSpace()) {
+    seen.chop(1);
+  }
+  const int room = TextRect().width();
+  if (fontMetrics().horizontalAdvance(seen) <= room) {
+    return text();
+  }
+  return fontMetrics().elidedText(seen, Qt::ElideMiddle, room);
 }
 
 void Label::paintEvent(QPaintEvent* event) {

@@ -488,6 +488,7 @@ TEST(Label, ACaptionTooWideIsShortenedInTheMiddleAndKeptWhole) {
   const std::vector<Case> cases = {
       {"JR東日本  JR東海道本線(東京～熱海)  小田原", true},
       {"瑞波市交通局  椿線  白鳥", false},
+      {"   鉄道名   路線名   " + std::string(20, ' '), false},  // spaces at its end show nothing
       {"", false},
   };
   for (const Case& c : cases) {
