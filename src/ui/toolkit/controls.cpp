@@ -1,6 +1,8 @@
 // The controls the windows are built from.
 #include "ui/toolkit/controls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -31,6 +33,39 @@ void DrawFocusMark(QWidget& control, QRect around) {
   pen.setStyle(Qt::DotLine);
   painter.setPen(pen);
   painter.drawRect(around.adjusted(0, 0, -1, -1));
+}
+
+// A label the user clicks is a button to assistive technology, named by its text, and its
+// press action clicks it.
+class ClickableLabelInterface : public QAccessibleWidget {
+ public:
+  explicit ClickableLabelInterface(Label* label) : QAccessibleWidget(label, QAccessible::Button) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+      return static_cast<const QLabel*>(widget())->text();
+    }
+    return QAccessibleWidget::text(kind);
+  }
+  QStringList actionNames() const override {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action == pressAction()) {
+      emit static_cast<Label*>(widget())->Click();
+      return;
+    }
+    QAccessibleWidget::doAction(action);
+  }
+};
+
+QAccessibleInterface* ClickableLabelFactory(const QString& className, QObject* object) {
+  auto* label = qobject_cast<Label*>(object);
+  if (className == QLatin1String(Label::staticMetaObject.className()) && label != nullptr &&
+      label->focusPolicy() != Qt::NoFocus) {
+    return new ClickableLabelInterface(label);
+  }
+  return nullptr;
 }
 
 bool IsEnterKey(const QKeyEvent& event) {
@@ -73,6 +108,11 @@ Label::Label(QWidget* parent, TwipsRect at, LabelStyle style, std::string_view c
   }
   if (style.clickable) {
     setFocusPolicy(Qt::StrongFocus);
+    static const bool announcedAsButtons = [] {
+      QAccessible::installFactory(ClickableLabelFactory);
+      return true;
+    }();
+    (void)announcedAsButtons;
   }
 }
 

@@ -163,6 +163,15 @@ TEST_F(WindowAccess, TheOriginAndDestinationLabelsAreReachedAndClickedByKeys) {
     EXPECT_EQ(endpoints.Frame1->CaptionColour(), step.frame1);
     EXPECT_EQ(endpoints.Frame2->CaptionColour(), step.frame2);
   }
+
+  // A screen reader presses them too.
+  QAccessibleActionInterface* press =
+      QAccessible::queryAccessibleInterface(endpoints.Label1)->actionInterface();
+  ASSERT_NE(press, nullptr);
+  ASSERT_TRUE(press->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  press->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(program->endpoints.PickState, 1);
+  EXPECT_EQ(endpoints.Frame1->CaptionColour(), kRed);
 }
 
 // What a screen reader hears for a control: its role, its name and its description.
@@ -194,14 +203,15 @@ TEST_F(WindowAccess, ControlsAreAnnouncedByWhatTheyShow) {
   Form9& search = forms.Form9.Load();
   const std::string tokyo = kTokaido + "  東京";
   // A label's tooltip is its description; the origin/destination labels carry the whole text.
+  // Those two are clicked to choose an endpoint: buttons, to a screen reader.
   ExpectAnnounced({
       {"search button", main->Command3, QAccessible::Button, "探索", ""},
       {"option", main->Option2, QAccessible::RadioButton, "最少乗換", ""},
       {"route count scroll bar", main->VScroll1, QAccessible::ScrollBar, "", ""},
       {"origin frame", endpoints.Frame1, QAccessible::Grouping, "出発点", ""},
       {"destination frame", endpoints.Frame2, QAccessible::Grouping, "目的地", ""},
-      {"origin", endpoints.Label1, QAccessible::StaticText, kOdawara, kOdawara},
-      {"destination", endpoints.Label2, QAccessible::StaticText, tokyo, tokyo},
+      {"origin", endpoints.Label1, QAccessible::Button, kOdawara, kOdawara},
+      {"destination", endpoints.Label2, QAccessible::Button, tokyo, tokyo},
       {"line heads", lines.Label1, QAccessible::StaticText, "   鉄道名   路線名   ", ""},
       {"lines", lines.List1, QAccessible::List, "路線", "鉄道名 路線名"},
       {"stations", stations.List1, QAccessible::List, "駅", ""},
