@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/program.h"
 #include "cli/place_syntax.h"
 #include "core/display/route_detail.h"
 #include "core/display/route_path.h"
+#include "core/program.h"
 #include "core/search/found_routes_view.h"
 #include "core/search/search_state.h"
 

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <memory>
 
-#include "ui/windows/forms.h"
-#include "ui/windows/main_window.h"
 #include "core/program.h"
 #include "ui/toolkit/application.h"
 #include "ui/windows/data_file_window.h"
+#include "ui/windows/forms.h"
+#include "ui/windows/main_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "ui/windows/forms.h"
-#include "ui/windows/main_window.h"
 #include "core/program.h"
-#include "ui/windows/overflow_window.h"
 #include "support/temp_dir.h"
 #include "ui/window_test_support.h"
+#include "ui/windows/forms.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/overflow_window.h"
 
 namespace sorvela {
 namespace {

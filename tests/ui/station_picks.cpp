@@ -1,8 +1,8 @@
 // Test helper: a station pick by names, as a picker makes it after its opener.
 #include "ui/station_picks.h"
 
-#include "core/program.h"
 #include "core/pickers/endpoint_picking.h"
+#include "core/program.h"
 
 namespace sorvela::testing {
 

@@ -11,19 +11,19 @@
 #include <memory>
 #include <string>
 
-#include "ui/windows/forms.h"
-#include "ui/windows/main_window.h"
-#include "core/program.h"
-#include "ui/toolkit/application.h"
-#include "ui/windows/route_detail_window.h"
 #include "core/network/overflow_codes.h"
-#include "ui/windows/overflow_window.h"
+#include "core/program.h"
+#include "ui/picker_test_support.h"
+#include "ui/toolkit/application.h"
+#include "ui/window_test_support.h"
+#include "ui/windows/forms.h"
+#include "ui/windows/found_routes_window.h"
 #include "ui/windows/landmark_picker_window.h"
 #include "ui/windows/line_picker_window.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/overflow_window.h"
+#include "ui/windows/route_detail_window.h"
 #include "ui/windows/station_picker_window.h"
-#include "ui/windows/found_routes_window.h"
-#include "ui/picker_test_support.h"
-#include "ui/window_test_support.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
+#include "core/network/overflow_codes.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/form_window.h"
-#include "core/network/overflow_codes.h"
 
 namespace sorvela {
 

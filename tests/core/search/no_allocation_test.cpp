@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <new>
 
-#include "network_builder.h"
 #include "core/search/fewest_transfers_search.h"
 #include "core/search/search_command.h"
 #include "core/search/search_reset.h"
 #include "core/search/shortest_search.h"
+#include "network_builder.h"
 
 namespace {
 std::atomic<long> allocations{0};

@@ -1,8 +1,8 @@
 // The reset, the route modes' entry allowances and how many routes each mode lets a search find.
 #include <gtest/gtest.h>
 
-#include "network_builder.h"
 #include "core/search/search_reset.h"
+#include "network_builder.h"
 
 namespace sorvela::testing {
 namespace {
