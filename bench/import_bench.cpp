@@ -1,0 +1,139 @@
+// Importing a generated feed of about 100 000 stop times, from a zip and from a directory.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <zip.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "import/gtfs_import.h"
+
+namespace sorvela {
+namespace {
+
+constexpr int kRoutes = 150;
+constexpr int kStationsPerRoute = 20;
+constexpr int kTripsPerRoute = 34;  // 150 x 34 x 20 = 102 000 stop times
+constexpr int kHubs = 80;           // stations that several routes share
+
+constexpr std::array<std::string_view, 12> kFirst = {"東", "西", "南", "北", "新", "本",
+                                                     "上", "下", "中", "大", "小", "若"};
+constexpr std::array<std::string_view, 12> kSecond = {"町", "橋", "台", "田", "川", "山",
+                                                      "浜", "野", "原", "宮", "森", "坂"};
+
+std::string StationName(int station) {
+  return std::string(kFirst[static_cast<std::size_t>(station % 12)]) +
+         std::string(kSecond[static_cast<std::size_t>((station / 12) % 12)]) +
+         std::to_string(station / 144);
+}
+
+// The stations of route r: four hubs (at 2, 7, 12 and 17) among sixteen of its own.
+std::vector<int> RouteStations(int route) {
+  std::vector<int> stations;
+  for (int k = 0; k < kStationsPerRoute; ++k) {
+    stations.push_back(k % 5 == 2 ? (route * 7 + k) % kHubs : kHubs + route * 16 + k - (k + 3) / 5);
+  }
+  return stations;
+}
+
+std::vector<std::pair<std::string, std::string>> GeneratedFeed() {
+  std::string agency =
+      "agency_id,agency_name,agency_url,agency_timezone\nH,北辰鉄道,https://h.example/,Asia/"
+      "Tokyo\n";
+  std::string routes = "route_id,agency_id,route_short_name,route_long_name,route_type\n";
+  std::string trips = "route_id,service_id,trip_id,direction_id\n";
+  std::string times = "trip_id,arrival_time,departure_time,stop_id,stop_sequence\n";
+  std::string stops = "stop_id,stop_name,location_type,parent_station,stop_lat,stop_lon\n";
+  const int stationCount = kHubs + kRoutes * 16;
+  for (int s = 0; s < stationCount; ++s) {
+    const std::string id = "S" + std::to_string(s);
+    const std::string position = "," + std::to_string(35 + s * 0.001) + ",139.5\n";
+    stops += id + "," + StationName(s) + ",1," + position;
+    stops += id + "-1," + StationName(s) + " 1番線,0," + id + position;
+    stops += id + "-2," + StationName(s) + " 2番線,0," + id + position;
+  }
+  for (int r = 0; r < kRoutes; ++r) {
+    const std::string route = "R" + std::to_string(r);
+    routes += route + ",H," + std::to_string(r + 1) + "号線,,2\n";
+    const std::vector<int> stations = RouteStations(r);
+    for (int t = 0; t < kTripsPerRoute; ++t) {
+      const std::string trip = route + "-" + std::to_string(t);
+      const bool back = t % 2 == 1;
+      trips += route + ",daily," + trip + "," + (back ? "1" : "0") + "\n";
+      for (int k = 0; k < kStationsPerRoute; ++k) {
+        const int station =
+            stations[static_cast<std::size_t>(back ? kStationsPerRoute - 1 - k : k)];
+        const int minute = 6 * 60 + t * 15 + k * 2;
+        char clock[16];
+        std::snprintf(clock, sizeof clock, "%02d:%02d:00", minute / 60, minute % 60);
+        times += trip + "," + clock + "," + clock + ",S" + std::to_string(station) +
+                 (back ? "-2," : "-1,") + std::to_string(k + 1) + "\n";
+      }
+    }
+  }
+  return {{"agency.txt", agency},
+          {"routes.txt", routes},
+          {"trips.txt", trips},
+          {"stops.txt", stops},
+          {"stop_times.txt", times}};
+}
+
+class GeneratedFeedFixture {
+ public:
+  GeneratedFeedFixture() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "sorvela-bench-XXXXXX").string();
+    dir_ = mkdtemp(pattern.data());
+    const auto tables = GeneratedFeed();
+    std::filesystem::create_directories(dir_ / "feed");
+    int error = 0;
+    zip_t* zip = zip_open((dir_ / "feed.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    for (const auto& [name, text] : tables) {
+      std::ofstream(dir_ / "feed" / name, std::ios::binary) << text;
+      zip_file_add(zip, name.c_str(), zip_source_buffer(zip, text.data(), text.size(), 0), 0);
+      bytes_ += static_cast<int64_t>(text.size());
+    }
+    zip_close(zip);
+  }
+  ~GeneratedFeedFixture() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  const std::filesystem::path& dir() const { return dir_; }
+  int64_t bytes() const { return bytes_; }
+
+ private:
+  std::filesystem::path dir_;
+  int64_t bytes_ = 0;
+};
+
+const GeneratedFeedFixture& Feed() {
+  static const GeneratedFeedFixture feed;
+  return feed;
+}
+
+void ImportGeneratedFeed(benchmark::State& state, const char* source) {
+  ImportOptions options;
+  options.feed = Feed().dir() / source;
+  options.out = Feed().dir() / "out";
+  for (auto _ : state) {
+    const ImportReport report = ImportGtfs(options);
+    if (report.status != kImportDone) {
+      state.SkipWithError(report.error.c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(report.lines);
+  }
+  state.SetBytesProcessed(state.iterations() * Feed().bytes());
+  state.counters["stop_times"] = kRoutes * kTripsPerRoute * kStationsPerRoute;
+}
+
+BENCHMARK_CAPTURE(ImportGeneratedFeed, Zip, "feed.zip")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImportGeneratedFeed, Directory, "feed")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace sorvela
