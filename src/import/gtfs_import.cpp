@@ -217,19 +217,24 @@ std::vector<Pattern> Importer::RoutePatterns(const std::vector<Stations>& trips)
     int32_t trips = 0;
   };
   std::map<Stations, std::size_t> byKey;
+  std::map<Stations, std::size_t> byTrip;  // most trips repeat another exactly: one key each
   std::vector<Pattern> patterns;
   std::vector<std::vector<Way>> ways;
   for (const Stations& trip : trips) {
     const bool loop = trip.size() >= 4 && trip.front() == trip.back();
     Stations stations = loop ? Stations(trip.begin(), trip.end() - 1) : trip;
-    const Stations key = loop ? LoopKey(stations) : std::min(trip, Reversed(trip));
-    auto [at, added] = byKey.emplace(key, patterns.size());
-    if (added) {
+    auto seen = byTrip.find(trip);
+    if (seen == byTrip.end()) {
+      const Stations key = loop ? LoopKey(stations) : std::min(trip, Reversed(trip));
+      seen = byTrip.emplace(trip, byKey.emplace(key, patterns.size()).first->second).first;
+    }
+    const std::size_t p = seen->second;
+    if (p == patterns.size()) {
       patterns.push_back({{}, loop, 0, static_cast<int32_t>(patterns.size())});
       ways.emplace_back();
     }
-    ++patterns[at->second].trips;
-    std::vector<Way>& known = ways[at->second];
+    ++patterns[p].trips;
+    std::vector<Way>& known = ways[p];
     const auto way = std::find_if(known.begin(), known.end(),
                                   [&](const Way& w) { return w.stations == stations; });
     if (way == known.end()) {
