@@ -194,7 +194,7 @@ std::string ImportReportText(const ImportReport& report) {
   return text;
 }
 
-std::string ImportReportJson(const ImportReport& report) {
+Json ImportReportJson(const ImportReport& report) {
   Json skippedByType = Json::array();
   for (const auto& [type, count] : report.skippedByType) {
     skippedByType.push_back({{"type", type}, {"name", RouteTypeName(type)}, {"routes", count}});

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,6 @@ struct ImportReport {
 // The report for a person, several lines, for stderr.
 std::string ImportReportText(const ImportReport& report);
 // The report as one JSON document.
-std::string ImportReportJson(const ImportReport& report);
+nlohmann::ordered_json ImportReportJson(const ImportReport& report);
 
 }  // namespace sorvela

@@ -276,6 +276,15 @@ TEST(Import, SaysWhichRoutesItSplitAndWhichItLeftByType) {
   EXPECT_EQ(report.lineStations, 7);
   EXPECT_EQ(report.transferPoints, 2);
   EXPECT_EQ(report.trips, 5);
+  const nlohmann::ordered_json json = ImportReportJson(report);
+  EXPECT_EQ(json["lines"]["splitRoutes"][0]["routeId"], "R");
+  EXPECT_EQ(json["routes"]["skippedByType"][0],
+            (nlohmann::ordered_json{{"type", 3}, {"name", "bus"}, {"routes", 1}}));
+  const std::string text = ImportReportText(report);
+  EXPECT_NE(text.find("  routes with branches, one line for each: 1\n"
+                      "    Red (route R): Red (あさひ - もみじ), Red (あさひ - かえで)\n"),
+            std::string::npos)
+      << text;
 }
 
 }  // namespace
