@@ -272,7 +272,7 @@ Json ImportReportJson(const ImportReport& report) {
       {"fullTables", fullTables},
       {"changedNames", changedNames},
       {"skippedRows", skippedRows}};
-  return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+  return json;
 }
 
 }  // namespace sorvela
