@@ -95,10 +95,10 @@ std::string ImportReportText(const ImportReport& report) {
     std::string types;
     for (const auto& [type, count] : report.skippedByType) {
       const std::string_view name = RouteTypeName(type);
-      types += (types.empty() ? "" : ", ") + std::to_string(type) +
-               (name.empty() ? "" : " " + std::string(name)) + ": " + std::to_string(count);
+      types += (types.empty() ? "" : ", ") + std::string("type ") + std::to_string(type) +
+               (name.empty() ? "" : " (" + std::string(name) + ")") + " " + std::to_string(count);
     }
-    text += "  left by type (see --route-type): " + types + "\n";
+    text += "  routes of other types, left (see --route-type): " + types + "\n";
   }
   if (report.skippedByChoice > 0) {
     text += "  left by --agency or --route: " + std::to_string(report.skippedByChoice) + "\n";

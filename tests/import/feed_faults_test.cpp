@@ -177,7 +177,8 @@ TEST(Skips, AFeedWithNoRailAndWritesNothing) {
   EXPECT_EQ(report.status, kImportNothing);
   EXPECT_EQ(report.skippedByType, (std::map<int32_t, int32_t>{{3, 1}}));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "out"));
-  EXPECT_NE(ImportReportText(report).find("left by type (see --route-type): 3 bus: 1"),
+  EXPECT_NE(ImportReportText(report).find(
+                "routes of other types, left (see --route-type): type 3 (bus) 1"),
             std::string::npos);
 }
 
