@@ -8,24 +8,15 @@ namespace {
 
 using namespace search_steps;
 
-class FewestTransfersSearch {
+class FewestTransfersSearch : SearchRun {
  public:
-  FewestTransfersSearch(Network& network, const Endpoints& endpoints, SearchState& search,
-                        int16_t multiplicity)
-      : network_(network),
-        destinations_(network, endpoints),
-        search_(search),
-        multiplicity_(multiplicity) {}
+  using SearchRun::SearchRun;
 
   void Run() {
     while (NextLevel(search_)) {
       const int16_t countBefore = search_.SearchRecordCount;
-      const int16_t first = search_.LevelStart[search_.SearchLevel - 1];
-      const int16_t last = search_.LevelEnd[search_.SearchLevel - 1];
-      for (int16_t i = first; i <= last; ++i) {
-        if (!Process(i)) {
-          return;
-        }
+      if (!ForEachOfLastLevel([&](int16_t i) { return Process(i); })) {
+        return;
       }
       if (search_.SearchRecordCount == countBefore) {
         if (search_.XferRecordCount == 0) {
@@ -46,31 +37,13 @@ class FewestTransfersSearch {
       return true;  // the end of a found route
     }
     const auto depth = static_cast<int16_t>(record.Depth + 1);
-    const bool goOn = LineStep(network_, destinations_, record,
-                               [&](int16_t line, int16_t station, int16_t direction) {
-                                 return EnterLineMove(line, station, direction, i, depth);
-                               });
+    const bool goOn = LineStep(
+        network_, destinations_, record, [&](int16_t line, int16_t station, int16_t direction) {
+          return Enter(SearchRecord{line, station, direction, i, 0, depth}, depth);
+        });
     return goOn && ForEachTransfer(network_, record, [&](int16_t line, int16_t station) {
              return Collect(line, station, i, depth);
            });
-  }
-
-  bool EnterLineMove(int16_t line, int16_t station, int16_t direction, int16_t parent,
-                     int16_t depth) {
-    int16_t& mark = network_.Lines[line].Mark[station];
-    if (mark >= 1) {
-      return true;
-    }
-    if (!ClaimRecord(search_)) {
-      return false;
-    }
-    const int16_t index = search_.SearchRecordCount;
-    search_.SearchRecords[index] = SearchRecord{line, station, direction, parent, 0, depth};
-    ++mark;
-    if (destinations_.IsDest(line, station)) {
-      return RecordFoundRoute(search_, multiplicity_, index, depth);
-    }
-    return true;
   }
 
   // Keeps a transfer for later. Its Mark is tested but not used up, so the same branch may be
@@ -113,11 +86,6 @@ class FewestTransfersSearch {
     search_.XferRecordCount = 0;
     return true;
   }
-
-  Network& network_;
-  Destinations destinations_;
-  SearchState& search_;
-  const int16_t multiplicity_;
 };
 
 }  // namespace

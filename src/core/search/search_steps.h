@@ -80,6 +80,40 @@ bool ForEachTransfer(const Network& network, const SearchRecord& record, Branch&
   return true;
 }
 
+// What a search holds while it runs, and the steps both searches take the same way.
+class SearchRun {
+ public:
+  SearchRun(Network& network, const Endpoints& endpoints, SearchState& search, int16_t multiplicity)
+      : network_(network),
+        destinations_(network, endpoints),
+        search_(search),
+        multiplicity_(multiplicity) {}
+
+ protected:
+  // Calls process(i) for each record i of the level before the current one, in order; false as
+  // soon as process does, which means the search has ended.
+  template <typename Process>
+  bool ForEachOfLastLevel(Process&& process) {
+    const int16_t first = search_.LevelStart[search_.SearchLevel - 1];
+    const int16_t last = search_.LevelEnd[search_.SearchLevel - 1];
+    for (int16_t i = first; i <= last; ++i) {
+      if (!process(i)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // Adds `record` at its place unless the place's entry allowance is used up; at a destination
+  // it ends a found route of `routeDepth` stops. False when the search must end.
+  bool Enter(const SearchRecord& record, int16_t routeDepth);
+
+  Network& network_;
+  Destinations destinations_;
+  SearchState& search_;
+  const int16_t multiplicity_;
+};
+
 // Adds a found route ending at record `last`. Returns false when the search must end: the quota
 // is met (the record keeps its positive parent). Otherwise the record's parent turns negative so
 // that it is never expanded.
@@ -125,6 +159,23 @@ inline void CloseLevel(SearchState& search) {
   const int16_t level = search.SearchLevel;
   search.LevelStart[level] = static_cast<int16_t>(search.LevelEnd[level - 1] + 1);
   search.LevelEnd[level] = search.SearchRecordCount;
+}
+
+inline bool SearchRun::Enter(const SearchRecord& record, int16_t routeDepth) {
+  int16_t& mark = network_.Lines[record.Line].Mark[record.Station];
+  if (mark >= 1) {
+    return true;
+  }
+  if (!ClaimRecord(search_)) {
+    return false;
+  }
+  const int16_t index = search_.SearchRecordCount;
+  search_.SearchRecords[index] = record;
+  ++mark;
+  if (destinations_.IsDest(record.Line, record.Station)) {
+    return RecordFoundRoute(search_, multiplicity_, index, routeDepth);
+  }
+  return true;
 }
 
 }  // namespace sorvela::search_steps
