@@ -32,8 +32,13 @@ std::string_view NothingFoundStatusText(int16_t overflow) {
 
 }  // namespace
 
+// Built by appending: gcc 12 warns falsely (-Wrestrict) on a literal + std::string here.
 std::string FoundRouteRow(int16_t route, int16_t depth) {
-  return " " + NumberText(route) + (route <= 9 ? "  " : " ") + " " + NumberText(depth);
+  std::string row(1, ' ');
+  row += NumberText(route);
+  row += route <= 9 ? "   " : "  ";
+  row += NumberText(depth);
+  return row;
 }
 
 FoundRoutesView MakeFoundRoutesView(const SearchState& search) {
@@ -44,7 +49,9 @@ FoundRoutesView MakeFoundRoutesView(const SearchState& search) {
   if (search.FoundCount == 0) {
     view.statusText = NothingFoundStatusText(search.SearchOverflow);
   } else {
-    view.countText = " " + NumberText(search.FoundCount) + std::string(kRouteCountSuffix);
+    view.countText = std::string(1, ' ');
+    view.countText += NumberText(search.FoundCount);
+    view.countText += kRouteCountSuffix;
     view.statusText = OverflowStatusText(search.SearchOverflow);
   }
   return view;

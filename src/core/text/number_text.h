@@ -7,7 +7,12 @@ namespace sorvela {
 
 // The place of the sign (a blank, or "-"), then the digits.
 inline std::string NumberText(int value) {
-  return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+  if (value < 0) {
+    return std::to_string(value);
+  }
+  std::string text(1, ' ');
+  text += std::to_string(value);
+  return text;
 }
 
 }  // namespace sorvela
