@@ -58,7 +58,7 @@ void ExpectPlacedWithin(QWidget* parent) {
   }
 }
 
-void ExpectCaptionFits(QWidget* control, const Label* knownCutShort) {
+void ExpectCaptionFits(QWidget* control) {
   SCOPED_TRACE(NameOf(control));
   const QFontMetrics metrics = control->fontMetrics();
   if (auto* button = qobject_cast<CommandButton*>(control)) {
@@ -77,16 +77,12 @@ void ExpectCaptionFits(QWidget* control, const Label* knownCutShort) {
     EXPECT_LE(contents.left() + metrics.horizontalAdvance(option->text()), option->width());
     EXPECT_LE(metrics.height(), option->height());
   } else if (auto* label = qobject_cast<Label*>(control)) {
-    // The line picker's heads are wider than their label in this font: it shows them with the
-    // middle left out. No other caption may be.
-    if (label != knownCutShort) {
-      EXPECT_EQ(label->ShownText(), label->Caption()) << "not cut short";
-    }
+    EXPECT_EQ(label->ShownText(), label->Caption()) << "not cut short";
     EXPECT_LE(metrics.height(), label->contentsRect().height());
   } else if (auto* frame = qobject_cast<Frame*>(control)) {
     EXPECT_LT(metrics.horizontalAdvance(frame->title()), frame->width());
     for (QWidget* inner : DesignedControls(frame)) {
-      ExpectCaptionFits(inner, knownCutShort);
+      ExpectCaptionFits(inner);
     }
   } else if (auto* box = qobject_cast<TextBox*>(control)) {
     EXPECT_LE(metrics.height(), box->contentsRect().height());
@@ -123,7 +119,7 @@ TEST_F(WindowDesigns, EveryControlStandsInsideItsWindow) {
 TEST_F(WindowDesigns, EveryCaptionFitsItsControl) {
   for (QWidget* window : LoadAll()) {
     for (QWidget* control : DesignedControls(window)) {
-      ExpectCaptionFits(control, forms.Form2.Loaded()->Label1);
+      ExpectCaptionFits(control);
     }
   }
 }
