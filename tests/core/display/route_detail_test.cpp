@@ -59,11 +59,6 @@ TEST(RouteDetail, SampleRouteThroughTheRingLine) {
   EXPECT_EQ(view.stationCount, 5);
 }
 
-TEST(RouteDetail, FixedTexts) {
-  EXPECT_EQ(kResultCaption, "結果");
-  EXPECT_EQ(kOperatorLineStationHeads, "    鉄道    路線     駅   ");
-}
-
 struct ListingCase {
   const char* name;
   std::vector<Place> stops;

@@ -22,22 +22,22 @@ constexpr FrameColour kCyan = FrameColour::kCyanCaption;
 constexpr FrameColour kGreen = FrameColour::kGreenCaption;
 constexpr FrameColour kSame = FrameColour::kUnchanged;
 
-Pairs OriginEntries(const Endpoints& endpoints, int16_t from, int16_t to) {
+// Entries from..to of one endpoint's candidate tables, as (line, station) pairs.
+Pairs Entries(const Table<int16_t, kMaxCandidates>& lines,
+              const Table<int16_t, kMaxCandidates>& stations, int16_t from, int16_t to) {
   Pairs entries;
   for (int16_t i = from; i <= to; ++i) {
-    entries.emplace_back(endpoints.OriginLine[static_cast<std::size_t>(i)],
-                         endpoints.OriginStation[static_cast<std::size_t>(i)]);
+    entries.emplace_back(lines[static_cast<std::size_t>(i)], stations[static_cast<std::size_t>(i)]);
   }
   return entries;
 }
 
+Pairs OriginEntries(const Endpoints& endpoints, int16_t from, int16_t to) {
+  return Entries(endpoints.OriginLine, endpoints.OriginStation, from, to);
+}
+
 Pairs DestEntries(const Endpoints& endpoints, int16_t from, int16_t to) {
-  Pairs entries;
-  for (int16_t i = from; i <= to; ++i) {
-    entries.emplace_back(endpoints.DestLine[static_cast<std::size_t>(i)],
-                         endpoints.DestStation[static_cast<std::size_t>(i)]);
-  }
-  return entries;
+  return Entries(endpoints.DestLine, endpoints.DestStation, from, to);
 }
 
 // Three lines and three landmarks; 新宿 lies on two lines.
