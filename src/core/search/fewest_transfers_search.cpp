@@ -15,7 +15,8 @@ class FewestTransfersSearch : SearchRun {
   void Run() {
     while (NextLevel(search_)) {
       const int16_t countBefore = search_.SearchRecordCount;
-      if (!ForEachOfLastLevel([&](int16_t i) { return Process(i); })) {
+      if (!ForEachOfLastLevel(
+              [&](int16_t i, const SearchRecord& record) { return Process(i, record); })) {
         return;
       }
       if (search_.SearchRecordCount == countBefore) {
@@ -31,11 +32,7 @@ class FewestTransfersSearch : SearchRun {
   }
 
  private:
-  bool Process(int16_t i) {
-    const SearchRecord record = search_.SearchRecords[i];
-    if (record.Parent < 0) {
-      return true;  // the end of a found route
-    }
+  bool Process(int16_t i, const SearchRecord& record) {
     const auto depth = static_cast<int16_t>(record.Depth + 1);
     const bool goOn = LineStep(
         network_, destinations_, record, [&](int16_t line, int16_t station, int16_t direction) {

@@ -6,27 +6,18 @@
 namespace sorvela {
 namespace {
 
-std::string_view OverflowStatusText(int16_t overflow) {
+// A full table is told whatever was found; the level limit only beside routes found, since with
+// none everything within reach was searched.
+std::string_view StatusText(int16_t overflow, bool found) {
   switch (overflow) {
+    case kSearchRecordsFull:
+      return kSearchRecordsFullText;
+    case kXferRecordsFull:
+      return kXferRecordsFullText;
     case kLevelLimit:
-      return kLevelLimitText;
-    case kSearchRecordsFull:
-      return kSearchRecordsFullText;
-    case kXferRecordsFull:
-      return kXferRecordsFullText;
+      return found ? kLevelLimitText : kNoRouteFoundText;
     default:
-      return kRoutesFoundText;
-  }
-}
-
-std::string_view NothingFoundStatusText(int16_t overflow) {
-  switch (overflow) {
-    case kSearchRecordsFull:
-      return kSearchRecordsFullText;
-    case kXferRecordsFull:
-      return kXferRecordsFullText;
-    default:
-      return kNoRouteFoundText;
+      return found ? kRoutesFoundText : kNoRouteFoundText;
   }
 }
 
@@ -46,14 +37,12 @@ FoundRoutesView MakeFoundRoutesView(const SearchState& search) {
   for (int16_t k = 1; k <= search.FoundCount; ++k) {
     view.rows.push_back(FoundRouteRow(k, search.FoundRoutes[k].Depth));
   }
-  if (search.FoundCount == 0) {
-    view.statusText = NothingFoundStatusText(search.SearchOverflow);
-  } else {
+  if (search.FoundCount > 0) {
     view.countText = std::string(1, ' ');
     view.countText += NumberText(search.FoundCount);
     view.countText += kRouteCountSuffix;
-    view.statusText = OverflowStatusText(search.SearchOverflow);
   }
+  view.statusText = StatusText(search.SearchOverflow, search.FoundCount > 0);
   return view;
 }
 

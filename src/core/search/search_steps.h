@@ -90,14 +90,16 @@ class SearchRun {
         multiplicity_(multiplicity) {}
 
  protected:
-  // Calls process(i) for each record i of the level before the current one, in order; false as
-  // soon as process does, which means the search has ended.
+  // Calls process(i, record) for each record i of the level before the current one, in order,
+  // but for those that end a found route, which are never expanded. Returns false as soon as
+  // process does, which means the search has ended.
   template <typename Process>
   bool ForEachOfLastLevel(Process&& process) {
     const int16_t first = search_.LevelStart[search_.SearchLevel - 1];
     const int16_t last = search_.LevelEnd[search_.SearchLevel - 1];
     for (int16_t i = first; i <= last; ++i) {
-      if (!process(i)) {
+      const SearchRecord record = search_.SearchRecords[i];
+      if (record.Parent >= 0 && !process(i, record)) {
         return false;
       }
     }

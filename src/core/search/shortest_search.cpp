@@ -14,7 +14,8 @@ class ShortestSearch : SearchRun {
 
   void Run() {
     while (NextLevel(search_)) {
-      if (!ForEachOfLastLevel([&](int16_t i) { return Process(i); })) {
+      if (!ForEachOfLastLevel(
+              [&](int16_t i, const SearchRecord& record) { return Process(i, record); })) {
         return;
       }
       CloseLevel(search_);
@@ -22,11 +23,7 @@ class ShortestSearch : SearchRun {
   }
 
  private:
-  bool Process(int16_t i) {
-    const SearchRecord record = search_.SearchRecords[i];
-    if (record.Parent < 0) {
-      return true;  // the end of a found route
-    }
+  bool Process(int16_t i, const SearchRecord& record) {
     // Depth stays 0 here: the level number is the length of every chain of this search.
     const bool goOn = LineStep(
         network_, destinations_, record, [&](int16_t line, int16_t station, int16_t direction) {
