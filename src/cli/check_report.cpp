@@ -1,4 +1,4 @@
-// The check command's report lines.
+// The check command's report: its lines and its JSON.
 #include "cli/check_report.h"
 
 #include "core/network/overflow_codes.h"
@@ -156,6 +156,82 @@ std::string CountsLine(const DataCheckReport& report) {
          std::to_string(report.stationCount) + ", transfer points " +
          std::to_string(report.xferPointCount) + ", landmarks " +
          std::to_string(report.landmarkCount);
+}
+
+std::string RenderText(const DataCheckReport& report) {
+  std::string text;
+  for (const DataProblem& problem : report.problems) {
+    text += ProblemMessage(report, problem) + "\n";
+  }
+  if (report.problems.empty()) {
+    text += "no problems found\n";
+  }
+  return text + CountsLine(report) + "\n";
+}
+
+namespace {
+
+Json ProblemJson(const DataCheckReport& report, const DataProblem& problem) {
+  Json json = {{"kind", ProblemKindName(problem.kind)},
+               {"file", FileName(report, problem.file)},
+               {"line", problem.line},
+               {"message", ProblemMessage(report, problem)}};
+  switch (problem.kind) {
+    case ProblemKind::kUndecodableBytes:
+      json["count"] = problem.count;
+      break;
+    case ProblemKind::kCapacity:
+      json["code"] = problem.code;
+      json["text"] = OverflowText(problem.code);
+      json["stopped"] = problem.stopped;
+      break;
+    case ProblemKind::kUnmatchedBranch:
+    case ProblemKind::kUnmatchedAccess:
+    case ProblemKind::kStationInSeveralBranches:
+      json[problem.kind == ProblemKind::kUnmatchedAccess ? "landmark" : "transferPoint"] =
+          problem.record;
+      json[problem.kind == ProblemKind::kUnmatchedAccess ? "access" : "branch"] = problem.slot;
+      json["operatorName"] = problem.operatorName;
+      json["lineName"] = problem.lineName;
+      json["stationName"] = problem.stationName;
+      if (problem.kind == ProblemKind::kStationInSeveralBranches) {
+        json["otherLines"] = problem.otherLines;
+      } else {
+        json["lineMissing"] = problem.lineMissing;
+        json["nearName"] = problem.nearName;
+      }
+      break;
+    case ProblemKind::kNearName:
+      json["name"] = problem.name;
+      json["nearName"] = problem.nearName;
+      json["nearFile"] = FileName(report, problem.nearFile);
+      json["nearLine"] = problem.nearLine;
+      break;
+    case ProblemKind::kUnreadableFile:
+    case ProblemKind::kReadPastEnd:
+    case ProblemKind::kUnfinishedRecord:
+      break;
+  }
+  return json;
+}
+
+}  // namespace
+
+Json RenderJson(const DataCheckReport& report) {
+  Json problems = Json::array();
+  for (const DataProblem& problem : report.problems) {
+    problems.push_back(ProblemJson(report, problem));
+  }
+  return {{"files",
+           {{"lineFile", FileName(report, DataFile::kLineFile)},
+            {"transferFile", FileName(report, DataFile::kTransferFile)},
+            {"landmarkFile", FileName(report, DataFile::kLandmarkFile)}}},
+          {"problems", problems},
+          {"counts",
+           {{"lines", report.lineCount},
+            {"stations", report.stationCount},
+            {"transferPoints", report.xferPointCount},
+            {"landmarks", report.landmarkCount}}}};
 }
 
 }  // namespace sorvela

@@ -1,9 +1,10 @@
-// The words of the check command's report: one line per problem, and the closing counts.
+// The check command's report as text (one line per problem, then the counts) and as JSON.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "cli/json_output.h"
 #include "core/network/data_check.h"
 
 namespace sorvela {
@@ -16,5 +17,9 @@ std::string ProblemMessage(const DataCheckReport& report, const DataProblem& pro
 
 // "lines 15, stations 163, transfer points 28, landmarks 22".
 std::string CountsLine(const DataCheckReport& report);
+
+// Each problem's message, "no problems found" when there is none, then the counts.
+std::string RenderText(const DataCheckReport& report);
+Json RenderJson(const DataCheckReport& report);
 
 }  // namespace sorvela

@@ -1,36 +1,27 @@
-// The command line of sorvela-cli, split into global options, a command, its options and operands.
+// The command line of sorvela-cli: CLI11 parses it into a command to run or a text to print.
 #pragma once
 
-#include <map>
-#include <optional>
+#include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "cli/command.h"
 
 namespace sorvela {
 
-struct CommandLine {
-  std::string dir = ".";
-  std::string eki = "NUVA.EKI";
-  bool json = false;
-  bool help = false;
-  std::string command;                         // empty when none was given
-  std::map<std::string, std::string> options;  // the command's own options, by name without "--"
-  std::vector<std::string> operands;
-};
-
-// Either a command line or the reason it is none, in one line.
+// One of three: a command to run, a text to print with status 0 (help, version), or the
+// one-line reason why the arguments are no command line.
 struct ParsedCommandLine {
-  std::optional<CommandLine> commandLine;
+  Command* command = nullptr;
+  std::string text;
   std::string error;
 };
 
-// Options may stand before or after the command and its operands; "--" ends them, so that an
-// operand may begin with "-". Values follow their option as the next argument or after "=".
-// "help COMMAND" is the same as "COMMAND --help".
-ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
-
-// The value of `text` as a whole decimal number, nullopt for anything else or out of int range.
-std::optional<int> ParseNumber(std::string_view text);
+// Global options may stand before or after the command and its operands; "--" ends the
+// options, so that an operand may begin with "-". "help COMMAND" is "COMMAND --help". The
+// values land in `options` and in the commands themselves.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args,
+                                   const std::vector<std::unique_ptr<Command>>& commands,
+                                   GlobalOptions& options);
 
 }  // namespace sorvela

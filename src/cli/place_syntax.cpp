@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "cli/command_line.h"
+#include "cli/whole_number.h"
 #include "core/network/data_check.h"
 #include "core/pickers/endpoint_picking.h"
 #include "core/pickers/place_search.h"

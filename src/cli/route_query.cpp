@@ -1,4 +1,4 @@
-// A route query through the same core calls that the windows' handlers make.
+// A route query through the same core calls that the windows' handlers make, and its outputs.
 #include "cli/route_query.h"
 
 #include "core/pickers/endpoint_picking.h"
@@ -17,6 +17,62 @@ void Pick(Program& program, const Place& place) {
   }
 }
 
+ShownStop MakeShownStop(const Network& network, const RouteStop& stop) {
+  const LineRecord& line = network.Lines[static_cast<std::size_t>(stop.Line)];
+  return {.line = stop.Line,
+          .station = stop.Station,
+          .changeHere = stop.ChangeHere == 1,
+          .operatorName = line.OperatorName,
+          .lineName = line.LineName,
+          .stationName = line.StationName[static_cast<std::size_t>(stop.Station)]};
+}
+
+// How the search ended, by name.
+std::string_view CutShortName(int16_t code) {
+  switch (code) {
+    case kLevelLimit:
+      return "level-limit";
+    case kSearchRecordsFull:
+      return "search-records-full";
+    case kXferRecordsFull:
+      return "transfer-records-full";
+    default:
+      break;
+  }
+  return "complete";
+}
+
+Json RouteEndJson(const RouteEnd& end) {
+  Json json = {{"place", PlaceIndexText(end.place)}, {"text", end.text}};
+  if (end.place.IsLandmark()) {
+    json["landmark"] = end.place.landmark;
+  } else {
+    json["line"] = end.place.line;
+    json["station"] = end.place.station;
+  }
+  return json;
+}
+
+Json ShownRouteJson(const ShownRoute& shown) {
+  Json stops = Json::array();
+  for (const ShownStop& stop : shown.stops) {
+    stops.push_back({{"line", stop.line},
+                     {"station", stop.station},
+                     {"operatorName", stop.operatorName},
+                     {"lineName", stop.lineName},
+                     {"stationName", stop.stationName},
+                     {"changeHere", stop.changeHere}});
+  }
+  return {{"stops", stops},
+          {"detail",
+           {{"rows", shown.view.rows},
+            {"heads", kOperatorLineStationHeads},
+            {"summary", shown.view.summary},
+            {"operators", shown.view.operatorCount},
+            {"lines", shown.view.lineCount},
+            {"stations", shown.view.stationCount}}}};
+}
+
 }  // namespace
 
 RouteAnswer AnswerRoute(Program& program, const Place& from, const Place& to,
@@ -28,10 +84,17 @@ RouteAnswer AnswerRoute(Program& program, const Place& from, const Place& to,
   Pick(program, to);
   program.Multiplicity = options.count;
 
-  RouteAnswer answer;
-  answer.found = RunSearchCommand(program.network, program.endpoints, program.search,
-                                  program.Multiplicity, options.kind, options.mode);
+  RouteAnswer answer{.from = {from, PlaceText(program.network, from)},
+                     .to = {to, PlaceText(program.network, to)},
+                     .options = options,
+                     .found = RunSearchCommand(program.network, program.endpoints, program.search,
+                                               program.Multiplicity, options.kind, options.mode),
+                     .depths = {},
+                     .cutShort = program.search.SearchOverflow,
+                     .shown = {}};
   for (int16_t k = 1; k <= program.search.FoundCount; ++k) {
+    const int16_t stopCount = program.search.FoundRoutes[static_cast<std::size_t>(k)].Depth;
+    answer.depths.push_back(stopCount);
     if (options.detail != kEveryRoute && options.detail != k) {
       continue;
     }
@@ -41,22 +104,48 @@ RouteAnswer AnswerRoute(Program& program, const Place& from, const Place& to,
       continue;
     }
     ShownRoute shown{.number = k, .stops = {}, .view = *view};
-    const int16_t stopCount = program.search.FoundRoutes[static_cast<std::size_t>(k)].Depth;
     for (int16_t i = 1; i <= stopCount; ++i) {
-      shown.stops.push_back(program.RoutePath[static_cast<std::size_t>(i)]);
+      shown.stops.push_back(
+          MakeShownStop(program.network, program.RoutePath[static_cast<std::size_t>(i)]));
     }
     answer.shown.push_back(std::move(shown));
   }
   return answer;
 }
 
-std::string RouteAnswerText(const RouteAnswer& answer) {
+std::string RenderText(const RouteAnswer& answer) {
   std::string text = FoundRoutesText(answer.found);
   for (const ShownRoute& shown : answer.shown) {
     text += "\nroute " + std::to_string(shown.number) + "\n";
     text += RouteDetailText(shown.view);
   }
   return text;
+}
+
+Json RenderJson(const RouteAnswer& answer) {
+  Json routes = Json::array();
+  for (std::size_t k = 0; k < answer.depths.size(); ++k) {
+    const auto number = static_cast<int16_t>(k + 1);
+    Json route = {{"number", number}, {"depth", answer.depths[k]}, {"row", answer.found.rows[k]}};
+    for (const ShownRoute& shown : answer.shown) {
+      if (shown.number == number) {
+        route.update(ShownRouteJson(shown));
+      }
+    }
+    routes.push_back(std::move(route));
+  }
+  return {{"from", RouteEndJson(answer.from)},
+          {"to", RouteEndJson(answer.to)},
+          {"kind", ChoiceName(kSearchKindNames, answer.options.kind)},
+          {"mode", ChoiceName(kRouteModeNames, answer.options.mode)},
+          {"count", answer.options.count},
+          {"found",
+           {{"rows", answer.found.rows},
+            {"countText", answer.found.countText},
+            {"statusText", answer.found.statusText}}},
+          {"foundCount", answer.depths.size()},
+          {"outcome", CutShortName(answer.cutShort)},
+          {"routes", routes}};
 }
 
 }  // namespace sorvela

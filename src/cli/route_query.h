@@ -3,11 +3,13 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "cli/json_output.h"
+#include "cli/option_values.h"
 #include "cli/place_syntax.h"
 #include "core/display/route_detail.h"
-#include "core/display/route_path.h"
 #include "core/program.h"
 #include "core/search/found_routes_view.h"
 #include "core/search/search_state.h"
@@ -25,15 +27,43 @@ struct RouteOptions {
   int16_t detail = kEveryRoute;               // or the one route (from 1) to show
 };
 
+// The names of the options' values, on the command line and in the JSON.
+inline const Choices<SearchKind> kSearchKindNames = {
+    {"shortest", SearchKind::Shortest}, {"fewest-transfers", SearchKind::FewestTransfers}};
+inline const Choices<RouteMode> kRouteModeNames = {{"single", RouteMode::Single},
+                                                   {"strong", RouteMode::StrongMultiple},
+                                                   {"weak", RouteMode::WeakMultiple}};
+
+// A stop of a shown route, with its names.
+struct ShownStop {
+  int16_t line = 0;
+  int16_t station = 0;
+  bool changeHere = false;  // the route changes lines here
+  std::string operatorName;
+  std::string lineName;
+  std::string stationName;
+};
+
 // One route as the route window shows it after its row was selected in the found-routes list.
 struct ShownRoute {
   int16_t number = 0;            // its row in the found-routes list, from 1
-  std::vector<RouteStop> stops;  // RoutePath 1..N, origin first, with the change marks
-  RouteDetailView view;          // the rows of List1 and the summary of Label2
+  std::vector<ShownStop> stops;  // RoutePath 1..N, origin first
+  RouteDetailView view;          // the route window's rows and summary
+};
+
+// An origin or destination as the query named it.
+struct RouteEnd {
+  Place place;
+  std::string text;  // PlaceText
 };
 
 struct RouteAnswer {
-  FoundRoutesView found;  // the rows of List1, Label1 and Label2 of the found-routes window
+  RouteEnd from;
+  RouteEnd to;
+  RouteOptions options;
+  FoundRoutesView found;            // what the found-routes window shows
+  std::vector<int16_t> depths;      // of each found route, its count of stops
+  int16_t cutShort = kNotCutShort;  // SearchOverflow: why the search stopped early, if it did
   std::vector<ShownRoute> shown;
 };
 
@@ -44,9 +74,10 @@ struct RouteAnswer {
 RouteAnswer AnswerRoute(Program& program, const Place& from, const Place& to,
                         const RouteOptions& options);
 
-// What sorvela-cli route prints for an answer: the found-routes rows, Label1 and Label2; then
-// for each shown route a blank line, "route K", its rows, the route window's heads and its
-// summary.
-std::string RouteAnswerText(const RouteAnswer& answer);
+// What sorvela-cli route prints for an answer: the found-routes rows, the count and the status;
+// then for each shown route a blank line, "route K", its rows, the route window's heads and
+// its summary.
+std::string RenderText(const RouteAnswer& answer);
+Json RenderJson(const RouteAnswer& answer);
 
 }  // namespace sorvela

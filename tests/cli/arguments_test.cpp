@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_texts.h"
+#include "cli/command_registry.h"
 #include "cli_fixture.h"
+#include "core/version.h"
 
 namespace sorvela {
 namespace {
@@ -13,6 +14,16 @@ namespace {
 using testing::CliRun;
 using testing::RunCliWith;
 using testing::TempDir;
+
+// What "COMMAND --help" prints.
+std::string HelpOf(std::string_view name) {
+  for (const std::unique_ptr<Command>& command : MakeCommands()) {
+    if (command->Texts().name == name) {
+      return std::string(command->Texts().help);
+    }
+  }
+  return {};
+}
 
 constexpr const char* kExampleLinesOut =
     "1\tこもれび交通  本線\n2\tこもれび交通  環状線\n3\tそよかぜ電鉄  港線\n";
@@ -62,10 +73,22 @@ INSTANTIATE_TEST_SUITE_P(
                       1,
                       " ありません \n",
                       ""},
-        ArgumentsCase{"Help", {"--help"}, 0, std::string(kUsage), ""},
-        ArgumentsCase{"HelpOfACommand", {"find", "--help"}, 0, std::string(kFindHelp), ""},
-        ArgumentsCase{"HelpCommand", {"help", "check"}, 0, std::string(kCheckHelp), ""},
-        ArgumentsCase{"ShortHelp", {"-h", "lines"}, 0, std::string(kLinesHelp), ""},
+        ArgumentsCase{"Help", {"--help"}, 0, UsageText(), ""},
+        ArgumentsCase{"HelpOfACommand", {"find", "--help"}, 0, HelpOf("find"), ""},
+        ArgumentsCase{"HelpCommand", {"help", "check"}, 0, HelpOf("check"), ""},
+        ArgumentsCase{"ShortHelp", {"-h", "lines"}, 0, HelpOf("lines"), ""},
+        ArgumentsCase{"HelpOfAnUnknownCommand",
+                      {"help", "routes"},
+                      2,
+                      "",
+                      "sorvela-cli: unknown command routes (see sorvela-cli --help)\n"},
+        ArgumentsCase{
+            "Version", {"--version"}, 0, "sorvela-cli " + std::string(kVersion) + "\n", ""},
+        ArgumentsCase{"VersionAfterTheCommand",
+                      {"lines", "--version"},
+                      0,
+                      "sorvela-cli " + std::string(kVersion) + "\n",
+                      ""},
         ArgumentsCase{
             "NoCommand", {}, 2, "", "sorvela-cli: no command given (see sorvela-cli --help)\n"},
         ArgumentsCase{"UnknownCommand",
@@ -87,12 +110,13 @@ INSTANTIATE_TEST_SUITE_P(
                       {"lines", "--eki"},
                       2,
                       "",
-                      "sorvela-cli: --eki needs a value (see sorvela-cli --help)\n"},
+                      "sorvela-cli: --eki: 1 required NAME missing (see sorvela-cli --help)\n"},
         ArgumentsCase{"ValueForAFlag",
                       {"--json=yes", "lines"},
                       2,
                       "",
-                      "sorvela-cli: --json takes no value (see sorvela-cli --help)\n"},
+                      "sorvela-cli: json was given a disallowed flag override (see sorvela-cli "
+                      "--help)\n"},
         ArgumentsCase{"OptionOfAnotherCommand",
                       {"lines", "--count", "3"},
                       2,
@@ -114,31 +138,31 @@ INSTANTIATE_TEST_SUITE_P(
                       {"--dir", "DIR", "route", "1:1", "2:2", "--kind", "fast"},
                       2,
                       "",
-                      "sorvela-cli: --kind is shortest or fewest-transfers, not fast (see "
+                      "sorvela-cli: --kind: shortest or fewest-transfers, not fast (see "
                       "sorvela-cli route --help)\n"},
         ArgumentsCase{"RouteMode",
                       {"--dir", "DIR", "route", "1:1", "2:2", "--mode=double"},
                       2,
                       "",
-                      "sorvela-cli: --mode is single, strong or weak, not double (see "
+                      "sorvela-cli: --mode: single, strong or weak, not double (see "
                       "sorvela-cli route --help)\n"},
         ArgumentsCase{"RouteCountTooHigh",
                       {"--dir", "DIR", "route", "1:1", "2:2", "--count", "11"},
                       2,
                       "",
-                      "sorvela-cli: --count is a number from 0 to 10, not 11 (see sorvela-cli "
+                      "sorvela-cli: --count: a number from 0 to 10, not 11 (see sorvela-cli "
                       "route --help)\n"},
         ArgumentsCase{"RouteDetailZero",
                       {"--dir", "DIR", "route", "1:1", "2:2", "--detail", "0"},
                       2,
                       "",
-                      "sorvela-cli: --detail is all or a route from 1 to 10, not 0 (see "
+                      "sorvela-cli: --detail: all or a route from 1 to 10, not 0 (see "
                       "sorvela-cli route --help)\n"},
         ArgumentsCase{"RouteOptionsBeforeLoading",
                       {"--dir", "/nonexistent", "route", "1:1", "2:2", "--count", "x"},
                       2,
                       "",
-                      "sorvela-cli: --count is a number from 0 to 10, not x (see sorvela-cli "
+                      "sorvela-cli: --count: a number from 0 to 10, not x (see sorvela-cli "
                       "route --help)\n"},
         ArgumentsCase{"RouteFromAmbiguous",
                       {"--dir", "DIR", "route", "さくら", "かえで"},
@@ -158,6 +182,12 @@ INSTANTIATE_TEST_SUITE_P(
                       1,
                       "  1    5\n  1 本 \n 発見しました \n",
                       "sorvela-cli: there is no route 2; the search found 1\n"},
+        ArgumentsCase{"RouteTakesTwoPlacesOnly",
+                      {"--dir", "DIR", "route", "あさひ", "かえで", "もみじ"},
+                      2,
+                      "",
+                      "sorvela-cli: usage: sorvela-cli route FROM TO (see sorvela-cli route "
+                      "--help)\n"},
         ArgumentsCase{"RouteNeedsTwoPlaces",
                       {"--dir", "DIR", "route", "あさひ"},
                       2,

@@ -85,11 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
                               {{"kind", "landmark"}, {"landmark", 2}, {"row", "さくら会館"}}})},
         JsonCase{"FindNothingRows", {"find", "うみ"}, 1, "/rows", Json::array({" ありません "})},
         JsonCase{"FindNothingHits", {"find", "うみ"}, 1, "/hits", Json::array()},
-        JsonCase{"RouteFound",
-                 {"route", "あさひ", "もみじ"},
-                 0,
-                 "/found",
-                 {{"rows", {"  1    5"}}, {"label1", "  1 本 "}, {"label2", " 発見しました "}}},
+        JsonCase{
+            "RouteFound",
+            {"route", "あさひ", "もみじ"},
+            0,
+            "/found",
+            {{"rows", {"  1    5"}}, {"countText", "  1 本 "}, {"statusText", " 発見しました "}}},
         JsonCase{"RouteEndpoints",
                  {"route", "あさひ", "@1"},
                  0,
@@ -124,11 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"operators", 1},
                   {"lines", 2},
                   {"stations", 5}}},
-        JsonCase{"RouteOverflowCode",
+        JsonCase{"RouteCutShort",
                  {"route", "あさひ", "@1", "--mode", "strong", "--count", "2"},
                  0,
-                 "/overflow",
-                 1},
+                 "/outcome",
+                 "level-limit"},
         JsonCase{"RouteOnlyTheChosenDetail",
                  {"route", "あさひ", "@1", "--mode", "weak", "--count", "3", "--detail", "2"},
                  0,
@@ -138,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"route", "あさひ", "もみじ", "--mode", "weak", "--count", "0"},
                  1,
                  "/found",
-                 {{"rows", Json::array()}, {"label1", ""}, {"label2", " 発見できません "}}},
+                 {{"rows", Json::array()}, {"countText", ""}, {"statusText", " 発見できません "}}},
         JsonCase{"CheckCounts",
                  {"check"},
                  0,
@@ -148,7 +149,24 @@ INSTANTIATE_TEST_SUITE_P(
             "CheckFiles", {"--eki", "nuva.eki", "check"}, 0, "/files/transferFile", "nuva.CHG"}),
     [](const ::testing::TestParamInfo<JsonCase>& json) { return json.param.name; });
 
-TEST(JsonOutput, TooManyPlaceHitsGiveTheOverflowCode) {
+// Scripts read the format version before anything else of a document.
+TEST(JsonOutput, EveryDocumentBeginsWithItsFormat) {
+  TempDir dir;
+  testing::WriteExample(dir);
+  const std::vector<std::vector<std::string>> commands = {
+      {"lines"}, {"stations", "1"}, {"landmarks"}, {"find", "うみ"}, {"route", "あさひ", "もみじ"},
+      {"check"}};
+  for (const std::vector<std::string>& command : commands) {
+    std::vector<std::string> args = {"--json", "--dir", dir.path().string()};
+    args.insert(args.end(), command.begin(), command.end());
+    const auto document = nlohmann::ordered_json::parse(RunCliWith(args).out);
+    ASSERT_TRUE(document.is_object()) << command.front();
+    EXPECT_EQ(document.begin().key(), "format") << command.front();
+    EXPECT_EQ(document.begin().value(), 1) << command.front();
+  }
+}
+
+TEST(JsonOutput, TooManyPlaceHitsAreANamedOutcome) {
   std::string lines = "こもれび交通,本線";
   for (int s = 1; s <= 201; ++s) {
     lines += ",駅";
@@ -158,7 +176,7 @@ TEST(JsonOutput, TooManyPlaceHitsGiveTheOverflowCode) {
   const CliRun run = RunCliWith({"--dir", dir.path().string(), "--json", "find", "駅"});
   EXPECT_EQ(run.status, kExitNothingFound);
   const Json document = Json::parse(run.out);
-  EXPECT_EQ(document["overflow"], 6);
+  EXPECT_EQ(document["outcome"], "too-many-place-hits");
   EXPECT_EQ(document["rows"], Json::array());
   EXPECT_NE(run.err.find("sorvela-cli: overflow code 6: 地名数ｵｰﾊﾞｰ \n"), std::string::npos);
 }

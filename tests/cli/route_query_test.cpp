@@ -42,8 +42,8 @@ TEST(AnswerRoute, LeavesTheEndpointsAndRouteAsTheWindowsDo) {
   const ShownRoute& shown = answer.shown.front();
   EXPECT_EQ(shown.number, 1);
   ASSERT_EQ(shown.stops.size(), 8u);
-  EXPECT_EQ(shown.stops.back().Line, program->RoutePath[8].Line);
-  EXPECT_EQ(shown.stops.back().Station, 7);
+  EXPECT_EQ(shown.stops.back().line, program->RoutePath[8].Line);
+  EXPECT_EQ(shown.stops.back().station, 7);
   EXPECT_EQ(answer.found.rows, (std::vector<std::string>{"  1    8"}));
 }
 
@@ -56,7 +56,7 @@ TEST(AnswerRoute, ItsTextIsWhatTheCommandPrints) {
                                                       .detail = kEveryRoute});
   const CliRun run = RunCliWith({"--dir", testing::SampleDir(), "route", "4:7", "@1", "--kind",
                                  "fewest-transfers", "--mode", "weak", "--count", "3"});
-  EXPECT_EQ(run.out, RouteAnswerText(answer));
+  EXPECT_EQ(run.out, RenderText(answer));
   EXPECT_EQ(answer.shown.size(), 3u);
 }
 

@@ -1,0 +1,30 @@
+// Printing an answer: its text, or its JSON document under the format version.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "cli/command.h"
+
+namespace sorvela {
+
+using Json = nlohmann::ordered_json;
+
+// The version of the JSON documents' shape; it changes only when a key changes its meaning or
+// goes away.
+inline constexpr int kJsonFormat = 1;
+
+// Prints one document: `{"format": kJsonFormat}` followed by the members of `document`.
+void PrintJson(std::ostream& out, const Json& document);
+
+// Every answer type has a RenderText and a RenderJson beside it.
+template <class Answer>
+void PrintAnswer(const Invocation& invocation, const Answer& answer) {
+  if (invocation.options.json) {
+    PrintJson(invocation.out, RenderJson(answer));
+  } else {
+    invocation.out << RenderText(answer);
+  }
+}
+
+}  // namespace sorvela

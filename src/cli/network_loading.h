@@ -1,0 +1,28 @@
+// Loading the network for a command, as the windows load it, with what goes wrong on stderr.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "cli/command.h"
+#include "core/program.h"
+
+namespace sorvela {
+
+// The program with the file set of the global options loaded; warns where loading stopped.
+// Nothing, after saying why, when there is no line file to read (exit status kExitUsage).
+std::unique_ptr<Program> LoadProgram(const Invocation& invocation);
+
+// A command that answers over the loaded network; when there is none it fails with kExitUsage.
+class LoadingCommand : public Command {
+ public:
+  int Run(const Invocation& invocation) final;
+
+ protected:
+  virtual int RunLoaded(const Invocation& invocation, Program& program) = 0;
+};
+
+// "cannot read the line file DIR/NAME".
+std::string NoLineFileMessage(const GlobalOptions& options);
+
+}  // namespace sorvela

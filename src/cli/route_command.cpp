@@ -1,0 +1,109 @@
+// The route command: its options, naming its two places, and the exit status of a search.
+#include "cli/route_command.h"
+
+#include <CLI/App.hpp>
+#include <optional>
+#include <string>
+
+#include "cli/commands.h"
+#include "cli/network_loading.h"
+#include "cli/option_values.h"
+#include "cli/reporting.h"
+#include "cli/route_query.h"
+
+namespace sorvela {
+namespace {
+
+constexpr CommandTexts kRouteTexts = {
+    .name = "route",
+    .synopsis = "route FROM TO",
+    .summary = "the routes from FROM to TO, and the stops of each",
+    .help = R"(Usage: sorvela-cli [--dir DIR] [--eki NAME] [--json] route FROM TO
+           [--kind shortest|fewest-transfers] [--mode single|strong|weak]
+           [--count N] [--detail all|K]
+
+Searches for routes from FROM to TO as the search button does, and prints what
+the found-routes window shows: its rows, its count and its status. Then, for
+every route found (--detail all) or route K alone, what the route window shows:
+its rows, and its heads with the summary under them.
+
+  --kind    shortest (最短路, the default) or fewest-transfers (最少乗換)
+  --mode    single (単一路, the default), strong (複数路強) or weak (複数路弱)
+  --count   the route count, 0 to 10 (default 1)
+  --detail  all (the default), or the number of one route
+
+FROM and TO are places: LINE:STATION, @LANDMARK, OPERATOR/LINE/STATION, or a
+text that names exactly one station or landmark. The exit status is 1 when no
+route is found.
+)"};
+
+// The place an operand names; nothing after saying why there is none.
+std::optional<Place> ResolveOperand(std::ostream& err, const Network& network,
+                                    std::string_view role, const std::string& text) {
+  const PlaceLookup lookup = ResolvePlace(network, text);
+  if (!lookup.place) {
+    UsageError(err, std::string(role) + ": " + lookup.error);
+    ListCandidates(err, lookup.candidates, lookup.candidateCount);
+  }
+  return lookup.place;
+}
+
+class RouteCommand : public LoadingCommand {
+ public:
+  const CommandTexts& Texts() const override { return kRouteTexts; }
+
+  void Declare(CLI::App& subcommand) override {
+    subcommand.add_option("FROM", from_)->required();
+    subcommand.add_option("TO", to_)->required();
+    AddChoice(subcommand, "--kind", options_.kind, kSearchKindNames);
+    AddChoice(subcommand, "--mode", options_.mode, kRouteModeNames);
+    subcommand.add_option("--count", options_.count)
+        ->type_name("N")
+        ->check(NumberFrom(0, kMaxMultiplicity,
+                           "a number from 0 to " + std::to_string(kMaxMultiplicity)));
+    subcommand.add_option("--detail", options_.detail)
+        ->type_name("all|K")
+        ->transform(NumberFrom(1, kMaxFoundRoutes,
+                               "all or a route from 1 to " + std::to_string(kMaxFoundRoutes), "all",
+                               kEveryRoute));
+  }
+
+ protected:
+  int RunLoaded(const Invocation& invocation, Program& program) override {
+    const std::optional<Place> from =
+        ResolveOperand(invocation.err, program.network, "FROM", from_);
+    if (!from) {
+      return kExitUsage;
+    }
+    const std::optional<Place> to = ResolveOperand(invocation.err, program.network, "TO", to_);
+    if (!to) {
+      return kExitUsage;
+    }
+    const RouteAnswer answer = AnswerRoute(program, *from, *to, options_);
+    PrintAnswer(invocation, answer);
+    const auto found = static_cast<int16_t>(answer.depths.size());
+    if (found == 0) {
+      return kExitNothingFound;
+    }
+    if (options_.detail > found) {
+      return Fail(invocation.err,
+                  "there is no route " + std::to_string(options_.detail) + "; the search found " +
+                      std::to_string(found),
+                  kExitNothingFound);
+    }
+    return kExitSuccess;
+  }
+
+ private:
+  std::string from_;
+  std::string to_;
+  RouteOptions options_;
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakeRouteCommand() {
+  return std::make_unique<RouteCommand>();
+}
+
+}  // namespace sorvela

@@ -1,0 +1,23 @@
+// sorvela-cli as a function: parse the command line, then run the command it names.
+#include "cli/command_line.h"
+#include "cli/command_registry.h"
+#include "cli/commands.h"
+#include "cli/reporting.h"
+
+namespace sorvela {
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const std::vector<std::unique_ptr<Command>> commands = MakeCommands();
+  GlobalOptions options;
+  const ParsedCommandLine parsed = ParseCommandLine(args, commands, options);
+  if (!parsed.error.empty()) {
+    return UsageError(err, parsed.error);
+  }
+  if (!parsed.command) {
+    out << parsed.text;
+    return kExitSuccess;
+  }
+  return parsed.command->Run(Invocation{options, out, err});
+}
+
+}  // namespace sorvela

@@ -1,0 +1,25 @@
+// The stations command: every station of one line, in order along it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/command.h"
+#include "cli/json_output.h"
+#include "cli/lines_command.h"
+
+namespace sorvela {
+
+struct StationsAnswer {
+  LineEntry line;
+  std::vector<std::string> names;  // station k + 1 is names[k]
+};
+
+StationsAnswer AnswerStations(const Network& network, int16_t line);
+std::string RenderText(const StationsAnswer& answer);  // "INDEX<tab>NAME" per station
+Json RenderJson(const StationsAnswer& answer);
+
+std::unique_ptr<Command> MakeStationsCommand();
+
+}  // namespace sorvela
