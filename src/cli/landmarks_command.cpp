@@ -1,7 +1,6 @@
 // The landmarks command: its answer, its text and JSON.
 #include "cli/landmarks_command.h"
 
-#include "cli/commands.h"
 #include "cli/network_loading.h"
 #include "core/pickers/endpoint_picking.h"
 #include "core/pickers/picker_rows.h"
@@ -86,21 +85,10 @@ operator, line and station name. A station that the landmark file names but
 the line file has not stands as 0:0 with the names the landmark file gives.
 )"};
 
-class LandmarksCommand : public LoadingCommand {
- public:
-  const CommandTexts& Texts() const override { return kLandmarksTexts; }
-
- protected:
-  int RunLoaded(const Invocation& invocation, Program& program) override {
-    PrintAnswer(invocation, AnswerLandmarks(program.network));
-    return kExitSuccess;
-  }
-};
-
 }  // namespace
 
 std::unique_ptr<Command> MakeLandmarksCommand() {
-  return std::make_unique<LandmarksCommand>();
+  return std::make_unique<ListingCommand<AnswerLandmarks>>(kLandmarksTexts);
 }
 
 }  // namespace sorvela

@@ -3,7 +3,6 @@
 
 #include <utility>
 
-#include "cli/commands.h"
 #include "cli/network_loading.h"
 #include "core/pickers/picker_rows.h"
 
@@ -65,21 +64,10 @@ Prints every line of the network, one per row: its index, a tab, and the row
 the line list shows (operator and line name).
 )"};
 
-class LinesCommand : public LoadingCommand {
- public:
-  const CommandTexts& Texts() const override { return kLinesTexts; }
-
- protected:
-  int RunLoaded(const Invocation& invocation, Program& program) override {
-    PrintAnswer(invocation, AnswerLines(program.network));
-    return kExitSuccess;
-  }
-};
-
 }  // namespace
 
 std::unique_ptr<Command> MakeLinesCommand() {
-  return std::make_unique<LinesCommand>();
+  return std::make_unique<ListingCommand<AnswerLines>>(kLinesTexts);
 }
 
 }  // namespace sorvela

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "cli/command.h"
+#include "cli/commands.h"
+#include "cli/json_output.h"
 #include "core/program.h"
 
 namespace sorvela {
@@ -20,6 +22,23 @@ class LoadingCommand : public Command {
 
  protected:
   virtual int RunLoaded(const Invocation& invocation, Program& program) = 0;
+};
+
+// A command without operands or options that prints what `answer` makes of the network.
+template <auto answer>
+class ListingCommand final : public LoadingCommand {
+ public:
+  explicit ListingCommand(const CommandTexts& texts) : texts_(texts) {}
+  const CommandTexts& Texts() const override { return texts_; }
+
+ protected:
+  int RunLoaded(const Invocation& invocation, Program& program) override {
+    PrintAnswer(invocation, answer(program.network));
+    return kExitSuccess;
+  }
+
+ private:
+  const CommandTexts& texts_;
 };
 
 // "cannot read the line file DIR/NAME".

@@ -1,5 +1,5 @@
 // Checked option values for CLI11: whole numbers in a range and named choices, each failing with
-// one line in the house's words ("--count: a number from 0 to 10, not 11").
+// one line that says what is allowed ("--count: a number from 0 to 10, not 11").
 #pragma once
 
 #include <CLI/App.hpp>
