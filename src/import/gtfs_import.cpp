@@ -762,8 +762,7 @@ std::optional<std::vector<RouteTypeRange>> ParseRouteTypes(std::string_view text
                               number(part.substr(dash + 1), range.last) &&
                               range.first <= range.last;
     if (!ok) {
-      error = "--route-type is a list of route types and ranges like 0,1,2,100-199, not " +
-              std::string(text);
+      error = "a list of route types and ranges like 0,2,100-199, not " + std::string(text);
       return std::nullopt;
     }
     types.push_back(range);

@@ -1,0 +1,127 @@
+// sorvela-cli import gtfs: the files written, the report on standard error, its JSON, its errors.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "feed_fixture.h"
+#include "mini_feed.h"
+#include "support/temp_dir.h"
+
+namespace sorvela {
+namespace {
+
+using testing::MiniFeed;
+using testing::TempDir;
+
+struct CliRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+CliRun Cli(const std::vector<std::string>& args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  CliRun run;
+  run.status = RunCli(args, out, err);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+MiniFeed TwoAgencies() {
+  MiniFeed feed;
+  feed.agency = "agency_id,agency_name\nK,こもれび交通\nS,そよかぜ電鉄\n";
+  feed.routes = "R1,K,本線,,2\nS1,S,港線,,2\nS2,S,山線,,2\n";
+  feed.stops = "a,あさひ,,,\nm,みどり,,,\ns,さくら,,,\nj,もみじ,,,\n";
+  feed.trips = {{"R1", {"a", "m"}}, {"S1", {"m", "s"}}, {"S2", {"s", "j"}}};
+  return feed;
+}
+
+class ImportCommand : public ::testing::Test {
+ protected:
+  void SetUp() override { testing::WriteZip(zip(), TwoAgencies().Tables()); }
+  std::string zip() const { return (dir_.path() / "feed.zip").string(); }
+  std::string out() const { return (dir_.path() / "out").string(); }
+  TempDir dir_;
+};
+
+TEST_F(ImportCommand, WritesTheFilesThatTheOtherCommandsRead) {
+  const CliRun run = Cli({"import", "gtfs", zip(), "--out", out()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(run.err.starts_with("Feed " + zip() + "\n  routes: 3 in the feed, 3 taken\n"))
+      << run.err;
+  EXPECT_EQ(Cli({"--dir", out(), "check"}).status, 0);
+  EXPECT_EQ(testing::RouteStops(out(), "あさひ", "もみじ"),
+            (std::vector<std::string>{"本線 あさひ", "本線 みどり", "港線 みどり", "港線 さくら",
+                                      "山線 さくら", "山線 もみじ"}));
+}
+
+TEST_F(ImportCommand, TakesTheAgenciesRoutesAndNameGiven) {
+  const CliRun run = Cli({"import", "gtfs", zip(), "--out", out(), "--name", "kita", "--agency",
+                          "S", "--route", "S1", "S2", "--route-type", "2"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(testing::ReadWritten(out(), "kita").eki,
+            "そよかぜ電鉄,港線,みどり,さくら,/\nそよかぜ電鉄,山線,さくら,もみじ,/\n");
+}
+
+TEST_F(ImportCommand, PrintsTheReportAsJsonToo) {
+  const CliRun run = Cli({"--json", "import", "gtfs", zip(), "--out", out()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const nlohmann::json json = nlohmann::json::parse(run.out);
+  EXPECT_EQ(json["format"], 1);
+  EXPECT_EQ(json["lines"]["written"], 3);
+  EXPECT_EQ(json["transferPoints"]["written"], 2);
+  EXPECT_EQ(json["files"].size(), 3U);
+}
+
+struct ErrorCase {
+  const char* name;
+  std::vector<std::string> args;  // after "import"; FEED and DIR stand for the fixture's
+  const char* error;              // the start of standard error
+};
+
+class ImportErrors : public ImportCommand, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(ImportErrors, SayWhatIsWrongInOneLine) {
+  std::vector<std::string> args = {"import"};
+  for (const std::string& arg : GetParam().args) {
+    args.push_back(arg == "FEED" ? zip() : arg == "DIR" ? out() : arg);
+  }
+  const CliRun run = Cli(args);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(run.err.starts_with(GetParam().error)) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(out()));
+}
+
+std::string CaseName(const ::testing::TestParamInfo<ErrorCase>& param) {
+  return param.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, ImportErrors,
+    ::testing::Values(
+        ErrorCase{"NoFeed", {"gtfs"}, "sorvela-cli: usage: sorvela-cli import gtfs FEED"},
+        ErrorCase{"NoOut", {"gtfs", "FEED"}, "sorvela-cli: import needs --out DIR"},
+        ErrorCase{"OtherFormat",
+                  {"netex", "FEED", "--out", "DIR"},
+                  "sorvela-cli: FORMAT: the one feed format is gtfs, not netex"},
+        ErrorCase{"BadRouteType",
+                  {"gtfs", "FEED", "--out", "DIR", "--route-type", "rail"},
+                  "sorvela-cli: --route-type: a list of route types and ranges like 0,2,100-199, "
+                  "not rail"},
+        ErrorCase{"BadDistance",
+                  {"gtfs", "FEED", "--out", "DIR", "--join-within", "near"},
+                  "sorvela-cli: --join-within: a distance in metres, not near"},
+        ErrorCase{"MissingFeed",
+                  {"gtfs", "nowhere.zip", "--out", "DIR"},
+                  "sorvela-cli: no feed at nowhere.zip"}),
+    CaseName);
+
+}  // namespace
+}  // namespace sorvela
