@@ -444,7 +444,7 @@ TEST(VScrollBar, TakesTheFocusByTabAndTheKeysMoveItAsTheArrowsDo) {
       {Qt::Key_PageUp, 0, false},
   };
   for (const Step& step : steps) {
-    SCOPED_TRACE(QTest::toString(QKeySequence(step.key)));
+    SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
     changes.clear();
     QTest::keyClick(bar, step.key);
     EXPECT_EQ(bar->Value(), step.value);
