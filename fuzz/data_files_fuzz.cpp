@@ -1,26 +1,19 @@
-// Fuzz target: any bytes as a line, transfer and landmark file, then the linking, must neither
-// crash nor reach outside the tables.
+// Fuzz target: any bytes as the line, transfer and landmark file of a set, loaded as the
+// data-file window loads a chosen set; the tables must stay within their capacities and every
+// link must name a real station or none.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
 
-#include "core/network/cross_reference.h"
-#include "core/network/data_loading.h"
 #include "core/network/network_tables.h"
+#include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  // One network for the whole run, as the program keeps one: leftovers of earlier inputs are
-  // part of what the readings must cope with.
+  // One network for the whole run, as the program keeps one: the load empties it first.
   static const auto network = std::make_unique<sorvela::Network>();
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const sorvela::OverflowReporter ignore = [](int16_t) {};
-  if (sorvela::ReadLineFile(*network, bytes, ignore).status == sorvela::ReadStatus::kComplete &&
-      sorvela::ReadTransferFile(*network, bytes, ignore).status == sorvela::ReadStatus::kComplete) {
-    sorvela::LinkTransferPoints(*network);
-  }
-  if (sorvela::ReadLandmarkFile(*network, bytes, ignore).status == sorvela::ReadStatus::kComplete) {
-    sorvela::LinkLandmarks(*network);
-  }
+  sorvela::fuzz::LoadSetFromParts(*network, sorvela::fuzz::SplitParts(bytes, 3));
+  sorvela::fuzz::CheckNetwork(*network);
   return 0;
 }

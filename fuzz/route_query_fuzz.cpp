@@ -1,0 +1,373 @@
+// Fuzz target: a whole query as a user makes it. Over a loaded set (the sample set, or one read
+// from the rest of the input) the input's first part picks endpoints through the pickers
+// (line and station rows, landmark rows, place-name hits, the command line's place syntax) and
+// asks for searches in any route mode and count; each runs as both searches, and every found
+// route is rebuilt and listed. Each route must run from an origin candidate to a destination
+// candidate by moves to a neighbour on a line or transfers between branches of one point, and
+// list as many rows and stations as the listing rules give.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/place_syntax.h"
+#include "core/display/route_detail.h"
+#include "core/network/network_tables.h"
+#include "core/pickers/endpoint_picking.h"
+#include "core/pickers/picker_rows.h"
+#include "core/pickers/place_search.h"
+#include "core/program.h"
+#include "core/search/found_routes_view.h"
+#include "core/search/search_command.h"
+#include "core/search/search_reset.h"
+#include "fuzz_support.h"
+
+namespace {
+
+using sorvela::fuzz::Require;
+
+// The query part, read as a sequence of small choices; past its end every read gives 0.
+class Choices {
+ public:
+  explicit Choices(std::string_view bytes) : bytes_(bytes) {}
+
+  bool AtEnd() const { return bytes_.empty(); }
+
+  uint8_t Byte() {
+    if (bytes_.empty()) {
+      return 0;
+    }
+    const auto byte = static_cast<uint8_t>(bytes_.front());
+    bytes_.remove_prefix(1);
+    return byte;
+  }
+
+  // A row of a list of `count` rows, as a click can choose one; none when the list is empty.
+  std::optional<int> Row(int count) {
+    const int value = Byte() | (Byte() << 8);
+    if (count <= 0) {
+      return std::nullopt;
+    }
+    return value % count;
+  }
+
+  // A text of up to 63 bytes, its length first.
+  std::string_view Text() {
+    const std::size_t length = std::min<std::size_t>(Byte() % 64, bytes_.size());
+    const std::string_view text = bytes_.substr(0, length);
+    bytes_.remove_prefix(length);
+    return text;
+  }
+
+ private:
+  std::string_view bytes_;
+};
+
+struct Candidate {
+  int16_t line;
+  int16_t station;
+  friend bool operator==(const Candidate&, const Candidate&) = default;
+};
+
+std::vector<Candidate> Candidates(
+    const sorvela::Network& network, int16_t landmark,
+    const sorvela::Table<int16_t, sorvela::kMaxCandidates>& lines,
+    const sorvela::Table<int16_t, sorvela::kMaxCandidates>& stations) {
+  const int16_t count =
+      landmark == 0 ? 1 : network.Landmarks[static_cast<std::size_t>(landmark)].AccessCount;
+  std::vector<Candidate> candidates;
+  for (int16_t i = 1; i <= count; ++i) {
+    candidates.push_back(
+        {lines[static_cast<std::size_t>(i)], stations[static_cast<std::size_t>(i)]});
+  }
+  return candidates;
+}
+
+bool IsCandidate(const std::vector<Candidate>& candidates, const sorvela::RouteStop& stop) {
+  return std::find(candidates.begin(), candidates.end(), Candidate{stop.Line, stop.Station}) !=
+         candidates.end();
+}
+
+const sorvela::LineRecord& LineOf(const sorvela::Network& network, int16_t line) {
+  return network.Lines[static_cast<std::size_t>(line)];
+}
+
+int16_t XferPointOf(const sorvela::Network& network, const sorvela::RouteStop& stop) {
+  return LineOf(network, stop.Line).XferPoint[static_cast<std::size_t>(stop.Station)];
+}
+
+// The station a move in `direction` from `station` reaches, with the wrap of a loop line; 0 at
+// the end of a line that is no loop.
+int16_t NextOnLine(const sorvela::LineRecord& line, int16_t station, int16_t direction) {
+  const int16_t next = static_cast<int16_t>(station + direction);
+  if (next >= 1 && next <= line.StationCount) {
+    return next;
+  }
+  if (line.IsLoop == 1) {
+    return direction > 0 ? int16_t{1} : line.StationCount;
+  }
+  return 0;
+}
+
+// A transfer from `from` may reach any branch of its transfer point but its own.
+bool IsTransfer(const sorvela::Network& network, const sorvela::RouteStop& from,
+                const sorvela::RouteStop& to) {
+  const sorvela::LineRecord& line = LineOf(network, from.Line);
+  const int16_t point = line.XferPoint[static_cast<std::size_t>(from.Station)];
+  if (point == 0) {
+    return false;
+  }
+  const sorvela::TransferPointRecord& record = network.XferPoints[static_cast<std::size_t>(point)];
+  const int16_t own = line.XferSlot[static_cast<std::size_t>(from.Station)];
+  for (int16_t b = 1; b <= record.BranchCount; ++b) {
+    const auto i = static_cast<std::size_t>(b);
+    if (b != own && record.BranchLineIndex[i] == to.Line &&
+        record.BranchStationIndex[i] == to.Station) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void CheckRoute(const sorvela::Program& program, int16_t route,
+                const sorvela::RouteDetailView& view) {
+  const sorvela::Network& network = program.network;
+  const sorvela::SearchState& search = program.search;
+  const sorvela::Endpoints& endpoints = program.endpoints;
+  const sorvela::FoundRoute& found = search.FoundRoutes[static_cast<std::size_t>(route)];
+  const int16_t n = found.Depth;
+  Require(n >= 2 && n <= sorvela::kMaxRouteStops, "a route has 2 to 200 stops");
+
+  // The chain, end first, against the rebuilt stops.
+  std::vector<const sorvela::SearchRecord*> chain(static_cast<std::size_t>(n) + 1);
+  int record = found.LastRecord;
+  for (int16_t i = n; i >= 1; --i) {
+    Require(record >= 1 && record <= search.SearchRecordCount, "a chain stays in the records");
+    const sorvela::SearchRecord& r = search.SearchRecords[static_cast<std::size_t>(record)];
+    chain[static_cast<std::size_t>(i)] = &r;
+    const sorvela::RouteStop& stop = program.RoutePath[static_cast<std::size_t>(i)];
+    Require(stop.Line == r.Line && stop.Station == r.Station, "the stops are the chain's");
+    Require(stop.Line >= 1 && stop.Line <= network.LineCount && stop.Station >= 1 &&
+                stop.Station <= LineOf(network, stop.Line).StationCount,
+            "every stop is a loaded station");
+    record = std::abs(r.Parent);
+  }
+  Require(chain[1]->Parent == 0 && chain[1]->Direction == 0 && chain[1]->XferFlag == 0,
+          "a chain begins with a seed");
+
+  const sorvela::RoutePathTable& path = program.RoutePath;
+  Require(IsCandidate(Candidates(network, endpoints.OriginLandmark, endpoints.OriginLine,
+                                 endpoints.OriginStation),
+                      path[1]),
+          "a route starts at an origin candidate");
+  Require(IsCandidate(Candidates(network, endpoints.DestLandmark, endpoints.DestLine,
+                                 endpoints.DestStation),
+                      path[static_cast<std::size_t>(n)]),
+          "a route ends at a destination candidate");
+
+  for (int16_t i = 2; i <= n; ++i) {
+    const sorvela::SearchRecord& r = *chain[static_cast<std::size_t>(i)];
+    const sorvela::RouteStop& from = path[static_cast<std::size_t>(i - 1)];
+    const sorvela::RouteStop& to = path[static_cast<std::size_t>(i)];
+    if (r.XferFlag == 1) {
+      Require(r.Direction == 0 && chain[static_cast<std::size_t>(i - 1)]->XferFlag == 0,
+              "a transfer arrival stands, and was not reached by a transfer");
+      Require(IsTransfer(network, from, to), "a transfer reaches a branch of the point");
+    } else {
+      Require(r.Direction == 1 || r.Direction == -1, "a line move travels");
+      Require(to.Line == from.Line &&
+                  to.Station == NextOnLine(LineOf(network, from.Line), from.Station, r.Direction),
+              "a line move reaches the neighbour on its line");
+    }
+  }
+
+  // The change marks, the rows and the counts of the listing.
+  const auto sharesPoint = [&](int16_t a, int16_t b) {
+    const int16_t point = XferPointOf(network, path[static_cast<std::size_t>(a)]);
+    return point != 0 && point == XferPointOf(network, path[static_cast<std::size_t>(b)]);
+  };
+  const bool firstMarked = sharesPoint(1, 2);
+  const bool lastMarked = sharesPoint(n, static_cast<int16_t>(n - 1));
+  int unmarked = 0;
+  for (int16_t i = 1; i <= n; ++i) {
+    const bool marked = (i == 1 && firstMarked) || (i == n && lastMarked);
+    Require(path[static_cast<std::size_t>(i)].ChangeHere == (marked ? 1 : 0),
+            "only an end stop sharing a point with its neighbour is marked");
+    unmarked += marked ? 0 : 1;
+  }
+  const int stations = unmarked + (n == 2 && firstMarked && lastMarked ? 1 : 0);
+  const std::size_t rows = static_cast<std::size_t>(n) + (endpoints.OriginLandmark > 0 ? 1 : 0) +
+                           (endpoints.DestLandmark > 0 ? 1 : 0);
+  Require(view.rows.size() == rows, "one row per stop and per landmark endpoint");
+  Require(view.stationCount == stations, "the station count counts the unmarked stops");
+  Require(view.operatorCount >= 1 && view.operatorCount <= view.lineCount &&
+              view.lineCount <= view.stationCount,
+          "operators <= lines <= stations");
+  Require(!view.summary.empty(), "a listed route has its summary");
+}
+
+void SearchAndCheck(sorvela::Program& program, sorvela::SearchKind kind, sorvela::RouteMode mode,
+                    int16_t multiplicity) {
+  program.Multiplicity = multiplicity;
+  const sorvela::FoundRoutesView view = sorvela::RunSearchCommand(
+      program.network, program.endpoints, program.search, multiplicity, kind, mode);
+  const sorvela::SearchState& search = program.search;
+  Require(search.FoundCount >= 0 && search.FoundCount <= sorvela::kMaxFoundRoutes,
+          "at most ten routes");
+  Require(multiplicity == 0 || search.FoundCount <= multiplicity, "the quota stops a search");
+  Require(search.SearchOverflow >= sorvela::kNotCutShort &&
+              search.SearchOverflow <= sorvela::kXferRecordsFull &&
+              (kind == sorvela::SearchKind::FewestTransfers ||
+               search.SearchOverflow != sorvela::kXferRecordsFull),
+          "an overflow code of the search");
+  Require(view.rows.size() == static_cast<std::size_t>(search.FoundCount),
+          "one row per found route");
+  Require(search.FoundCount == 0 || !view.countText.empty(), "found routes are counted");
+  if (mode == sorvela::RouteMode::Single && search.FoundCount > 0) {
+    std::vector<Candidate> destinations =
+        Candidates(program.network, program.endpoints.DestLandmark, program.endpoints.DestLine,
+                   program.endpoints.DestStation);
+    std::sort(destinations.begin(), destinations.end(), [](const Candidate& a, const Candidate& b) {
+      return a.line != b.line ? a.line < b.line : a.station < b.station;
+    });
+    destinations.erase(std::unique(destinations.begin(), destinations.end()), destinations.end());
+    Require(static_cast<std::size_t>(search.FoundCount) <= destinations.size(),
+            "a single route per destination station");
+  }
+
+  for (int16_t k = 1; k <= search.FoundCount; ++k) {
+    if (kind == sorvela::SearchKind::Shortest && k > 1) {
+      Require(search.FoundRoutes[static_cast<std::size_t>(k)].Depth >=
+                  search.FoundRoutes[static_cast<std::size_t>(k - 1)].Depth,
+              "the shortest search finds routes in order of length");
+    }
+    const std::optional<sorvela::RouteDetailView> detail = sorvela::SelectFoundRoute(
+        program.network, program.endpoints, search, k - 1, program.RoutePath);
+    Require(detail.has_value(), "every found route can be shown");
+    CheckRoute(program, k, *detail);
+  }
+  Require(!sorvela::SelectFoundRoute(program.network, program.endpoints, search, search.FoundCount,
+                                     program.RoutePath),
+          "the row past the routes shows nothing");
+}
+
+// A pick as the command line makes one, through the pick state the window has.
+void PickPlace(sorvela::Program& program, const sorvela::Place& place) {
+  if (place.IsLandmark()) {
+    sorvela::PickLandmark(
+        program.endpoints, program.network, place.landmark,
+        program.network.Landmarks[static_cast<std::size_t>(place.landmark)].LandmarkName);
+  } else {
+    sorvela::PickStation(program.endpoints, program.network, place.line, place.station);
+  }
+}
+
+void RunQuery(sorvela::Program& program, Choices& choices) {
+  const sorvela::Network& network = program.network;
+  // Three search commands at most: each runs both searches and lists every route, and more
+  // in one input would only slow the run down.
+  int searches = 0;
+  std::vector<std::string> stationRows;
+  int hitRows = 0;
+  for (int action = 0; action < 16 && !choices.AtEnd(); ++action) {
+    switch (choices.Byte() % 8) {
+      case 0:
+        sorvela::AdvancePickState(program.endpoints);
+        break;
+      case 1:
+        sorvela::ClickEndpointLabel(program.endpoints, sorvela::Endpoint::kOrigin);
+        break;
+      case 2:
+        sorvela::ClickEndpointLabel(program.endpoints, sorvela::Endpoint::kDestination);
+        break;
+      case 3: {
+        // The station list shows the rows of the line clicked last, which may be an earlier one.
+        if (const std::optional<int> lineRow = choices.Row(network.LineCount)) {
+          stationRows = sorvela::ClickLineRow(program.endpoints, network, *lineRow)
+                            .value_or(std::vector<std::string>{});
+        }
+        if (const std::optional<int> row = choices.Row(static_cast<int>(stationRows.size()))) {
+          sorvela::ClickStationRow(program.endpoints, network, *row);
+        }
+        break;
+      }
+      case 4:
+        if (const std::optional<int> row = choices.Row(network.LandmarkCount)) {
+          sorvela::ClickLandmarkRow(program.endpoints, network, *row);
+        }
+        break;
+      case 5: {
+        // The hit list always has a row: " ありません " when there are no hits.
+        const std::string_view text = choices.Text();
+        const sorvela::PlaceSearchOutcome outcome =
+            sorvela::SearchPlaceNames(program.places, network, text, {});
+        if (!outcome.overflowed) {
+          hitRows = static_cast<int>(outcome.rows.size());
+        }
+        if (const std::optional<int> row = choices.Row(hitRows)) {
+          sorvela::ClickPlaceHitRow(program.endpoints, network, program.places, *row);
+        }
+        break;
+      }
+      case 6: {
+        const sorvela::PlaceLookup lookup = sorvela::ResolvePlace(network, choices.Text());
+        if (lookup.place) {
+          PickPlace(program, *lookup.place);
+        }
+        break;
+      }
+      case 7: {
+        const auto mode = static_cast<sorvela::RouteMode>(choices.Byte() % 4);
+        const auto multiplicity = static_cast<int16_t>(choices.Byte() % 11);
+        if (++searches > 3) {
+          break;
+        }
+        SearchAndCheck(program, sorvela::SearchKind::Shortest, mode, multiplicity);
+        SearchAndCheck(program, sorvela::SearchKind::FewestTransfers, mode, multiplicity);
+        // The search command closes the pickers; their lists are empty until opened again.
+        stationRows.clear();
+        hitRows = 0;
+        break;
+      }
+    }
+  }
+  if (searches == 0) {
+    SearchAndCheck(program, sorvela::SearchKind::Shortest, sorvela::RouteMode::Single, 1);
+    SearchAndCheck(program, sorvela::SearchKind::FewestTransfers, sorvela::RouteMode::Single, 1);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  // One program state for each kind of set, kept for the whole run as the program keeps its
+  // own; what the input does not choose is brought back to a start first.
+  static const auto sample = [] {
+    auto program = std::make_unique<sorvela::Program>();
+    sorvela::fuzz::LoadSampleSet(program->network);
+    return program;
+  }();
+  static const auto loaded = std::make_unique<sorvela::Program>();
+
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  std::vector<std::string_view> parts = sorvela::fuzz::SplitParts(bytes, 4);
+  Choices choices(parts.front());
+  sorvela::Program* program = sample.get();
+  if (parts.size() > 1) {
+    parts.erase(parts.begin());
+    sorvela::fuzz::LoadSetQuickly(loaded->network, parts);
+    program = loaded.get();
+  } else {
+    // The marks of the last search would carry into a search in no route mode.
+    sorvela::ResetSearch(program->network, program->search, sorvela::RouteMode::Single, 1);
+  }
+  program->endpoints = {};
+  program->places.PlaceHitCount = 0;
+  RunQuery(*program, choices);
+  return 0;
+}
