@@ -12,10 +12,12 @@
 
 namespace {
 
-// Arguments that would point the program at another directory or line file: anything else on
-// this machine (a device that never ends, say) is no part of what is fuzzed here.
-bool NamesAnotherSet(std::string_view arg) {
-  return arg.starts_with("--dir") || arg.starts_with("--eki");
+// Arguments that would have the program read or write files elsewhere on this machine: another
+// directory or line file (a device that never ends, say), or the import, which reads a feed and
+// writes a set. They are no part of what is fuzzed here, the answers over one set.
+bool ReachesOtherFiles(std::string_view arg) {
+  return arg.starts_with("--dir") || arg.starts_with("--eki") || arg.starts_with("--out") ||
+         arg == "import";
 }
 
 }  // namespace
@@ -26,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   while (args.size() < 34) {
     const std::size_t end = bytes.find('\0');
     const std::string_view arg = bytes.substr(0, end);
-    if (!NamesAnotherSet(arg)) {
+    if (!ReachesOtherFiles(arg)) {
       args.emplace_back(arg);
     }
     if (end == std::string_view::npos) {
