@@ -18,7 +18,7 @@ namespace {
 constexpr int kRoutes = 150;
 constexpr int kStationsPerRoute = 20;
 constexpr int kTripsPerRoute = 34;  // 150 x 34 x 20 = 102 000 stop times
-constexpr int kHubs = 80;           // stations that several routes share
+constexpr int kHubs = 79;  // stations that several routes share; prime, so that all are linked
 
 constexpr std::array<std::string_view, 12> kFirst = {"東", "西", "南", "北", "新", "本",
                                                      "上", "下", "中", "大", "小", "若"};
