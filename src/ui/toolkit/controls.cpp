@@ -11,6 +11,8 @@
 #include <QStyleOptionViewItem>
 #include <algorithm>
 
+#include "ui/toolkit/form_window.h"
+
 namespace sorvela {
 
 namespace {
@@ -412,9 +414,12 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
 void ListBox::KeyboardClick() {
   QWidget* own = window();
   const bool wasActive = own->isActiveWindow();
-  emit Click();
-  // A window that the Click showed came to the front; the user is still moving through these
-  // rows. A handler that unloaded this window has hidden it (it is deleted later).
+  {
+    const FocusStays stays;
+    emit Click();
+  }
+  // Where the platform activates every window it shows, the focus comes back. A handler that
+  // unloaded this window has hidden it (it is deleted later).
   if (wasActive && own->isVisible()) {
     own->activateWindow();
   }

@@ -30,6 +30,14 @@ void FormSlotBase::Present() {
   if (window_ == nullptr) {
     return;  // its Load unloaded it again
   }
+  if (FocusStays::Held()) {
+    // Asked of the window manager as the window maps, so that it does not give it the focus.
+    window_->setAttribute(Qt::WA_ShowWithoutActivating);
+    window_->show();
+    window_->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    window_->raise();
+    return;
+  }
   window_->show();
   window_->raise();
   window_->activateWindow();

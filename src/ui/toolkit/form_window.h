@@ -26,6 +26,21 @@ struct WindowDesign {
   bool escapeCloses = true;  // Escape closes it as its close box does; not the main window
 };
 
+// While one exists, a window that is shown comes to the front without taking the focus from the
+// window the user is working in: a list that the user moves through with the keys.
+class FocusStays {
+ public:
+  FocusStays() { ++holds_; }
+  ~FocusStays() { --holds_; }
+  FocusStays(const FocusStays&) = delete;
+  FocusStays& operator=(const FocusStays&) = delete;
+
+  static bool Held() { return holds_ > 0; }
+
+ private:
+  static inline int holds_ = 0;
+};
+
 // A top-level window without owner, created by its slot (see form_slot.h), never directly.
 // A window class builds its controls in its constructor, which takes (Program&, Forms&), and
 // puts what must happen once the design stands into Load():
