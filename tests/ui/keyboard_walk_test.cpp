@@ -74,8 +74,19 @@ class KeyboardSession {
 
   void SwitchTo(QWidget* window) {
     window->activateWindow();
-    LetEventsRun();
-    ASSERT_EQ(QApplication::activeWindow(), window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }));
+  }
+
+  // On a real display a window that a command opens takes the focus once the X server has
+  // mapped it, a moment after the key; the user waits for it to come up.
+  [[nodiscard]] bool FocusComesTo(QWidget* control) const {
+    return QTest::qWaitFor([&] { return Focus() == control; });
+  }
+
+  // Lets a window that was shown come up on the screen, with whatever focus change that brings.
+  static void LetItComeUp(QWidget* window) {
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    QTest::qWait(100);
   }
 
   static std::string Clipboard() { return ToUtf8(QGuiApplication::clipboard()->text()); }
@@ -110,17 +121,18 @@ TEST(KeyboardWalk, FromTheRouteCountToACopiedRoute) {
   ASSERT_NO_FATAL_FAILURE(session.Press(Qt::Key_Space));
   ASSERT_TRUE(forms.Form2.IsLoaded());
   Form2& lines = *forms.Form2.Loaded();
-  EXPECT_EQ(session.Focus(), lines.List1);
+  EXPECT_TRUE(session.FocusComesTo(lines.List1));
   ExpectDesigned(*forms.Form4.Loaded(), {4776, 1476, 3456, 1752});
   // The design cuts the longer line names of the sample short.
   ExpectWidenedToItsRows(lines, {1800, 5664, 2508, 2964}, *lines.List1);
   ASSERT_NO_FATAL_FAILURE(session.Press(Qt::Key_Down, Qt::NoModifier, 8));
   EXPECT_EQ(lines.List1->Item(lines.List1->ListIndex()), "瑞波市交通局  椿線");
-  EXPECT_EQ(session.Focus(), lines.List1);
   ASSERT_TRUE(forms.Form3.IsLoaded());
+  KeyboardSession::LetItComeUp(forms.Form3.Loaded());
+  EXPECT_EQ(session.Focus(), lines.List1);
   ASSERT_NO_FATAL_FAILURE(session.Press(Qt::Key_Return));
   Form3& stations = *forms.Form3.Loaded();
-  EXPECT_EQ(session.Focus(), stations.List1);
+  EXPECT_TRUE(session.FocusComesTo(stations.List1));
   ExpectDesigned(stations, {4788, 3816, 2856, 3552});
   ASSERT_NO_FATAL_FAILURE(session.Press(Qt::Key_Down, Qt::NoModifier, 8));
   Form4& endpoints = *forms.Form4.Loaded();
@@ -131,7 +143,7 @@ TEST(KeyboardWalk, FromTheRouteCountToACopiedRoute) {
   ASSERT_NO_FATAL_FAILURE(session.TabTo(main.Command2));
   ASSERT_NO_FATAL_FAILURE(session.Press(Qt::Key_Space));
   ASSERT_TRUE(forms.Form8.IsLoaded());
-  EXPECT_EQ(session.Focus(), forms.Form8.Loaded()->List1);
+  EXPECT_TRUE(session.FocusComesTo(forms.Form8.Loaded()->List1));
   ExpectDesigned(*forms.Form8.Loaded(), {1092, 5616, 3480, 2616});
   ASSERT_NO_FATAL_FAILURE(session.Press(Qt::Key_Down, Qt::NoModifier, 7));
   EXPECT_EQ(endpoints.Label2->Caption(), "瑞波港水族館");
@@ -142,11 +154,12 @@ TEST(KeyboardWalk, FromTheRouteCountToACopiedRoute) {
   ASSERT_NO_FATAL_FAILURE(session.Press(Qt::Key_Space));
   ASSERT_TRUE(forms.Form6.IsLoaded());
   Form6& found = *forms.Form6.Loaded();
-  EXPECT_EQ(session.Focus(), found.List1);
+  ASSERT_TRUE(session.FocusComesTo(found.List1));
   ExpectDesigned(found, {2532, 3792, 2328, 2820});
   ASSERT_NO_FATAL_FAILURE(session.Press(Qt::Key_Down));
   ASSERT_TRUE(forms.Form5.IsLoaded());
   Form5& detail = *forms.Form5.Loaded();
+  KeyboardSession::LetItComeUp(&detail);
   ExpectDesigned(detail, {5160, 3780, 3540, 4104});
   ASSERT_NO_FATAL_FAILURE(session.Press(Qt::Key_Down));
   EXPECT_EQ(found.List1->ListIndex(), 1);
@@ -163,7 +176,7 @@ TEST(KeyboardWalk, FromTheRouteCountToACopiedRoute) {
 
   ASSERT_NO_FATAL_FAILURE(session.Press(Qt::Key_Enter));
   ASSERT_EQ(forms.Form5.Loaded(), &detail);
-  EXPECT_EQ(session.Focus(), detail.List1);
+  EXPECT_TRUE(session.FocusComesTo(detail.List1));
   ASSERT_NO_FATAL_FAILURE(session.Press(Qt::Key_C, Qt::ControlModifier));
   EXPECT_EQ(session.Clipboard(),
             "     瑞波市交通局  椿線  白鳥\n"
