@@ -17,11 +17,7 @@
 namespace sorvela {
 
 FormWindow::FormWindow(Program& program, Forms& forms)
-    : QWidget(nullptr), program_(program), forms_(forms) {
-  // The style marks the focused control only once the Tab key has moved the focus in a window;
-  // a window opened from the keyboard shows where the keys go from the start.
-  setAttribute(Qt::WA_KeyboardFocusChange);
-}
+    : QWidget(nullptr), program_(program), forms_(forms) {}
 
 FormWindow::~FormWindow() = default;
 
@@ -145,6 +141,9 @@ void FormWindow::showEvent(QShowEvent* event) {
   if (fitPending_) {
     FitToRows();
   }
+  // The style marks the focused control only once the Tab key has moved the focus in a window;
+  // a window opened from the keyboard shows where the keys go from the start.
+  setAttribute(Qt::WA_KeyboardFocusChange);
   QWidget::showEvent(event);
   displayed_ = true;
 }

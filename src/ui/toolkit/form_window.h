@@ -23,7 +23,7 @@ struct WindowDesign {
   bool minimiseButton = false;
   bool maximiseButton = false;
   bool sizable = false;      // the user may drag the border
-  bool escapeCloses = true;  // Escape closes it as its close box does; not the main window
+  bool escapeCloses = true;  // Escape closes it as its close box does (false: the main window)
 };
 
 // While one exists, a window that is shown comes to the front without taking the focus from the

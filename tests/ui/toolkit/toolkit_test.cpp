@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QImage>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -584,6 +585,20 @@ TEST_F(WindowKeys, EscapeUnloadsASmallWindowAndNotOneDesignedToStay) {
   QTest::keyClick(&main.Show(), Qt::Key_Escape);
   EXPECT_TRUE(main.IsLoaded());
   main.Unload();
+}
+
+// The style marks the focus only once a key has moved it; a new window marks it at once.
+TEST_F(WindowKeys, AWindowJustOpenedShowsWhereTheFocusIs) {
+  FormSlot<ProbeWindow> probes{*program, forms};
+  ProbeWindow& window = probes.Show();
+  window.activateWindow();
+  QCoreApplication::processEvents();
+  window.Command1->setFocus(Qt::ActiveWindowFocusReason);
+  ASSERT_TRUE(window.Command1->hasFocus());
+  const QImage focused = window.Command1->grab().toImage();
+  window.Command1->clearFocus();
+  EXPECT_NE(focused, window.Command1->grab().toImage());
+  probes.Unload();
 }
 
 TEST_F(WindowKeys, TheCopyShortcutInAListCopiesWhatTheWindowGives) {
