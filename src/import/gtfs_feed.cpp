@@ -135,9 +135,10 @@ FeedReading ReadFeed(const FeedSource& source, const RouteChoice& choice, bool n
               ++feed.skippedByChoice;
               return;
             }
-            // A feed of one agency may leave agency_id out.
+            // A feed of one agency may leave agency_id out, in either table.
             auto found = agencyIndex.find(agency);
-            if (found == agencyIndex.end() && agency.empty() && feed.agencies.size() == 1) {
+            if (found == agencyIndex.end() && feed.agencies.size() == 1 &&
+                (agency.empty() || feed.agencies.front().id.empty())) {
               found = agencyIndex.begin();
             }
             if (found == agencyIndex.end()) {

@@ -178,6 +178,21 @@ TEST(Feeds, AreZipsDirectoriesOrZipsOfAFolder) {
   }
 }
 
+TEST(Agencies, OfAFeedOfOneMayGoWithoutId) {
+  for (const char* routes : {"R1,,本線,,2\n", "R1,K,本線,,2\n"}) {
+    TempDir dir;
+    MiniFeed feed;
+    feed.agency =
+        "agency_name,agency_url,agency_timezone\nこもれび交通,https://k.example/,Asia/Tokyo\n";
+    feed.routes = routes;
+    feed.stops = "a,あさひ,,,\nm,みどり,,,\n";
+    feed.trips = {{"R1", {"a", "m"}}};
+    const ImportReport report = Import(dir, feed);
+    ASSERT_EQ(report.status, kImportDone) << report.error;
+    EXPECT_EQ(testing::ReadWritten(dir.path() / "out").eki, "こもれび交通,本線,あさひ,みどり,/\n");
+  }
+}
+
 TEST(LineNames, OfTwoRoutesOfOneNameAreToldApartByTheRoute) {
   TempDir dir;
   MiniFeed feed;
