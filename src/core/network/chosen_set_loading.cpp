@@ -1,6 +1,10 @@
 // Replacing the loaded network by a set the user chose.
 #include "core/network/chosen_set_loading.h"
 
+#include <memory>
+#include <new>
+#include <utility>
+
 namespace sorvela {
 namespace {
 
@@ -56,22 +60,30 @@ void InitData(Network& network) {
 
 LoadResult LoadChosenSet(Network& network, const std::filesystem::path& directory,
                          std::string_view lineFileName, const OverflowReporter& report) {
-  InitData(network);
-  const LoadResult result = LoadFileSet(network, directory, lineFileName, report);
-  if (!result.complete) {
-    // The tables of the file where loading stopped, and of those after it, were emptied and not
-    // refilled: a count kept from the previous set would point at empty records (lines without
-    // names that still have stations, say), so those counts are 0.
-    switch (result.stoppedIn) {
-      case DataFile::kLineFile:
-        network.LineCount = 0;
-        [[fallthrough]];
-      case DataFile::kTransferFile:
-        network.XferPointCount = 0;
-        [[fallthrough]];
-      case DataFile::kLandmarkFile:
-        network.LandmarkCount = 0;
-    }
+  // The new set goes into tables of its own, as InitData would leave the loaded ones, and takes
+  // their place only once it has been read whole: a set that fails to load costs nothing.
+  std::unique_ptr<Network> chosen;
+  try {
+    chosen = std::make_unique<Network>();
+  } catch (const std::bad_alloc&) {
+    return LoadResult{.complete = false,
+                      .stoppedIn = DataFile::kLineFile,
+                      .unreadable = true,
+                      .fileError = FileError::kOutOfMemory,
+                      .fileSize = 0,
+                      .reading = {},
+                      .path = directory / lineFileName};
+  }
+  for (int16_t line = 1; line <= kMaxLines; ++line) {
+    chosen->Lines[line].StationCount = network.Lines[line].StationCount;
+  }
+  chosen->LineCount = network.LineCount;
+  chosen->XferPointCount = network.XferPointCount;
+  chosen->LandmarkCount = network.LandmarkCount;
+
+  const LoadResult result = LoadFileSet(*chosen, directory, lineFileName, report);
+  if (result.complete) {
+    network = std::move(*chosen);
   }
   return result;
 }

@@ -1,4 +1,4 @@
-// Replacing the loaded network by a set the user chose: emptying the tables, then loading.
+// Replacing the loaded network by a set the user chose, once the whole set has been read.
 #pragma once
 
 #include <filesystem>
@@ -15,9 +15,10 @@ namespace sorvela {
 // table counts, which only a reading that reaches the end of its file sets again.
 void InitData(Network& network);
 
-// The data-file window's load: InitData, then the set of `lineFileName` (taken as typed, even
-// empty) from `directory`. After a failure the files read to their end stay loaded and the
-// others count as empty: their tables were emptied, so their counts are 0.
+// The data-file window's load: the set of `lineFileName` (taken as typed, even empty) from
+// `directory` in place of `network`, which ends as InitData and then the load would leave it.
+// The set is read into tables of its own first: when any of its files fails to load, `network`
+// is left exactly as it was. Only while loading is there a second network, on the heap.
 LoadResult LoadChosenSet(Network& network, const std::filesystem::path& directory,
                          std::string_view lineFileName, const OverflowReporter& report);
 

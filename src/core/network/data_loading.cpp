@@ -1,9 +1,14 @@
 // Loading a file set into the network tables: the three readings and the start-up load.
 #include "core/network/data_loading.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <cstdio>
-#include <memory>
+#include <cerrno>
+#include <exception>
+#include <new>
 #include <system_error>
 
 #include "core/network/cross_reference.h"
@@ -243,41 +248,131 @@ std::filesystem::path FindDataFile(const std::filesystem::path& directory, std::
   if (fs::exists(exact, error)) {
     return exact;
   }
+  // A name typed as a path is looked for in the directory its path leads to.
+  const fs::path folder = exact.parent_path();
+  const std::string leaf = exact.filename().native();
   // Of several names that differ only in case, take the first in byte order, whatever order the
   // directory lists them in.
   std::optional<fs::path> found;
-  fs::directory_iterator entry(directory.empty() ? fs::path(".") : directory, error);
+  fs::directory_iterator entry(folder.empty() ? fs::path(".") : folder, error);
   for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
     const fs::path candidate = entry->path().filename();
-    if (EqualIgnoringAsciiCase(candidate.native(), name) && (!found || candidate < *found)) {
+    if (EqualIgnoringAsciiCase(candidate.native(), leaf) && (!found || candidate < *found)) {
       found = candidate;
     }
   }
-  return found ? directory / *found : exact;
+  return found ? folder / *found : exact;
 }
 
-std::optional<std::string> ReadDataFileBytes(const std::filesystem::path& directory,
-                                             std::string_view name) {
-  const std::filesystem::path path = FindDataFile(directory, name);
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                             &std::fclose);
-  if (!file) {
-    return std::nullopt;
+namespace {
+
+FileError OpenError(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return FileError::kNotFound;
+    case EACCES:
+    case EPERM:
+      return FileError::kNoPermission;
+    case EISDIR:
+      return FileError::kDirectory;
+    case ENXIO:  // a socket, or a device without its driver
+    case ENODEV:
+      return FileError::kNotRegularFile;
+    case ENOMEM:
+      return FileError::kOutOfMemory;
+    default:
+      return FileError::kReadError;
   }
-  // One read of the size the file has now, then on to its real end in case it has grown.
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  std::string bytes(error ? 0 : static_cast<std::size_t>(size), '\0');
-  std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file.get());
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) {
+      ::close(fd_);
+    }
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int Get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Reads `fd` to its end into `content.bytes`, which holds room for the size the file had when
+// it was opened; a file that has grown since is read on, up to the limit.
+void ReadToEnd(int fd, DataFileContent& content) {
+  std::string& bytes = content.bytes;
+  std::size_t got = 0;
+  for (;;) {
+    if (got == bytes.size()) {
+      if (got > kMaxDataFileBytes) {
+        content.error = FileError::kTooLarge;
+        content.size = got;
+        return;
+      }
+      bytes.resize(std::min<std::size_t>(got + got / 2 + 4096, kMaxDataFileBytes + 1));
+    }
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      content.error = errno == ENOMEM ? FileError::kOutOfMemory : FileError::kReadError;
+      return;
+    }
+    if (n == 0) {
+      break;
+    }
+    got += static_cast<std::size_t>(n);
+  }
   bytes.resize(got);
-  char buffer[1 << 14];
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-    bytes.append(buffer, got);
+  content.size = got;
+}
+
+}  // namespace
+
+DataFileContent ReadDataFile(const std::filesystem::path& path) noexcept {
+  DataFileContent content;
+  // Without O_NONBLOCK, opening a FIFO waits until someone writes to it.
+  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (file.Get() < 0) {
+    content.error = OpenError(errno);
+    return content;
   }
-  if (std::ferror(file.get()) != 0) {
-    return std::nullopt;
+  struct stat status {};
+  if (::fstat(file.Get(), &status) != 0) {
+    content.error = FileError::kReadError;
+    return content;
   }
-  return bytes;
+  if (S_ISDIR(status.st_mode)) {
+    content.error = FileError::kDirectory;
+    return content;
+  }
+  // A device such as /dev/zero never ends, a FIFO may wait: only regular files are read.
+  if (!S_ISREG(status.st_mode)) {
+    content.error = FileError::kNotRegularFile;
+    return content;
+  }
+  content.size = static_cast<std::uintmax_t>(status.st_size);
+  if (content.size > kMaxDataFileBytes) {
+    content.error = FileError::kTooLarge;
+    return content;
+  }
+  try {
+    // One byte more than the file has, so that its end is seen without growing the buffer.
+    content.bytes.resize(static_cast<std::size_t>(content.size) + 1);
+    ReadToEnd(file.Get(), content);
+  } catch (const std::bad_alloc&) {
+    content.error = FileError::kOutOfMemory;
+  }
+  if (content.error != FileError::kNone) {
+    std::string().swap(content.bytes);
+  }
+  return content;
 }
 
 }  // namespace sorvela
@@ -286,9 +381,11 @@ namespace sorvela {
 namespace {
 
 std::string SiblingFileName(std::string_view lineFileName, std::string_view extension) {
-  const std::size_t dot = lineFileName.find('.');
-  std::string name(dot == std::string_view::npos ? std::string_view{}
-                                                 : lineFileName.substr(0, dot + 1));
+  // The directory part stays as it is: a dot in it is no part of the base name.
+  const std::size_t slash = lineFileName.rfind('/');
+  const std::size_t leaf = slash == std::string_view::npos ? 0 : slash + 1;
+  const std::size_t dot = lineFileName.find('.', leaf);
+  std::string name(lineFileName.substr(0, dot == std::string_view::npos ? leaf : dot + 1));
   name += extension;
   return name;
 }
@@ -308,40 +405,72 @@ LoadResult LoadFileSet(Network& network, const std::filesystem::path& directory,
                        const LoadWatch& watch) {
   using Reading =
       ReadResult (*)(Network&, std::string_view, const OverflowReporter&, const StoreObserver&);
+  DataFile current = DataFile::kLineFile;
+  std::filesystem::path path;
+  const auto unreadable = [&](FileError error, std::uintmax_t size) {
+    return LoadResult{.complete = false,
+                      .stoppedIn = current,
+                      .unreadable = true,
+                      .fileError = error,
+                      .fileSize = size,
+                      .reading = {},
+                      .path = path};
+  };
   // One file: its bytes, its reading, and a result when the load must stop there.
   const auto load = [&](DataFile file, const std::string& name,
                         Reading read) -> std::optional<LoadResult> {
-    const std::optional<std::string> bytes = ReadDataFileBytes(directory, name);
-    if (!bytes) {
-      return LoadResult{.complete = false, .stoppedIn = file, .unreadable = true, .reading = {}};
+    current = file;
+    if (name.empty()) {
+      path = directory;
+      return unreadable(FileError::kNoName, 0);
+    }
+    path = FindDataFile(directory, name);
+    DataFileContent content = ReadDataFile(path);
+    if (content.error != FileError::kNone) {
+      return unreadable(content.error, content.size);
     }
     if (watch.reading) {
-      watch.reading(file, name, *bytes);
+      watch.reading(file, name, content.bytes);
     }
     StoreObserver observe;
     if (watch.stored) {
       observe = [&](const StoredAt& at) { watch.stored(file, at); };
     }
-    const ReadResult result = read(network, *bytes, report, observe);
+    const ReadResult result = read(network, content.bytes, report, observe);
     if (result.status != ReadStatus::kComplete) {
-      return LoadResult{
-          .complete = false, .stoppedIn = file, .unreadable = false, .reading = result};
+      return LoadResult{.complete = false,
+                        .stoppedIn = file,
+                        .unreadable = false,
+                        .fileError = FileError::kNone,
+                        .fileSize = 0,
+                        .reading = result,
+                        .path = path};
     }
     return std::nullopt;
   };
 
-  if (auto stop = load(DataFile::kLineFile, std::string(lineFileName), ReadLineFile)) {
-    return *stop;
+  // Whatever the reading or a watcher throws ends the load where it was, as a file that could not
+  // be read does; the tables keep what was stored so far.
+  try {
+    if (auto stop = load(DataFile::kLineFile, std::string(lineFileName), ReadLineFile)) {
+      return *stop;
+    }
+    if (auto stop =
+            load(DataFile::kTransferFile, TransferFileName(lineFileName), ReadTransferFile)) {
+      return *stop;
+    }
+    LinkTransferPoints(network);
+    network.LandmarkCount = 0;
+    if (auto stop =
+            load(DataFile::kLandmarkFile, LandmarkFileName(lineFileName), ReadLandmarkFile)) {
+      return *stop;
+    }
+    LinkLandmarks(network);
+  } catch (const std::bad_alloc&) {
+    return unreadable(FileError::kOutOfMemory, 0);
+  } catch (const std::exception&) {
+    return unreadable(FileError::kReadError, 0);
   }
-  if (auto stop = load(DataFile::kTransferFile, TransferFileName(lineFileName), ReadTransferFile)) {
-    return *stop;
-  }
-  LinkTransferPoints(network);
-  network.LandmarkCount = 0;
-  if (auto stop = load(DataFile::kLandmarkFile, LandmarkFileName(lineFileName), ReadLandmarkFile)) {
-    return *stop;
-  }
-  LinkLandmarks(network);
   return {};
 }
 

@@ -61,20 +61,46 @@ ReadResult ReadLandmarkFile(Network& network, std::string_view bytes,
                             const OverflowReporter& report, const StoreObserver& observe = {});
 
 // The data file `name` in `directory`; when no file has exactly that name, the one whose name
-// differs only in the case of its letters (NUVA.CHG finds nuva.chg).
+// differs only in the case of its letters (NUVA.CHG finds nuva.chg). A name with a "/" is a path
+// from `directory`, its last part looked for in the directory it names.
 std::filesystem::path FindDataFile(const std::filesystem::path& directory, std::string_view name);
 
-// The whole content of the file `name` in `directory`, found as FindDataFile finds it; nullopt
-// when it does not exist or cannot be read.
-std::optional<std::string> ReadDataFileBytes(const std::filesystem::path& directory,
-                                             std::string_view name);
+// Why a data file was not read.
+enum class FileError : int8_t {
+  kNone,
+  kNoName,          // the name is empty
+  kNotFound,        // no file of that name
+  kNoPermission,    // this user may not read it
+  kDirectory,       // a directory
+  kNotRegularFile,  // a FIFO, a device or a socket: reading one may wait for ever or never end
+  kTooLarge,        // more than kMaxDataFileBytes
+  kReadError,       // it could not be opened or read for another reason (an I/O error, say)
+  kOutOfMemory,     // there was no memory for it, or for what its reading stores
+};
+
+// Far above any set that fits the tables (a full one is under 2 MB); a larger file is refused
+// before a byte of it is read.
+inline constexpr std::uintmax_t kMaxDataFileBytes = std::uintmax_t{64} << 20;
+
+// The content of a data file, or why there is none.
+struct DataFileContent {
+  FileError error = FileError::kNone;
+  std::uintmax_t size = 0;  // the file's size in bytes, once known (kTooLarge: how large)
+  std::string bytes;
+};
+
+// Reads the regular file at `path` whole. It is opened without waiting and looked at before
+// anything is read, so a FIFO or a device is refused at once, and so is a file larger than
+// kMaxDataFileBytes; the memory taken is the file's size. Throws nothing.
+DataFileContent ReadDataFile(const std::filesystem::path& path) noexcept;
 
 // The files of one set, in the order they are loaded.
 enum class DataFile : int8_t { kLineFile, kTransferFile, kLandmarkFile };
 
-// The transfer and landmark file of the set whose line file is `lineFileName`: the name up to
-// and including its first ".", then "CHG" or "LND" (a.b.eki gives a.CHG); a name without a "."
-// gives "CHG" and "LND" themselves.
+// The transfer and landmark file of the set whose line file is `lineFileName`: its last path
+// part up to and including its first ".", then "CHG" or "LND", in the same directory
+// (a.b.eki gives a.CHG, v1.2/x.eki gives v1.2/x.CHG); a last part without a "." gives "CHG"
+// and "LND" themselves.
 std::string TransferFileName(std::string_view lineFileName);
 std::string LandmarkFileName(std::string_view lineFileName);
 
@@ -83,7 +109,10 @@ struct LoadResult {
   bool complete = true;                      // every file read to its end and linked
   DataFile stoppedIn = DataFile::kLineFile;  // otherwise, the file where loading stopped,
   bool unreadable = false;                   // because it could not be opened or read,
+  FileError fileError = FileError::kNone;    //   for this reason,
+  std::uintmax_t fileSize = 0;               //   (kTooLarge: its size)
   ReadResult reading;                        // or else how its reading ended
+  std::filesystem::path path;                // the file where loading stopped, as looked for
 };
 
 // Optional watchers of a load, for tools that report on a data set.
@@ -101,7 +130,8 @@ inline constexpr std::string_view kDefaultLineFileName = "NUVA.EKI";
 // the empty tables) and as the data-file window does once it has emptied the tables: the line file,
 // the transfer file and its linking, then LandmarkCount 0, the landmark file and its linking. Stops
 // at the first failure, keeping what was stored so far; exceeded capacities are reported through
-// `report` as they happen.
+// `report` as they happen. Throws nothing: running out of memory stops the load as an unreadable
+// file does.
 LoadResult LoadFileSet(Network& network, const std::filesystem::path& directory,
                        std::string_view lineFileName, const OverflowReporter& report,
                        const LoadWatch& watch = {});

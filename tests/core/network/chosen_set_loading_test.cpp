@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -117,21 +118,41 @@ struct ChosenSetCase {
   std::vector<std::pair<const char*, const char*>> files;  // name, content
   const char* typed;                                       // the line file's name as typed
   bool slashAfterDirectory;                                // the directory ends with "/"
-  int16_t lineCount;
-  int16_t xferPointCount;
-  int16_t landmarkCount;
-  const char* line1Operator;
-  const char* line3Operator;  // a line of the old network beyond the new one's two
-  int16_t point1Branches;
-  int16_t landmark1Access;
+  bool loads;  // else the network stays exactly as it was
 };
+
+// Every field of two networks, entry 0 included.
+bool SameNetwork(const Network& a, const Network& b) {
+  const auto sameLine = [](const LineRecord& x, const LineRecord& y) {
+    return x.OperatorName == y.OperatorName && x.LineName == y.LineName &&
+           x.StationName == y.StationName && x.XferPoint == y.XferPoint &&
+           x.XferSlot == y.XferSlot && x.Mark == y.Mark && x.IsLoop == y.IsLoop &&
+           x.StationCount == y.StationCount;
+  };
+  const auto samePoint = [](const TransferPointRecord& x, const TransferPointRecord& y) {
+    return x.BranchOperator == y.BranchOperator && x.BranchLine == y.BranchLine &&
+           x.BranchStation == y.BranchStation && x.BranchLineIndex == y.BranchLineIndex &&
+           x.BranchStationIndex == y.BranchStationIndex && x.BranchCount == y.BranchCount;
+  };
+  const auto sameLandmark = [](const LandmarkRecord& x, const LandmarkRecord& y) {
+    return x.LandmarkName == y.LandmarkName && x.AccessOperator == y.AccessOperator &&
+           x.AccessLine == y.AccessLine && x.AccessStation == y.AccessStation &&
+           x.AccessLineIndex == y.AccessLineIndex && x.AccessStationIndex == y.AccessStationIndex &&
+           x.AccessCount == y.AccessCount;
+  };
+  return std::equal(a.Lines.begin(), a.Lines.end(), b.Lines.begin(), sameLine) &&
+         std::equal(a.XferPoints.begin(), a.XferPoints.end(), b.XferPoints.begin(), samePoint) &&
+         std::equal(a.Landmarks.begin(), a.Landmarks.end(), b.Landmarks.begin(), sameLandmark) &&
+         a.LineCount == b.LineCount && a.XferPointCount == b.XferPointCount &&
+         a.LandmarkCount == b.LandmarkCount;
+}
 
 class LoadChosenSetTest : public ::testing::TestWithParam<ChosenSetCase> {};
 
-// The counts of the files read to their end are new, the others 0: their tables were emptied
-// (regression: the previous set's counts were kept over empty records); whatever was not read
-// again is empty, but for StationCount.
-TEST_P(LoadChosenSetTest, EmptiesThenLoads) {
+// A set that loads whole replaces the network as InitData and the load would leave it: the new
+// set, and beyond it empty entries that keep only their StationCount. A set that fails anywhere
+// (regression: the tables were emptied and partly refilled) changes nothing at all.
+TEST_P(LoadChosenSetTest, ReplacesTheNetworkOnlyWithAWholeSet) {
   const ChosenSetCase& c = GetParam();
   TempDir old;
   old.WriteCp932("NUVA.EKI", kExampleLines);
@@ -141,6 +162,7 @@ TEST_P(LoadChosenSetTest, EmptiesThenLoads) {
   LoadFileSet(*network, old.path(), kDefaultLineFileName, {});
   ASSERT_EQ(network->LineCount, 3);
   network->Lines[1].Mark[1] = 2;  // left by a search
+  const auto before = std::make_unique<Network>(*network);
 
   TempDir chosen;
   for (const auto& [name, content] : c.files) {
@@ -149,19 +171,27 @@ TEST_P(LoadChosenSetTest, EmptiesThenLoads) {
   const std::filesystem::path directory =
       c.slashAfterDirectory ? std::filesystem::path(chosen.path().string() + "/") : chosen.path();
   std::vector<int16_t> reported;
-  LoadChosenSet(*network, directory, c.typed, [&](int16_t code) { reported.push_back(code); });
+  const LoadResult result =
+      LoadChosenSet(*network, directory, c.typed, [&](int16_t code) { reported.push_back(code); });
 
   EXPECT_TRUE(reported.empty());
-  EXPECT_EQ(network->LineCount, c.lineCount);
-  EXPECT_EQ(network->XferPointCount, c.xferPointCount);
-  EXPECT_EQ(network->LandmarkCount, c.landmarkCount);
-  EXPECT_EQ(network->Lines[1].OperatorName, c.line1Operator);
+  EXPECT_EQ(result.complete, c.loads);
+  if (!c.loads) {
+    EXPECT_TRUE(SameNetwork(*network, *before));
+    return;
+  }
+  EXPECT_EQ(network->LineCount, 2);
+  EXPECT_EQ(network->XferPointCount, 1);
+  EXPECT_EQ(network->LandmarkCount, 1);
+  EXPECT_EQ(network->Lines[1].OperatorName, "あおぞら鉄道");
   EXPECT_EQ(network->Lines[1].Mark[1], 0);
-  EXPECT_EQ(network->Lines[3].OperatorName, c.line3Operator);
+  EXPECT_EQ(network->Lines[3].OperatorName, "");
   EXPECT_EQ(network->Lines[3].StationName[1], "");
   EXPECT_EQ(network->Lines[3].StationCount, 2);
-  EXPECT_EQ(network->XferPoints[1].BranchCount, c.point1Branches);
-  EXPECT_EQ(network->Landmarks[1].AccessCount, c.landmark1Access);
+  EXPECT_EQ(network->XferPoints[1].BranchCount, 2);
+  EXPECT_EQ(network->XferPoints[2].BranchCount, 0);
+  EXPECT_EQ(network->Landmarks[1].AccessCount, 1);
+  EXPECT_EQ(network->Landmarks[2].AccessCount, 0);
 }
 
 const std::vector<std::pair<const char*, const char*>> kNewSet = {
@@ -169,58 +199,33 @@ const std::vector<std::pair<const char*, const char*>> kNewSet = {
 
 INSTANTIATE_TEST_SUITE_P(
     Sets, LoadChosenSetTest,
-    ::testing::Values(
-        ChosenSetCase{"Complete", kNewSet, "new.eki", false, 2, 1, 1, "あおぞら鉄道", "", 2, 1},
-        ChosenSetCase{"DirectoryEndingInSlash", kNewSet, "new.eki", true, 2, 1, 1, "あおぞら鉄道",
-                      "", 2, 1},
-        ChosenSetCase{
-            "NameTypedInOtherCase",
-            {{"NEW.EKI", kNewLines}, {"new.chg", kNewTransfers}, {"New.Lnd", kNewLandmarks}},
-            "new.eki",
-            false,
-            2,
-            1,
-            1,
-            "あおぞら鉄道",
-            "",
-            2,
-            1},
-        ChosenSetCase{"EmptyName", kNewSet, "", false, 0, 0, 0, "", "", 0, 0},
-        ChosenSetCase{"NameOfADirectory", kNewSet, ".", false, 0, 0, 0, "", "", 0, 0},
-        ChosenSetCase{"NoSuchLineFile", kNewSet, "other.eki", false, 0, 0, 0, "", "", 0, 0},
-        ChosenSetCase{"LineFileEndsInARecord",
-                      {{"new.eki", "あおぞら鉄道,空港線,くうこう,/\r\nあおぞら鉄道"}},
-                      "new.eki",
-                      false,
-                      0,
-                      0,
-                      0,
-                      "あおぞら鉄道",
-                      "",
-                      0,
-                      0},
-        ChosenSetCase{"NoTransferFile",
-                      {{"new.eki", kNewLines}, {"new.LND", kNewLandmarks}},
-                      "new.eki",
-                      false,
-                      2,
-                      0,
-                      0,
-                      "あおぞら鉄道",
-                      "",
-                      0,
-                      0},
-        ChosenSetCase{"NoLandmarkFile",
-                      {{"new.eki", kNewLines}, {"new.CHG", kNewTransfers}},
-                      "new.eki",
-                      false,
-                      2,
-                      1,
-                      0,
-                      "あおぞら鉄道",
-                      "",
-                      2,
-                      0}),
+    ::testing::Values(ChosenSetCase{"Complete", kNewSet, "new.eki", false, true},
+                      ChosenSetCase{"DirectoryEndingInSlash", kNewSet, "new.eki", true, true},
+                      ChosenSetCase{"NameTypedInOtherCase",
+                                    {{"NEW.EKI", kNewLines},
+                                     {"new.chg", kNewTransfers},
+                                     {"New.Lnd", kNewLandmarks}},
+                                    "new.eki",
+                                    false,
+                                    true},
+                      ChosenSetCase{"EmptyName", kNewSet, "", false, false},
+                      ChosenSetCase{"NameOfADirectory", kNewSet, ".", false, false},
+                      ChosenSetCase{"NoSuchLineFile", kNewSet, "other.eki", false, false},
+                      ChosenSetCase{"LineFileEndsInARecord",
+                                    {{"new.eki", "あおぞら鉄道,空港線,くうこう,/\r\nあおぞら鉄道"}},
+                                    "new.eki",
+                                    false,
+                                    false},
+                      ChosenSetCase{"NoTransferFile",
+                                    {{"new.eki", kNewLines}, {"new.LND", kNewLandmarks}},
+                                    "new.eki",
+                                    false,
+                                    false},
+                      ChosenSetCase{"NoLandmarkFile",
+                                    {{"new.eki", kNewLines}, {"new.CHG", kNewTransfers}},
+                                    "new.eki",
+                                    false,
+                                    false}),
     [](const ::testing::TestParamInfo<ChosenSetCase>& set) { return set.param.name; });
 
 // A typed name with a "/" is a path from the directory, or from the root when it begins with one;

@@ -1,0 +1,81 @@
+// The texts that tell why a load stopped.
+#include "core/network/load_failure_texts.h"
+
+#include "core/display_limit.h"
+
+namespace sorvela {
+namespace {
+
+std::string LimitText() {
+  return std::to_string(kMaxDataFileBytes >> 20) + " MB";
+}
+
+}  // namespace
+
+std::string LoadFailureMessage(const LoadResult& result) {
+  if (result.complete) {
+    return {};
+  }
+  const std::string file = result.path.string();
+  if (!result.unreadable) {
+    const std::string line = std::to_string(result.reading.line);
+    return CutForDisplay(result.reading.status == ReadStatus::kPastEnd
+                             ? file + " は " + line + " 行目のレコードの途中で終わっています。"
+                             : file + " は " + line + " 行目で表の容量を超えています。");
+  }
+  switch (result.fileError) {
+    case FileError::kNoName:
+      return "ファイル名がありません。";
+    case FileError::kNotFound:
+      return CutForDisplay(file + " が見つかりません。");
+    case FileError::kNoPermission:
+      return CutForDisplay(file + " を読む権限がありません。");
+    case FileError::kDirectory:
+      return CutForDisplay(file + " はディレクトリです。");
+    case FileError::kNotRegularFile:
+      return CutForDisplay(file + " は通常のファイルではありません。");
+    case FileError::kTooLarge:
+      return CutForDisplay(file + " は大きすぎます（" + std::to_string(result.fileSize) +
+                           " バイト、上限 " + LimitText() + "）。");
+    case FileError::kOutOfMemory:
+      return CutForDisplay(file + " を読むためのメモリが足りません。");
+    case FileError::kNone:
+    case FileError::kReadError:
+      break;
+  }
+  return CutForDisplay(file + " を読み込めませんでした。");
+}
+
+std::string LoadFailureReason(const LoadResult& result) {
+  if (result.complete) {
+    return {};
+  }
+  if (!result.unreadable) {
+    const std::string line = "(line " + std::to_string(result.reading.line) + ")";
+    return result.reading.status == ReadStatus::kPastEnd ? "ends inside a record " + line
+                                                         : "has no room for a value " + line;
+  }
+  switch (result.fileError) {
+    case FileError::kNoName:
+      return "has no name";
+    case FileError::kNotFound:
+      return "was not found";
+    case FileError::kNoPermission:
+      return "may not be read (permission denied)";
+    case FileError::kDirectory:
+      return "is a directory";
+    case FileError::kNotRegularFile:
+      return "is not a regular file (a FIFO, a device or a socket)";
+    case FileError::kTooLarge:
+      return "is too large (" + std::to_string(result.fileSize) + " bytes; at most " + LimitText() +
+             ")";
+    case FileError::kOutOfMemory:
+      return "could not be read: out of memory";
+    case FileError::kNone:
+    case FileError::kReadError:
+      break;
+  }
+  return "could not be read (an I/O error)";
+}
+
+}  // namespace sorvela

@@ -1,0 +1,23 @@
+// What the user is told when a data file stops a load: the file and why, for the windows in
+// Japanese and for sorvela-cli in English.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/network/data_loading.h"
+
+namespace sorvela {
+
+// The title of the message box that tells it.
+inline constexpr std::string_view kLoadFailureTitle = "エラー";
+
+// One short sentence that names the file where `result` stopped and says why, cut to the
+// display limit; empty for a complete load.
+std::string LoadFailureMessage(const LoadResult& result);
+
+// Why the file of `result` was not loaded, to follow its name in sorvela-cli's messages: "was
+// not found", "ends inside a record (line 3)". Empty for a complete load.
+std::string LoadFailureReason(const LoadResult& result);
+
+}  // namespace sorvela
