@@ -22,8 +22,8 @@ int main(int argc, char* argv[]) {
   auto program = std::make_unique<sorvela::Program>();
   sorvela::Forms forms(*program);
   forms.endProgram = [] {};
-  forms.startupLoad = [](sorvela::Network&, const std::filesystem::path&,
-                         const sorvela::OverflowReporter&) {};
+  forms.startupLoad = [](sorvela::Network&, const std::filesystem::path&, std::string_view,
+                         const sorvela::OverflowReporter&) { return sorvela::LoadResult{}; };
   sorvela::Form10& window = forms.Form10.Show();
   if (window.File1->ListCount() > 0) {
     window.File1->setCurrentRow(0);

@@ -1,6 +1,7 @@
 // Starting the program with its own start-up load, in a directory with the sample network, with
 // no network, and with a set that fills the tables.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/program.h"
@@ -49,14 +51,46 @@ struct StartUpCase {
   int16_t xferPointCount;
   int16_t landmarkCount;
   std::optional<std::string> message;  // the one overflow message left showing
+  // The message box: the file it names, in the directory started in, and what it says of it.
+  const char* boxFile = nullptr;
+  const char* boxSays = nullptr;
 };
 
+struct SaidInABox {
+  std::string prompt;
+  std::string title;
+  bool mainWindowShown;  // when the box came up
+};
+
+// A failure that stops the start-up is told in a message box before the main window opens;
+// capacities keep their own window, and the main window opens in every case with what was
+// loaded.
 TEST(StartUp, LoadsTheNetworkOfTheCurrentDirectoryAndOpensTheMainWindow) {
   const std::vector<StartUpCase> cases = {
       {"the sample network",
        [](const TempDir&) { return std::filesystem::path(SORVELA_SAMPLE_DIR); }, 15, 28, 22,
        std::nullopt},
-      {"no line file", [](const TempDir& d) { return d.path(); }, 0, 0, 0, std::nullopt},
+      {"no line file", [](const TempDir& d) { return d.path(); }, 0, 0, 0, std::nullopt, "NUVA.EKI",
+       " が見つかりません。"},
+      {"a FIFO for the line file",
+       [](const TempDir& d) {
+         mkfifo((d.path() / "NUVA.EKI").c_str(), 0600);
+         return d.path();
+       },
+       0, 0, 0, std::nullopt, "NUVA.EKI", " は通常のファイルではありません。"},
+      {"a line file cut inside a record",
+       [](const TempDir& d) {
+         d.WriteCp932("NUVA.EKI", "試験鉄道,線1,駅1,/\r\n試験鉄道");
+         return d.path();
+       },
+       0, 0, 0, std::nullopt, "NUVA.EKI", " は 2 行目のレコードの途中で終わっています。"},
+      {"no transfer file",
+       [](const TempDir& d) {
+         d.WriteCp932("NUVA.EKI", "試験鉄道,線1,駅1,/\r\n");
+         d.WriteCp932("NUVA.LND", "公園,試験鉄道,線1,駅1,/\r\n");
+         return d.path();
+       },
+       1, 0, 0, std::nullopt, "NUVA.CHG", " が見つかりません。"},
       {"200 lines and an 11-branch transfer point",
        [](const TempDir& d) {
          WriteFullLinesAndElevenBranches(d);
@@ -71,6 +105,11 @@ TEST(StartUp, LoadsTheNetworkOfTheCurrentDirectoryAndOpensTheMainWindow) {
     auto program = std::make_unique<Program>();
     Forms forms(*program);
     forms.endProgram = [] {};
+    std::vector<SaidInABox> boxes;
+    forms.messageBox = [&](std::string_view prompt, std::string_view title) {
+      boxes.push_back({std::string(prompt), std::string(title),
+                       forms.Form1.IsLoaded() && forms.Form1.Window()->isVisible()});
+    };
 
     Form1& main = forms.Form1.Show();
     LetEventsRun();
@@ -92,6 +131,14 @@ TEST(StartUp, LoadsTheNetworkOfTheCurrentDirectoryAndOpensTheMainWindow) {
       EXPECT_FALSE(forms.Form7.IsLoaded());
       EXPECT_EQ(messagesShown, 0);
     }
+    if (c.boxFile == nullptr) {
+      EXPECT_TRUE(boxes.empty());
+      continue;
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].prompt, (std::filesystem::current_path() / c.boxFile).string() + c.boxSays);
+    EXPECT_EQ(boxes[0].title, "エラー");
+    EXPECT_FALSE(boxes[0].mainWindowShown);
   }
 }
 

@@ -9,11 +9,8 @@
 
 namespace sorvela {
 
-// The title of the message box that tells it.
-inline constexpr std::string_view kLoadFailureTitle = "エラー";
-
-// One short sentence that names the file where `result` stopped and says why, cut to the
-// display limit; empty for a complete load.
+// For the message box (titled kErrorCaption): one short sentence that names the file where
+// `result` stopped and says why, cut to the display limit; empty for a complete load.
 std::string LoadFailureMessage(const LoadResult& result);
 
 // Why the file of `result` was not loaded, to follow its name in sorvela-cli's messages: "was

@@ -189,6 +189,19 @@ std::string FileListBox::FileName() const {
   return row < 0 ? std::string() : names_[static_cast<std::size_t>(row)];
 }
 
+std::optional<std::string> FileListBox::FileNameShownAs(const QString& text) const {
+  const int selected = ListIndex();
+  if (selected >= 0 && item(selected)->text() == text) {
+    return names_[static_cast<std::size_t>(selected)];
+  }
+  for (int row = 0; row < count(); ++row) {
+    if (item(row)->text() == text) {
+      return names_[static_cast<std::size_t>(row)];
+    }
+  }
+  return std::nullopt;
+}
+
 void FileListBox::Refill() {
   names_ = ListFiles(path_, pattern_).value_or(std::vector<std::string>{});
   Clear();

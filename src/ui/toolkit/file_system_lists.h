@@ -99,8 +99,13 @@ class FileListBox : public ListBox {
   void SetPath(std::string_view path);
   std::string Pattern() const { return pattern_; }
   void SetPattern(std::string_view pattern);
-  // The selected file's name, without its directory; "" when none is selected.
+  // The selected file's name, without its directory; "" when none is selected. Names are the
+  // file system's bytes, which need not be UTF-8: a row shows what cannot be decoded as U+FFFD.
   std::string FileName() const;
+  // The name of the file whose row shows `text`: the selected row's if it does, else the first
+  // such row's; nullopt when no row shows it. A name that is no UTF-8 cannot be typed, but its
+  // row's text leads back to it.
+  std::optional<std::string> FileNameShownAs(const QString& text) const;
 
  private:
   void Refill();

@@ -3,6 +3,7 @@
 
 #include "core/network/chosen_set_loading.h"
 #include "core/network/data_file_texts.h"
+#include "core/network/load_failure_texts.h"
 #include "core/program.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/overflow_window.h"
@@ -40,7 +41,7 @@ void Form10::Drive1Change() {
   if (Dir1->SetPath(Drive1->Drive())) {
     return;
   }
-  MsgBox(kDriveNotReadyMessage, kErrorCaption);
+  forms_.messageBox(kDriveNotReadyMessage, kErrorCaption);
   // Back to the volume of the directory shown; that is a Change of its own, which opens its
   // root. Should that root fail too, the volume is already chosen and nothing follows.
   Drive1->SetDrive(remembered);
@@ -61,9 +62,19 @@ void Form10::File1Click() {
   Text1->SetText(File1->FileName());
 }
 
-// Loads the chosen set in place of the network; the window closes whether it worked or not.
+std::string Form10::LineFileName() const {
+  return File1->FileNameShownAs(Text1->text()).value_or(Text1->Text());
+}
+
+// Loads the chosen set in place of the network and closes the window. A set that fails to load
+// replaces nothing: the user is told why, and the window stays as it is to put the name right.
 void Form10::Command1Click() {
-  LoadChosenSet(program_.network, Dir1->Path(), Text1->Text(), ReportOverflowTo(forms_));
+  const LoadResult result =
+      LoadChosenSet(program_.network, Dir1->Path(), LineFileName(), ReportOverflowTo(forms_));
+  if (!result.complete) {
+    forms_.messageBox(LoadFailureMessage(result), kErrorCaption);
+    return;
+  }
   forms_.CloseWindowsFor(ClosingCommand::kLoadChosenSet);
 }
 

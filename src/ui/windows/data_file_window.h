@@ -1,6 +1,8 @@
 // The data-file window, Form10: choose a line file in a directory and load its set.
 #pragma once
 
+#include <string>
+
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/file_system_lists.h"
 #include "ui/toolkit/form_window.h"
@@ -8,7 +10,7 @@
 namespace sorvela {
 
 // It keeps nothing of its own beyond its controls: the directory is Dir1's path and the line
-// file's name the text of Text1.
+// file's name the text of Text1, or the bytes of the file in File1 whose row shows that text.
 class Form10 : public FormWindow {
   Q_OBJECT
  public:
@@ -32,6 +34,8 @@ class Form10 : public FormWindow {
   void Dir1Click();
   void File1Click();
   void Command1Click();
+  // The line file's name as the file system has it.
+  std::string LineFileName() const;
 };
 
 }  // namespace sorvela

@@ -9,6 +9,7 @@
 
 #include "core/network/data_loading.h"
 #include "platform/file_system.h"
+#include "ui/toolkit/controls.h"
 
 namespace sorvela {
 namespace {
@@ -52,9 +53,10 @@ Forms::Forms(Program& program)
       Form9(program, *this),
       Form10(program, *this),
       startupLoad([](Network& network, const std::filesystem::path& directory,
-                     const OverflowReporter& report) {
-        LoadFileSet(network, directory, kDefaultLineFileName, report);
+                     std::string_view lineFileName, const OverflowReporter& report) {
+        return LoadFileSet(network, directory, lineFileName, report);
       }),
+      messageBox(MsgBox),
       endProgram([] { QCoreApplication::quit(); }),
       mountedVolumes(MountedVolumes) {}
 

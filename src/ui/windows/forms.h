@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/network/data_loading.h"
 #include "core/network/overflow_codes.h"
 #include "ui/toolkit/form_slot.h"
 
@@ -33,7 +35,7 @@ enum class ClosingCommand : int8_t {
   kOpenPicker,        // the three openers of the main window: Command1, Command2, Command4
   kSearch,            // Command3 of the main window
   kShowRouteDetail,   // a click on a found route
-  kLoadChosenSet,     // Command1 of the data-file window
+  kLoadChosenSet,     // Command1 of the data-file window, once the chosen set has loaded
   kResizeMainWindow,  // a size or state change of the main window by the user
   kOpenDataFiles,     // Command6 of the main window
 };
@@ -76,8 +78,12 @@ struct Forms {
   void WindowUnloaded();
 
   // What the program does outside its windows, replaceable by tests.
-  // The start-up load of the main window's Load: by default the set of kDefaultLineFileName.
-  std::function<void(Network&, const std::filesystem::path&, const OverflowReporter&)> startupLoad;
+  // The start-up load of the main window's Load (LoadAtStartUp): by default LoadFileSet.
+  std::function<LoadResult(Network&, const std::filesystem::path&, std::string_view lineFileName,
+                           const OverflowReporter&)>
+      startupLoad;
+  // Shows a message box and returns once the user has closed it; by default MsgBox.
+  std::function<void(std::string_view prompt, std::string_view title)> messageBox;
   // Stops the event loop; by default QCoreApplication::quit.
   std::function<void()> endProgram;
   // The volumes the drive list offers; by default the mounted ones (MountedVolumes).

@@ -11,6 +11,7 @@
 #include "ui/windows/found_routes_window.h"
 #include "ui/windows/openers.h"
 #include "ui/windows/overflow_window.h"
+#include "ui/windows/start_up.h"
 
 namespace sorvela {
 
@@ -69,12 +70,13 @@ void Form1::Load() {
   VScroll1->SetMin(0);
   program_.endpoints.PickState = 0;
 
+  // Without a current directory the load finds no line file, and says so.
   std::error_code failed;
-  const std::filesystem::path directory = std::filesystem::current_path(failed);
-  // Without a current directory nothing can be read; the window opens all the same.
-  if (!failed) {
-    forms_.startupLoad(program_.network, directory, ReportOverflowTo(forms_));
+  std::filesystem::path directory = std::filesystem::current_path(failed);
+  if (failed) {
+    directory = ".";
   }
+  LoadAtStartUp(program_, forms_, directory, kDefaultLineFileName);
 }
 
 void Form1::Resize() {

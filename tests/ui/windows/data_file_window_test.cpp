@@ -3,16 +3,19 @@
 #include "ui/windows/data_file_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/network/data_loading.h"
@@ -316,14 +319,30 @@ TEST_F(DataFileWindowTest, LoadingAnotherSetReplacesTheNetworkAndClosesItsWindow
   EXPECT_EQ(program->endpoints.OriginStation[1], 2);
 }
 
+// What the window said in its message boxes, caught without showing them.
+struct Said {
+  std::string title;
+  std::string text;
+};
+
+class CaughtMessages {
+ public:
+  explicit CaughtMessages(Forms& forms) {
+    forms.messageBox = [this](std::string_view text, std::string_view title) {
+      said.push_back({std::string(title), std::string(text)});
+    };
+  }
+  std::vector<Said> said;
+};
+
 struct FailedLoadCase {
   const char* name;
   const char* directory;  // below the root, clicked open first
-  const char* typed;      // typed into the text box; "" leaves it empty
-  int16_t lineCount;
-  int16_t xferPointCount;
-  int16_t landmarkCount;
-  const char* line1Name;
+  // Makes what the name leads to, in that directory; may be empty.
+  std::function<void(const fs::path&)> prepare;
+  const char* typed;    // typed into the text box; "" leaves it empty
+  const char* boxFile;  // the file the message names, in that directory; nullptr: none
+  const char* boxSays;  // what the message says after the file's path
 };
 
 void PrintTo(const FailedLoadCase& c, std::ostream* out) {
@@ -333,42 +352,138 @@ void PrintTo(const FailedLoadCase& c, std::ostream* out) {
 class FailedLoadTest : public DataFileWindowTest,
                        public ::testing::WithParamInterface<FailedLoadCase> {};
 
-// The window closes without a word; the tables stay emptied and partly refilled, with the
-// counts of the files read to their end and 0 for the others.
-TEST_P(FailedLoadTest, ClosesTheWindowWithTheTablesEmptiedAndCountsAsRead) {
+// A set that fails to load is told in a message box that names the file, and nothing is lost:
+// the network, the endpoints and the open windows stay as they were, and the window keeps its
+// name so it can be put right (regression: it closed as after a success, the network emptied).
+TEST_P(FailedLoadTest, SaysWhyAndKeepsTheNetworkAndTheWindow) {
   const FailedLoadCase& c = GetParam();
+  program->endpoints.PickState = 1;
+  program->endpoints.OriginLine[1] = 2;
+  program->endpoints.OriginStation[1] = 3;
   Form10& window = PressFile();
-  OpenStandIns({&forms.Form2, &forms.Form3});
+  OpenStandIns({&forms.Form2, &forms.Form3, &forms.Form6});
   ClickDirectory(Path(c.directory));
+  if (c.prepare) {
+    c.prepare(Path(c.directory));
+  }
   TypeText(window.Text1, QString::fromUtf8(c.typed));
-  MessageBoxes boxes;
+  CaughtMessages boxes(forms);
   PressLoad();
 
+  ASSERT_EQ(boxes.said.size(), 1u);
+  EXPECT_EQ(boxes.said[0].title, "エラー");
+  const std::string file = c.boxFile[0] == '/' ? std::string(c.boxFile)
+                                               : (fs::path(Path(c.directory)) / c.boxFile).string();
+  EXPECT_EQ(boxes.said[0].text, std::string(c.boxFile[0] == '\0' ? "" : file) + c.boxSays);
+
   const Network& network = program->network;
-  EXPECT_EQ(network.LineCount, c.lineCount);
-  EXPECT_EQ(network.XferPointCount, c.xferPointCount);
-  EXPECT_EQ(network.LandmarkCount, c.landmarkCount);
-  EXPECT_EQ(network.Lines[1].LineName, c.line1Name);
-  EXPECT_EQ(network.Lines[3].LineName, "");
-  EXPECT_EQ(network.Lines[3].StationCount, 2);  // not emptied
-  EXPECT_EQ(network.XferPoints[2].BranchCount, 0);
-  EXPECT_EQ(network.Landmarks[2].AccessCount, 0);
-  EXPECT_FALSE(forms.Form2.IsLoaded());
-  EXPECT_FALSE(forms.Form3.IsLoaded());
-  EXPECT_FALSE(forms.Form10.IsLoaded());
+  EXPECT_EQ(network.LineCount, 3);
+  EXPECT_EQ(network.XferPointCount, 2);
+  EXPECT_EQ(network.LandmarkCount, 2);
+  EXPECT_EQ(network.Lines[1].LineName, "本線");
+  EXPECT_EQ(network.Lines[3].StationName[2], "みなと");
+  EXPECT_EQ(network.Lines[1].XferPoint[3], 1);
+  EXPECT_EQ(network.Landmarks[2].AccessCount, 2);
+  EXPECT_EQ(program->endpoints.PickState, 1);
+  EXPECT_EQ(program->endpoints.OriginLine[1], 2);
+  EXPECT_EQ(program->endpoints.OriginStation[1], 3);
+  ASSERT_TRUE(forms.Form10.IsLoaded());
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(window.Text1->text(), QString::fromUtf8(c.typed));
+  EXPECT_EQ(window.Dir1->Path(), Path(c.directory));
+  EXPECT_TRUE(forms.Form2.IsLoaded());
+  EXPECT_TRUE(forms.Form3.IsLoaded());
+  EXPECT_TRUE(forms.Form6.IsLoaded());
   EXPECT_FALSE(forms.Form7.IsLoaded());
-  EXPECT_TRUE(boxes.said.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stops, FailedLoadTest,
     ::testing::Values(
-        FailedLoadCase{"EmptyTextBox", "start", "", 0, 0, 0, ""},
-        FailedLoadCase{"NoSuchFile", "start", "hokkaido.eki", 0, 0, 0, ""},
-        FailedLoadCase{"JapaneseNameWithoutItsOtherFiles", "start", "東京.eki", 1, 0, 0, "空港線"},
-        FailedLoadCase{"NoTransferFile", "start/kanto", "kanto.EKI", 1, 0, 0, "空港線"},
-        FailedLoadCase{"NoLandmarkFile", "start/tohoku", "tohoku.eki", 1, 1, 0, "空港線"}),
+        FailedLoadCase{"EmptyTextBox", "start", {}, "", "", "ファイル名がありません。"},
+        FailedLoadCase{"ATypo", "start", {}, "kyushuu.eki", "kyushuu.eki", " が見つかりません。"},
+        FailedLoadCase{"JapaneseNameWithoutItsOtherFiles",
+                       "start",
+                       {},
+                       "東京.Eki",
+                       "東京.CHG",
+                       " が見つかりません。"},
+        FailedLoadCase{
+            "NoTransferFile", "start/kanto", {}, "kanto.EKI", "kanto.CHG", " が見つかりません。"},
+        FailedLoadCase{"NoLandmarkFile",
+                       "start/tohoku",
+                       {},
+                       "tohoku.eki",
+                       "tohoku.LND",
+                       " が見つかりません。"},
+        FailedLoadCase{
+            "LineFileCutInsideARecord", "start",
+            [](const fs::path& d) { std::ofstream(d / "cut.eki") << "a,b,c,/\r\na,b,c,/\r\na"; },
+            "cut.eki", "cut.eki", " は 3 行目のレコードの途中で終わっています。"},
+        FailedLoadCase{"AFifoTyped", "start",
+                       [](const fs::path& d) { mkfifo((d / "fifo.eki").c_str(), 0600); },
+                       "fifo.eki", "fifo.eki", " は通常のファイルではありません。"},
+        FailedLoadCase{"DevZeroTyped",
+                       "start",
+                       {},
+                       "/dev/zero",
+                       "/dev/zero",
+                       " は通常のファイルではありません。"},
+        FailedLoadCase{
+            "ADirectoryTyped", "start", {}, "kansai", "kansai", " はディレクトリです。"}),
     [](const ::testing::TestParamInfo<FailedLoadCase>& stop) { return stop.param.name; });
+
+// The message of a failed load is a real message box: exclamation icon, one OK button.
+TEST_F(DataFileWindowTest, AFailedLoadSaysSoInAMessageBox) {
+  Form10& window = PressFile();
+  TypeText(window.Text1, "none.eki");
+  MessageBoxes boxes;
+  PressLoad();
+  ASSERT_EQ(boxes.said.size(), 1u);
+  EXPECT_EQ(boxes.said[0].title, "エラー");
+  EXPECT_EQ(boxes.said[0].text, (start / "none.eki").string() + " が見つかりません。");
+  EXPECT_EQ(boxes.said[0].icon, QMessageBox::Warning);
+  EXPECT_EQ(boxes.said[0].buttons, 1);
+  EXPECT_TRUE(forms.Form10.IsLoaded());
+}
+
+// File and directory names are the file system's bytes, which need not be UTF-8: such a name
+// shows U+FFFD in its row, and picking the row loads the real file (regression: the name went
+// through the text box as U+FFFD, the open failed and the network was gone).
+TEST_F(DataFileWindowTest, NamesThatAreNoUtf8ShowAsSuchAndLoadTheRealFile) {
+  const std::string file = "\x89\x77.eki";   // 駅 in code page 932
+  const std::string directory = "\x8E\x84";  // 私
+  fs::create_directory(start / directory);
+  for (const fs::path& in : {start, start / directory}) {
+    root.WriteCp932((in / file).lexically_relative(root.path()).string(), kNewLines);
+    root.WriteCp932((in / "\x89\x77.CHG").lexically_relative(root.path()).string(), kNewTransfers);
+    root.WriteCp932((in / "\x89\x77.LND").lexically_relative(root.path()).string(), kNewLandmarks);
+  }
+  Form10& window = PressFile();
+  EXPECT_EQ(Rows(window.File1), (RowList{"kyushu.eki", "NUVA.EKI", "\uFFFDw.eki", "東京.Eki"}));
+  ClickFile("\uFFFDw.eki");
+  EXPECT_EQ(window.Text1->Text(), "\uFFFDw.eki");
+  CaughtMessages boxes(forms);
+  PressLoad();
+  EXPECT_TRUE(boxes.said.empty());
+  EXPECT_EQ(program->network.LineCount, 1);
+  EXPECT_EQ(program->network.XferPointCount, 1);
+  EXPECT_EQ(program->network.LandmarkCount, 1);
+  EXPECT_FALSE(forms.Form10.IsLoaded());
+
+  // Into the directory by its row, then the file typed as its row shows it.
+  Form10& again = PressFile();
+  program->network.LineCount = 0;
+  const std::string inside = (start / directory).string();
+  ClickDirectory(inside);
+  EXPECT_EQ(again.Dir1->Path(), inside);
+  EXPECT_EQ(again.Dir1->Item(again.Dir1->ListIndex()), "\uFFFD\uFFFD");
+  TypeText(again.Text1, QString::fromUtf8("\uFFFDw.eki"));
+  PressLoad();
+  EXPECT_TRUE(boxes.said.empty());
+  EXPECT_EQ(program->network.LineCount, 1);
+  EXPECT_FALSE(forms.Form10.IsLoaded());
+}
 
 // 200 lines in the line file and a transfer point with 11 branches.
 std::string FullLineFile() {
@@ -387,6 +502,8 @@ std::string ElevenBranches() {
   return text;
 }
 
+// The capacity messages come in their own window as they happen; a set that then stops on a
+// value with no room is not loaded, and the message box says where.
 TEST_F(DataFileWindowTest, CapacityMessagesDuringTheLoadLeaveTheLastOneShown) {
   root.WriteCp932("start/full.eki", FullLineFile());
   root.WriteCp932("start/full.CHG", ElevenBranches());
@@ -394,15 +511,37 @@ TEST_F(DataFileWindowTest, CapacityMessagesDuringTheLoadLeaveTheLastOneShown) {
   Form10& window = PressFile();
   ClickFile("full.eki");
   EXPECT_EQ(window.Text1->Text(), "full.eki");
+  CaughtMessages boxes(forms);
   PressLoad();
 
   ASSERT_TRUE(forms.Form7.IsLoaded());
   EXPECT_TRUE(forms.Form7.Loaded()->isVisible());
   EXPECT_EQ(forms.Form7->Label1->Caption(), " 1駅分岐数ｵｰﾊﾞｰ ");
+  ASSERT_EQ(boxes.said.size(), 1u);
+  EXPECT_EQ(boxes.said[0].text,
+            (start / "full.CHG").string() + " は 1 行目で表の容量を超えています。");
+  EXPECT_TRUE(forms.Form10.IsLoaded());
+  EXPECT_EQ(program->network.LineCount, 3);
+  EXPECT_EQ(program->network.XferPointCount, 2);
+  EXPECT_EQ(program->network.LandmarkCount, 2);
+}
+
+// A set that exactly fills a table shows its message and loads.
+TEST_F(DataFileWindowTest, AFullTableShowsItsMessageAndTheSetLoads) {
+  root.WriteCp932("start/full.eki", FullLineFile());
+  root.WriteCp932("start/full.CHG", kNewTransfers);
+  root.WriteCp932("start/full.LND", kNewLandmarks);
+  PressFile();
+  ClickFile("full.eki");
+  CaughtMessages boxes(forms);
+  PressLoad();
+  ASSERT_TRUE(forms.Form7.IsLoaded());
+  EXPECT_EQ(forms.Form7->Label1->Caption(), " 鉄道数ｵｰﾊﾞｰ ");
+  EXPECT_TRUE(boxes.said.empty());
   EXPECT_FALSE(forms.Form10.IsLoaded());
   EXPECT_EQ(program->network.LineCount, 200);
-  EXPECT_EQ(program->network.XferPointCount, 0);
-  EXPECT_EQ(program->network.LandmarkCount, 0);
+  EXPECT_EQ(program->network.XferPointCount, 1);
+  EXPECT_EQ(program->network.LandmarkCount, 1);
 }
 
 TEST_F(DataFileWindowTest, TheFileCommandClosesTheOthersAndKeepsAnOpenWindowAsItIs) {

@@ -33,8 +33,8 @@ class FoundRoutesWindow : public ::testing::Test {
     forms.endProgram = [] {};
     const std::filesystem::path sample = SORVELA_SAMPLE_DIR;
     forms.startupLoad = [sample](Network& network, const std::filesystem::path&,
-                                 const OverflowReporter& report) {
-      LoadFileSet(network, sample, kDefaultLineFileName, report);
+                                 std::string_view lineFileName, const OverflowReporter& report) {
+      return LoadFileSet(network, sample, lineFileName, report);
     };
     main = &forms.Form1.Show();
     LetEventsRun();

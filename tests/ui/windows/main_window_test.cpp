@@ -35,10 +35,11 @@ class MainWindow : public ::testing::Test {
     forms.endProgram = [this] { ++ends; };
     realStartupLoad = forms.startupLoad;
     forms.startupLoad = [this](Network& network, const std::filesystem::path& directory,
-                               const OverflowReporter& report) {
+                               std::string_view, const OverflowReporter& report) {
       loadDirectories.push_back(directory);
       if (duringLoad)
         duringLoad(network, report);
+      return LoadResult{};
     };
   }
 
@@ -96,10 +97,14 @@ TEST_F(MainWindow, LoadMakesItsSettingsAndLoadsFromTheCurrentDirectory) {
   EXPECT_TRUE(std::filesystem::equivalent(loadDirectories[0], dataDirectory.path()));
 }
 
-TEST_F(MainWindow, MissingLineFileGivesAnEmptyNetworkAndTheWindowOpens) {
+TEST_F(MainWindow, MissingLineFileIsToldAndTheWindowOpensWithAnEmptyNetwork) {
   forms.startupLoad = realStartupLoad;  // the real load, in an empty directory
+  std::vector<std::string> said;
+  forms.messageBox = [&](std::string_view prompt, std::string_view) { said.emplace_back(prompt); };
   Form1& window = Start();
   EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(said, std::vector<std::string>{(std::filesystem::current_path() / "NUVA.EKI").string() +
+                                           " が見つかりません。"});
   EXPECT_EQ(program->network.LineCount, 0);
   EXPECT_EQ(program->network.XferPointCount, 0);
   EXPECT_EQ(program->network.LandmarkCount, 0);

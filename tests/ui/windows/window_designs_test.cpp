@@ -93,7 +93,8 @@ class WindowDesigns : public ::testing::Test {
  protected:
   WindowDesigns() {
     forms.endProgram = [] {};
-    forms.startupLoad = [](Network&, const std::filesystem::path&, const OverflowReporter&) {};
+    forms.startupLoad = [](Network&, const std::filesystem::path&, std::string_view,
+                           const OverflowReporter&) { return LoadResult{}; };
     forms.mountedVolumes = [] { return std::vector<std::string>{"/"}; };
   }
 

@@ -1,0 +1,24 @@
+// The load at start and its message.
+#include "ui/windows/start_up.h"
+
+#include "core/network/data_file_texts.h"
+#include "core/network/load_failure_texts.h"
+#include "core/program.h"
+#include "ui/windows/forms.h"
+#include "ui/windows/overflow_window.h"
+
+namespace sorvela {
+
+LoadResult LoadAtStartUp(Program& program, Forms& forms, const std::filesystem::path& directory,
+                         std::string_view lineFileName) {
+  const LoadResult result =
+      forms.startupLoad(program.network, directory, lineFileName, ReportOverflowTo(forms));
+  // A value with no room has had its message in the overflow window already.
+  const bool toldAlready = !result.unreadable && result.reading.status == ReadStatus::kNoRoom;
+  if (!result.complete && !toldAlready) {
+    forms.messageBox(LoadFailureMessage(result), kErrorCaption);
+  }
+  return result;
+}
+
+}  // namespace sorvela
