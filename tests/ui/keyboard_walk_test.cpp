@@ -102,8 +102,8 @@ TEST(KeyboardWalk, FromTheRouteCountToACopiedRoute) {
   Forms& forms = session.forms;
   Form1& main = *session.main;
   ASSERT_EQ(session.program->network.LineCount, 15) << "the sample network is loaded";
-  ASSERT_EQ(QApplication::activeWindow(), &main);
-  ASSERT_EQ(session.Focus(), main.Command1);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+  ASSERT_TRUE(session.FocusComesTo(main.Command1));
   ExpectDesigned(main, {1056, 1392, 3372, 3828});
 
   // The options and the route count: 複数路弱, and three routes with the scroll bar's keys.
