@@ -1,6 +1,7 @@
 // Measures how long a program takes from its start until its window of a given title is
 // mapped on the X display, from outside the program: first_show TITLE PROGRAM [ARGS...]
-// Prints the milliseconds, then ends the program.
+// Prints the milliseconds and, a moment later when the window has been painted, the program's
+// peak resident memory (VmHWM) in kilobytes; then ends the program.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <signal.h>
@@ -10,7 +11,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -32,6 +35,18 @@ std::string WindowTitle(Display* display, Window window) {
     }
   }
   return {};
+}
+
+// The peak resident set of process `pid` in kilobytes, or -1.
+long PeakResidentKb(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) {
+      return std::stol(line.substr(6));
+    }
+  }
+  return -1;
 }
 
 }  // namespace
@@ -61,6 +76,7 @@ int main(int argc, char* argv[]) {
 
   const int fd = ConnectionNumber(display);
   int result = -1;  // still waiting
+  double shownAfterMs = 0;
   while (result < 0) {
     while (result < 0 && XPending(display) > 0) {
       XEvent event;
@@ -68,7 +84,7 @@ int main(int argc, char* argv[]) {
       if (event.type == MapNotify && WindowTitle(display, event.xmap.window) == wanted) {
         const std::chrono::duration<double, std::milli> elapsed =
             std::chrono::steady_clock::now() - start;
-        std::printf("%.2f\n", elapsed.count());
+        shownAfterMs = elapsed.count();
         result = 0;
       }
     }
@@ -89,6 +105,11 @@ int main(int argc, char* argv[]) {
     FD_SET(fd, &readable);
     timeval tick{0, 10000};
     select(fd + 1, &readable, nullptr, nullptr, &tick);
+  }
+  if (result == 0) {
+    // The first paint and whatever the program does right after showing its window count too.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::printf("%.2f %ld\n", shownAfterMs, PeakResidentKb(child));
   }
   kill(child, SIGTERM);
   waitpid(child, nullptr, 0);
