@@ -1,10 +1,12 @@
-// Loading a full-capacity file set, against only decoding the same bytes.
+// Loading a full-capacity file set, beside its floors: decoding the same bytes, once with the
+// program's decoder and once with iconv, and copying them.
 #include <benchmark/benchmark.h>
 #include <iconv.h>
 #include <stdlib.h>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -136,6 +138,43 @@ void BM_DecodeOnly(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * set.TotalBytes());
 }
 BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
+
+// The same bytes through iconv alone, into a buffer of the largest size they can need.
+void BM_DecodeIconv(benchmark::State& state) {
+  const FullSet& set = Set();
+  iconv_t cd = iconv_open("UTF-8", "CP932");
+  std::string out;
+  for (auto _ : state) {
+    for (const std::string& file : set.bytes) {
+      out.resize(file.size() * 3);
+      char* in = const_cast<char*>(file.data());
+      std::size_t inLeft = file.size();
+      char* outPtr = out.data();
+      std::size_t outLeft = out.size();
+      iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+      benchmark::DoNotOptimize(out.data());
+    }
+  }
+  iconv_close(cd);
+  state.SetBytesProcessed(state.iterations() * set.TotalBytes());
+}
+BENCHMARK(BM_DecodeIconv)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
+
+// The floor of every reading: a copy of the input bytes.
+void BM_MemcpyInput(benchmark::State& state) {
+  const FullSet& set = Set();
+  std::string out;
+  for (auto _ : state) {
+    for (const std::string& file : set.bytes) {
+      out.resize(file.size());
+      std::memcpy(out.data(), file.data(), file.size());
+      benchmark::DoNotOptimize(out.data());
+      benchmark::ClobberMemory();
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * set.TotalBytes());
+}
+BENCHMARK(BM_MemcpyInput)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
 
 // The start-up load as the program runs it, into empty tables: find and read the files, decode,
 // store every field, link.

@@ -1,4 +1,5 @@
-// The place-name search over a full network, beside a bare loop of find over the same names.
+// The place-name search over a full network, beside a bare loop of find over the same names and
+// a find over all the names kept end to end in one buffer.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -111,8 +112,40 @@ void BM_FindFloor(benchmark::State& state) {
   state.SetLabel(std::string(texts.label) + ", " + std::to_string(matches) + " matches");
 }
 
+// The floor of one scan: every name, in search order, each followed by a NUL that no name
+// holds, searched with one find after another; a match moves on to the next name.
+void BM_ContiguousFindFloor(benchmark::State& state) {
+  const Network& network = FullNetwork();
+  const Texts& texts = kTexts[static_cast<std::size_t>(state.range(0))];
+  std::string names;
+  for (int16_t i = 1; i <= network.LineCount; ++i) {
+    const LineRecord& line = network.Lines[static_cast<std::size_t>(i)];
+    for (int16_t j = 1; j <= line.StationCount; ++j) {
+      names += line.StationName[static_cast<std::size_t>(j)];
+      names += '\0';
+    }
+  }
+  for (int16_t i = 1; i <= network.LandmarkCount; ++i) {
+    names += network.Landmarks[static_cast<std::size_t>(i)].LandmarkName;
+    names += '\0';
+  }
+  const std::string_view all(names);
+  int matches = 0;
+  for (auto _ : state) {
+    matches = 0;
+    for (std::size_t at = all.find(texts.text); at != std::string_view::npos;
+         at = all.find(texts.text, at)) {
+      ++matches;
+      at = all.find('\0', at) + 1;
+    }
+    benchmark::DoNotOptimize(matches);
+  }
+  state.SetLabel(std::string(texts.label) + ", " + std::to_string(matches) + " matches");
+}
+
 BENCHMARK(BM_SearchPlaceNames)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ContiguousFindFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace sorvela

@@ -1,8 +1,10 @@
 // The route searches on full-capacity networks, beside a plain breadth-first search as the floor.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/network/network_tables.h"
@@ -227,6 +229,58 @@ void BM_BfsFloor(benchmark::State& state) {
   state.counters["edges"] = static_cast<double>(graph.to.size());
 }
 BENCHMARK(BM_BfsFloor)->Args({0, kMaxSearchRecords})->Args({0, 0})->Args({1, 0});
+
+// A breadth-first search that, like the searches' entry counter, lets each node be entered up
+// to `entries` times, the origin's seed counting as one, and writes one record (node and parent)
+// per entry until `limit` records: the same work as a search that makes as many records.
+int EntriesBfs(const AdjacencyArray& graph, int origin, int16_t entries, int limit,
+               std::vector<int16_t>& entered, std::vector<std::pair<int, int>>& records) {
+  std::fill(entered.begin(), entered.end(), int16_t{0});
+  records[0] = {origin, -1};
+  entered[origin] = 1;
+  int count = 1;
+  for (int head = 0; head < count; ++head) {
+    const int node = records[head].first;
+    for (int e = graph.first[node]; e < graph.first[node + 1]; ++e) {
+      const int next = graph.to[e];
+      if (entered[next] < entries) {
+        ++entered[next];
+        records[count++] = {next, head};
+        if (count == limit) {
+          return count;
+        }
+      }
+    }
+  }
+  return count;
+}
+
+// The floors of the two fewest-transfers benchmarks above: arg 0 = 0 for the one with
+// promotions (single route), 1 for the one that fills the records (weak multiple, route count
+// 3); arg 1 = entries per node. Each stops at as many records as the search it stands beside
+// makes: with the route mode's allowance (1 and 3) it makes fewer, as a plain search would; with
+// 4 and 7 it makes as many, which is the same work.
+void BM_FewestTransfersFloor(benchmark::State& state) {
+  Query q = ShortLinesQuery();
+  const bool fills = state.range(0) == 1;
+  Search(q, SearchKind::FewestTransfers, fills ? RouteMode::WeakMultiple : RouteMode::Single,
+         fills ? 3 : 1);
+  const int limit = std::min<int>(q.search->SearchRecordCount, kMaxSearchRecords);
+  const AdjacencyArray graph(*q.network);
+  std::vector<int16_t> entered(static_cast<std::size_t>(graph.size()));
+  std::vector<std::pair<int, int>> records(static_cast<std::size_t>(limit));
+  const int origin = graph.Node(q.endpoints.OriginLine[1], q.endpoints.OriginStation[1]);
+  const auto entries = static_cast<int16_t>(state.range(1));
+  int made = 0;
+  for (auto _ : state) {
+    made = EntriesBfs(graph, origin, entries, limit, entered, records);
+    benchmark::DoNotOptimize(made);
+    benchmark::ClobberMemory();
+  }
+  state.counters["records"] = made;
+  state.counters["search_records"] = limit;
+}
+BENCHMARK(BM_FewestTransfersFloor)->Args({0, 1})->Args({0, 4})->Args({1, 3})->Args({1, 7});
 
 }  // namespace
 }  // namespace sorvela
