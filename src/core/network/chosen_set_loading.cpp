@@ -56,6 +56,7 @@ void InitData(Network& network) {
   for (int16_t landmark = 1; landmark <= kMaxLandmarks; ++landmark) {
     Empty(network.Landmarks[landmark]);
   }
+  network.markedLines = {};  // every Mark is 0 now, whatever the last reset gave them
 }
 
 LoadResult LoadChosenSet(Network& network, const std::filesystem::path& directory,

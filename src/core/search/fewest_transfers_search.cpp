@@ -75,6 +75,7 @@ class FewestTransfersSearch : SearchRun {
       search_.SearchRecords[index] = pending;
       if (arrivesAtDest) {
         ++mark;
+        network_.markedLines.Note(pending.Line);
         if (!RecordFoundRoute(search_, multiplicity_, index, pending.Depth)) {
           return false;
         }

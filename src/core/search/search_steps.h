@@ -174,6 +174,7 @@ inline bool SearchRun::Enter(const SearchRecord& record, int16_t routeDepth) {
   const int16_t index = search_.SearchRecordCount;
   search_.SearchRecords[index] = record;
   ++mark;
+  network_.markedLines.Note(record.Line);
   if (destinations_.IsDest(record.Line, record.Station)) {
     return RecordFoundRoute(search_, multiplicity_, index, routeDepth);
   }

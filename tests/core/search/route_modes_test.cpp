@@ -1,6 +1,7 @@
 // The reset, the route modes' entry allowances and how many routes each mode lets a search find.
 #include <gtest/gtest.h>
 
+#include "core/network/chosen_set_loading.h"
 #include "core/search/search_reset.h"
 #include "network_builder.h"
 
@@ -81,6 +82,57 @@ TEST(ResetSearch, SetsMarksOverTheWholeCapacityButNeverSlotZero) {
         const int16_t expected = (l == 0 || s == 0) ? int16_t{42} : c.mark;
         ASSERT_EQ(network->Lines[l].Mark[s], expected) << l << "." << s;
       }
+    }
+  }
+}
+
+// Whatever ran before, a reset leaves every Mark as the route mode says and every record empty,
+// though it sets again only the lines the searches since the last reset changed.
+TEST(ResetSearch, AfterSearchesAndLoadsEveryMarkAndRecordIsAsIfAllWereSet) {
+  struct Step {
+    const char* what;
+    SearchKind kind;
+    RouteMode mode;
+    int16_t multiplicity;
+    bool emptyTablesFirst;  // a load of another set empties the tables before it
+  };
+  const Step steps[] = {
+      {"weak 3", SearchKind::Shortest, RouteMode::WeakMultiple, 3, false},
+      {"weak 3 again", SearchKind::FewestTransfers, RouteMode::WeakMultiple, 3, false},
+      {"strong 2", SearchKind::Shortest, RouteMode::StrongMultiple, 2, false},
+      {"single", SearchKind::FewestTransfers, RouteMode::Single, 1, false},
+      {"no mode", SearchKind::Shortest, RouteMode::None, 4, false},
+      {"single after no mode", SearchKind::Shortest, RouteMode::Single, 1, false},
+      {"weak 3", SearchKind::FewestTransfers, RouteMode::WeakMultiple, 3, false},
+      {"weak 3 after a load", SearchKind::Shortest, RouteMode::WeakMultiple, 3, true},
+      {"weak 0", SearchKind::Shortest, RouteMode::WeakMultiple, 0, false},
+  };
+  NetworkSpec layout = GridSpec(12, 8, 4, 3);
+  layout.landmarks.push_back({{5, 2}, {9, 7}});
+  World world{BuildNetwork(layout), StationEndpoints({1, 1}, {12, 8})};
+  SetDestLandmark(world.endpoints, *world.network, 1);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.emptyTablesFirst) {
+      InitData(*world.network);  // keeps the station counts: the search still runs along lines
+    }
+    world.Run(step.kind, step.mode, step.multiplicity);
+    if (step.multiplicity > 0) {
+      ASSERT_GT(world.search->SearchRecordCount, 1) << "the search did some work";
+    }
+    if (step.mode == RouteMode::None) {
+      continue;
+    }
+    ResetSearch(*world.network, *world.search, step.mode, step.multiplicity);
+    const auto mark =
+        static_cast<int16_t>(step.mode == RouteMode::WeakMultiple ? 1 - step.multiplicity : 0);
+    for (int16_t l = 1; l <= kMaxLines; ++l) {
+      for (int16_t s = 1; s <= kMaxStations; ++s) {
+        ASSERT_EQ(world.network->Lines[l].Mark[s], mark) << l << "." << s;
+      }
+    }
+    for (int16_t i = 1; i <= kMaxSearchRecords; ++i) {
+      ASSERT_EQ(world.search->SearchRecords[i], SearchRecord{}) << "record " << i;
     }
   }
 }
