@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/network/name.h"
+
 namespace sorvela {
 
 // Capacities. Every table and per-item array has one slot more than its capacity:
@@ -23,7 +25,7 @@ using Table = std::array<T, static_cast<std::size_t>(Capacity) + 1>;
 struct LineRecord {
   std::string OperatorName;
   std::string LineName;
-  Table<std::string, kMaxStations> StationName{};
+  Table<Name, kMaxStations> StationName{};   // kept compactly: there are 100 000 of them
   Table<int16_t, kMaxStations> XferPoint{};  // transfer point holding the station, 0 = none
   Table<int16_t, kMaxStations> XferSlot{};   // its branch number in that point, 0 = none
   Table<int16_t, kMaxStations> Mark{};       // the searches' entry counter

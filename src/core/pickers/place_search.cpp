@@ -20,6 +20,55 @@ bool Contains(std::string_view name, std::string_view text) {
   return name.find(text) != std::string_view::npos;
 }
 
+// Calls `hit(j)` for each station j in first..last of `line` whose name contains `text`, in
+// station order, until `hit` returns false; returns false then. Names stored one after another
+// lie end to end (see Name), so a line's names are searched as a few long runs of text rather
+// than one by one; a match that runs over the end of a name is none.
+template <typename Hit>
+bool ForEachStationHit(const LineRecord& line, int16_t stationCount, std::string_view text,
+                       Hit&& hit) {
+  const auto& names = line.StationName;
+  int16_t j = 1;
+  while (j <= stationCount) {
+    if (names[j].empty()) {
+      ++j;  // an empty name holds no text; the text searched for is never empty
+      continue;
+    }
+    // The longest run of names from j on that lie end to end.
+    const int16_t first = j;
+    const char* const begin = names[j].data();
+    const char* end = begin + names[j].size();
+    while (j < stationCount && !names[j + 1].empty() && names[j + 1].data() == end) {
+      ++j;
+      end += names[j].size();
+    }
+    const int16_t last = j++;
+    const std::string_view run(begin, static_cast<std::size_t>(end - begin));
+    int16_t station = first;
+    const auto endOf = [&](int16_t s) {
+      return static_cast<std::size_t>(names[s].data() + names[s].size() - begin);
+    };
+    for (std::size_t at = run.find(text); at != std::string_view::npos;) {
+      while (endOf(station) <= at) {
+        ++station;
+      }
+      if (at + text.size() > endOf(station)) {
+        at = run.find(text, at + 1);  // runs into the next name
+        continue;
+      }
+      if (!hit(station)) {
+        return false;
+      }
+      if (station == last) {
+        break;
+      }
+      at = run.find(text, endOf(station));
+      ++station;
+    }
+  }
+  return true;
+}
+
 void Keep(PlaceHitTable& places, const std::array<PendingHit, kMaxPlaceHits + 1>& found,
           int16_t count, const Network& network) {
   for (int16_t k = 1; k <= count; ++k) {
@@ -63,12 +112,9 @@ PlaceSearchOutcome SearchPlaceNames(PlaceHitTable& places, const Network& networ
   const int16_t lineCount = network.LineCount;
   for (int16_t i = 1; i <= lineCount; ++i) {
     const LineRecord& line = network.Lines[static_cast<std::size_t>(i)];
-    const int16_t stationCount = line.StationCount;
-    for (int16_t j = 1; j <= stationCount; ++j) {
-      if (Contains(line.StationName[static_cast<std::size_t>(j)], wanted) &&
-          !add(i, j, kStationHit)) {
-        return outcome;
-      }
+    if (!ForEachStationHit(line, line.StationCount, wanted,
+                           [&](int16_t j) { return add(i, j, kStationHit); })) {
+      return outcome;
     }
   }
   const int16_t landmarkCount = network.LandmarkCount;

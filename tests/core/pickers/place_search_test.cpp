@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/pickers/pickers_fixture.h"
@@ -214,6 +217,84 @@ TEST(PlaceSearchCapacity, AnOverflowBeforeAnySearchLeavesNoHits) {
   Endpoints endpoints;
   endpoints.PickState = 1;
   EXPECT_EQ(ClickPlaceHitRow(endpoints, *network, places, 0), std::nullopt);
+}
+
+// The hits of the plain rule, name by name: the rows the search must show, or nullopt when there
+// are more than 200.
+std::optional<Rows> ExpectedRows(const Network& network, std::string_view text) {
+  Rows rows;
+  for (int16_t i = 1; i <= network.LineCount; ++i) {
+    const LineRecord& line = network.Lines[static_cast<std::size_t>(i)];
+    for (int16_t j = 1; j <= line.StationCount; ++j) {
+      if (std::string_view(line.StationName[static_cast<std::size_t>(j)]).find(text) !=
+          std::string_view::npos) {
+        rows.push_back(StationText(network, i, j));
+      }
+    }
+  }
+  for (int16_t i = 1; i <= network.LandmarkCount; ++i) {
+    if (network.Landmarks[static_cast<std::size_t>(i)].LandmarkName.find(text) !=
+        std::string::npos) {
+      rows.push_back(network.Landmarks[static_cast<std::size_t>(i)].LandmarkName);
+    }
+  }
+  if (rows.size() > 200) {
+    return std::nullopt;
+  }
+  return rows.empty() ? Rows{" ありません "} : rows;
+}
+
+// Names read from a file lie end to end and are searched as runs of text; names written later,
+// emptied or out of order break the runs. Whichever way they lie, the hits are the plain rule's,
+// and a match across the end of one name into the next is none.
+TEST(PlaceSearchRuns, SameHitsHoweverTheNamesLie) {
+  const std::vector<std::string> pool = {"東", "京", "都", "庁", "前", "ｱ", "a", " "};
+  uint32_t seed = 7;
+  const auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 16;
+  };
+  const auto randomName = [&] {
+    std::string name;
+    for (uint32_t k = 0, length = 1 + next() % 3; k < length; ++k) {
+      name += pool[next() % pool.size()];
+    }
+    return name;
+  };
+  auto network = EmptyNetwork();
+  for (int l = 0; l < 30; ++l) {
+    std::vector<std::string> names;
+    for (uint32_t s = 0, count = next() % 40; s < count; ++s) {
+      names.push_back(randomName());
+    }
+    AddLine(*network, "鉄道", "線" + std::to_string(l), names);
+  }
+  AddLandmark(*network, "東京都庁", {{1, 1}});
+  const std::vector<std::string> texts = {"東京", "京都", "都庁前",     "前東", "ｱa",
+                                          "a ",   "庁庁", "東京都庁前", "ｱ",    "京"};
+  const auto check = [&](const char* how) {
+    for (const std::string& text : texts) {
+      SCOPED_TRACE(std::string(how) + ", text \"" + text + "\"");
+      PlaceHitTable places;
+      const PlaceSearchOutcome outcome = SearchPlaceNames(places, *network, text, nullptr);
+      const std::optional<Rows> expected = ExpectedRows(*network, text);
+      EXPECT_EQ(outcome.overflowed, !expected.has_value());
+      if (expected) {
+        EXPECT_EQ(outcome.rows, *expected);
+      }
+    }
+  };
+  check("as stored one after another");
+  for (int16_t l = 1; l <= network->LineCount; ++l) {
+    LineRecord& line = network->Lines[static_cast<std::size_t>(l)];
+    for (int16_t s = line.StationCount; s >= 1; s -= 3) {
+      line.StationName[static_cast<std::size_t>(s)] = randomName();  // stored last, backwards
+    }
+    for (int16_t s = 2; s <= line.StationCount; s += 5) {
+      line.StationName[static_cast<std::size_t>(s)].clear();
+    }
+  }
+  check("rewritten out of order, some emptied");
 }
 
 }  // namespace

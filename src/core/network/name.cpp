@@ -1,0 +1,162 @@
+// Where names keep their text: blocks of 64 KiB filled front to back, each freed when the last
+// of its names lets go of it.
+#include "core/network/name.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <new>
+#include <ostream>
+
+namespace sorvela {
+namespace {
+
+static_assert(sizeof(void*) == 8, "a Name keeps a 48-bit address");
+
+// A block is aligned to its size, so the block of any text is found from the text's address.
+constexpr std::size_t kBlockBytes = std::size_t{1} << 16;
+// A longer text gets a block of its own rather than waste the rest of a shared one.
+constexpr std::size_t kLongestShared = kBlockBytes / 16;
+// While a thread still stores into a block, its count of names carries this bias, so that the
+// names let go of meanwhile cannot bring it to 0.
+constexpr int64_t kStoring = int64_t{1} << 40;
+
+struct alignas(16) Block {
+  std::atomic<int64_t> names;  // names whose text is here (plus kStoring while in use)
+  std::size_t length;          // a block of one text: its length
+  Block* previous;             // every block is listed, so that a leak checker sees each one
+  Block* next;                 // held, though the names hold them only by a tagged address
+};
+
+char* TextOf(Block* block) {
+  return reinterpret_cast<char*>(block) + sizeof(Block);
+}
+
+struct Registry {
+  std::mutex mutex;
+  Block* first = nullptr;
+};
+
+Registry& Blocks() {
+  static Registry* const registry = new Registry;  // never destroyed: names outlive statics
+  return *registry;
+}
+
+Block* NewBlock(std::size_t bytes, int64_t names) {
+  void* memory = nullptr;
+  if (posix_memalign(&memory, kBlockBytes, bytes) != 0) {
+    throw std::bad_alloc();
+  }
+  if ((reinterpret_cast<uintptr_t>(memory) >> 48) != 0) {
+    std::abort();  // no address of a user process on Linux goes beyond 48 bits
+  }
+  Block* block = new (memory) Block{{names}, 0, nullptr, nullptr};
+  Registry& registry = Blocks();
+  const std::lock_guard<std::mutex> lock(registry.mutex);
+  block->next = registry.first;
+  if (registry.first != nullptr) {
+    registry.first->previous = block;
+  }
+  registry.first = block;
+  return block;
+}
+
+void FreeBlock(Block* block) {
+  {
+    Registry& registry = Blocks();
+    const std::lock_guard<std::mutex> lock(registry.mutex);
+    (block->previous != nullptr ? block->previous->next : registry.first) = block->next;
+    if (block->next != nullptr) {
+      block->next->previous = block->previous;
+    }
+  }
+  block->~Block();
+  std::free(block);
+}
+
+void LetGo(Block* block, int64_t names) {
+  if (block->names.fetch_sub(names, std::memory_order_acq_rel) == names) {
+    FreeBlock(block);
+  }
+}
+
+// The block this thread stores short texts into, one after another.
+struct Storing {
+  Block* block = nullptr;
+  char* next = nullptr;
+  char* end = nullptr;
+  int64_t stored = 0;  // names stored into the block, not yet added to its count
+
+  ~Storing() { Retire(); }
+
+  void Retire() {
+    if (block != nullptr) {
+      LetGo(block, kStoring - stored);
+      block = nullptr;
+    }
+  }
+
+  char* Take(std::size_t length) {
+    if (block == nullptr || static_cast<std::size_t>(end - next) < length) {
+      // A block whose names have all let go starts again from its front; that is the usual
+      // case when a load empties the tables and fills them anew.
+      if (block != nullptr && block->names.load(std::memory_order_acquire) == kStoring - stored) {
+        block->names.fetch_add(stored, std::memory_order_relaxed);
+        stored = 0;
+        next = TextOf(block);
+      } else {
+        Retire();
+        block = NewBlock(kBlockBytes, kStoring);
+        next = TextOf(block);
+        end = reinterpret_cast<char*>(block) + kBlockBytes;
+      }
+    }
+    char* text = next;
+    next += length;
+    ++stored;
+    return text;
+  }
+};
+
+thread_local Storing storing;
+
+Block* BlockOf(uint64_t bits) {
+  return reinterpret_cast<Block*>((bits & ((uint64_t{1} << 48) - 1)) & ~(kBlockBytes - 1));
+}
+
+}  // namespace
+
+uint64_t Name::Store(std::string_view text) {
+  const std::size_t length = text.size();
+  if (length == 0) {
+    return 0;
+  }
+  char* place = nullptr;
+  if (length <= kLongestShared) {
+    place = storing.Take(length);
+  } else {
+    Block* block = NewBlock(sizeof(Block) + length, 1);
+    block->length = length;
+    place = TextOf(block);
+  }
+  std::memcpy(place, text.data(), length);
+  const uint64_t tag = length < kLengthElsewhere ? length : kLengthElsewhere;
+  return reinterpret_cast<uintptr_t>(place) | (tag << kAddressBits);
+}
+
+void Name::Release(uint64_t bits) noexcept {
+  if (bits != 0) {
+    LetGo(BlockOf(bits), 1);
+  }
+}
+
+std::size_t Name::LongLength(uint64_t bits) noexcept {
+  return BlockOf(bits)->length;
+}
+
+std::ostream& operator<<(std::ostream& out, const Name& name) {
+  return out << name.view();
+}
+
+}  // namespace sorvela
