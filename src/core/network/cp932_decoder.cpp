@@ -1,112 +1,156 @@
-// Code page 932 decoding: glibc's CP932 table, plus the few single bytes it leaves out.
+// Code page 932 decoding by table: glibc's CP932 table, taken from iconv when the program is
+// built, plus the few single bytes it leaves out.
 #include "core/network/cp932_decoder.h"
 
-#include <iconv.h>
-
-#include <cerrno>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "core/text/utf8.h"
 
 namespace sorvela {
 namespace {
 
+// kCp932Refused, kCp932Single and kCp932Pairs, written by cp932_table_generator.
+#include "core/network/cp932_table.inc"
+
 constexpr char32_t kReplacement = U'\uFFFD';
 
-bool IsLeadByte(unsigned char byte) {
+constexpr bool IsLeadByte(unsigned byte) {
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
-bool IsTrailByte(unsigned char byte) {
+constexpr bool IsTrailByte(unsigned byte) {
   return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
 }
 
-// A cell that iconv refused: the code point Windows gives it and how many bytes it takes.
-// A lead byte with a proper trail byte is one undefined cell; a lead byte before anything else
-// stands alone, so that a comma or line break after it is still read as one.
-struct Cell {
-  char32_t codePoint;
-  std::size_t length;
-};
-
-Cell DecodeRefusedCell(const unsigned char* bytes, std::size_t left) {
-  const unsigned char byte = bytes[0];
+// The code point of a single byte that iconv refuses: the five that Windows maps, and U+FFFD for
+// the rest.
+constexpr char32_t RefusedByte(unsigned byte) {
   switch (byte) {
     case 0x80:
-      return {U'\u0080', 1};
+      return U'\u0080';
     case 0xA0:
-      return {U'\uF8F0', 1};
+      return U'\uF8F0';
     case 0xFD:
     case 0xFE:
     case 0xFF:
-      return {static_cast<char32_t>(U'\uF8F1' + (byte - 0xFD)), 1};
+      return static_cast<char32_t>(U'\uF8F1' + (byte - 0xFD));
     default:
-      break;
+      return kReplacement;
   }
-  if (byte < 0x80) {
-    return {byte, 1};  // only reached when iconv is missing altogether
-  }
-  if (IsLeadByte(byte) && left > 1 && IsTrailByte(bytes[1])) {
-    return {kReplacement, 2};
-  }
-  return {kReplacement, 1};
 }
 
-class Converter {
- public:
-  Converter() : cd_(iconv_open("UTF-8", "CP932")) {}
-  ~Converter() {
-    if (IsOpen()) {
-      iconv_close(cd_);
+// One cell as UTF-8, ready to copy: its bytes and how many there are. A length of 0 marks a lead
+// byte in the single-byte table, and a second byte that is no trail byte in the pair table.
+struct Utf8Cell {
+  std::array<char, 3> bytes{};
+  uint8_t length = 0;
+};
+
+constexpr Utf8Cell CellOf(char32_t codePoint) {
+  char bytes[4] = {};
+  Utf8Cell cell;
+  cell.length = static_cast<uint8_t>(PutUtf8(codePoint, bytes));
+  cell.bytes = {bytes[0], bytes[1], bytes[2]};
+  return cell;
+}
+
+constexpr std::array<Utf8Cell, 256> MakeSingleCells() {
+  std::array<Utf8Cell, 256> cells{};
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    if (!IsLeadByte(byte)) {
+      const char16_t codePoint = kCp932Single[byte];
+      cells[byte] = CellOf(codePoint == kCp932Refused ? RefusedByte(byte) : codePoint);
     }
   }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
+  return cells;
+}
 
-  bool IsOpen() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-  iconv_t Handle() const { return cd_; }
+// A pair iconv refuses is one undefined cell when its second byte can follow a lead byte;
+// otherwise the lead byte stands alone, so that a comma or line break after it is still read.
+constexpr std::array<std::array<Utf8Cell, 256>, 60> MakePairCells() {
+  std::array<std::array<Utf8Cell, 256>, 60> cells{};
+  for (std::size_t lead = 0; lead < cells.size(); ++lead) {
+    for (unsigned second = 0; second < 256; ++second) {
+      const char16_t codePoint = kCp932Pairs[lead][second];
+      if (codePoint != kCp932Refused) {
+        cells[lead][second] = CellOf(codePoint);
+      } else if (IsTrailByte(second)) {
+        cells[lead][second] = CellOf(kReplacement);
+      }
+    }
+  }
+  return cells;
+}
 
- private:
-  iconv_t cd_;
-};
+constexpr std::array<uint8_t, 256> MakeLeadIndex() {
+  std::array<uint8_t, 256> index{};
+  uint8_t next = 0;
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    if (IsLeadByte(byte)) {
+      index[byte] = next++;
+    }
+  }
+  return index;
+}
+
+constexpr std::array<Utf8Cell, 256> kSingleCells = MakeSingleCells();
+constexpr std::array<std::array<Utf8Cell, 256>, 60> kPairCells = MakePairCells();
+constexpr std::array<uint8_t, 256> kLeadIndex = MakeLeadIndex();
+constexpr Utf8Cell kReplacementCell = CellOf(kReplacement);
+
+// Decodes `bytes` into `out`, or with kWrite false only counts the bytes it would write. Each
+// cell is copied as three bytes, so `out` needs two bytes of room beyond the count.
+template <bool kWrite>
+std::size_t Decode(std::string_view bytes, char* out) {
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t size = bytes.size();
+  std::size_t read = 0;
+  std::size_t written = 0;
+  while (read < size) {
+    // Runs of ASCII (fields of digits, separators, line breaks) go eight bytes at a time.
+    if (size - read >= 8) {
+      uint64_t word = 0;
+      std::memcpy(&word, in + read, sizeof word);
+      if ((word & 0x8080808080808080U) == 0) {
+        if constexpr (kWrite) {
+          std::memcpy(out + written, in + read, sizeof word);
+        }
+        read += sizeof word;
+        written += sizeof word;
+        continue;
+      }
+    }
+    const unsigned char byte = in[read];
+    const Utf8Cell* cell = &kSingleCells[byte];
+    std::size_t used = 1;
+    if (cell->length == 0) {  // a lead byte
+      cell = read + 1 < size ? &kPairCells[kLeadIndex[byte]][in[read + 1]] : &kReplacementCell;
+      if (cell->length == 0) {
+        cell = &kReplacementCell;  // no trail byte follows: the lead byte stands alone
+      } else {
+        used = 2;
+      }
+    }
+    if constexpr (kWrite) {
+      std::memcpy(out + written, cell->bytes.data(), cell->bytes.size());
+    }
+    written += cell->length;
+    read += used;
+  }
+  return written;
+}
 
 }  // namespace
 
 std::string DecodeCp932(std::string_view bytes) {
-  // Every cell of the code page, and U+FFFD, takes at most three bytes of UTF-8.
-  constexpr std::size_t kMaxGrowth = 3;
-  std::string out(bytes.size() * kMaxGrowth, '\0');
-  std::size_t written = 0;
-
-  Converter converter;
-  // iconv's interface takes a non-const input pointer but does not write through it.
-  char* in = const_cast<char*>(bytes.data());
-  std::size_t inLeft = bytes.size();
-  while (inLeft > 0) {
-    if (converter.IsOpen()) {
-      char* outPtr = out.data() + written;
-      std::size_t outLeft = out.size() - written;
-      const std::size_t rc = iconv(converter.Handle(), &in, &inLeft, &outPtr, &outLeft);
-      written = static_cast<std::size_t>(outPtr - out.data());
-      if (rc != static_cast<std::size_t>(-1)) {
-        break;
-      }
-      if (errno == E2BIG) {  // not expected with the room above, but never write past the end
-        out.resize(out.size() * 2 + 16);
-        continue;
-      }
-    }
-    // iconv stopped at a cell it refuses (EILSEQ) or at a lead byte cut off by the end (EINVAL).
-    const Cell cell = DecodeRefusedCell(reinterpret_cast<const unsigned char*>(in), inLeft);
-    if (out.size() - written < kMaxGrowth) {
-      out.resize(out.size() * 2 + 16);
-    }
-    written += PutUtf8(cell.codePoint, out.data() + written);
-    in += cell.length;
-    inLeft -= cell.length;
-  }
-  out.resize(written);
+  // Counted first, so that the text takes no more room than it needs; counting goes fast.
+  const std::size_t length = Decode<false>(bytes, nullptr);
+  std::string out(length + 2, '\0');
+  Decode<true>(bytes, out.data());
+  out.resize(length);
   return out;
 }
 

@@ -2,8 +2,13 @@
 #include "core/network/cp932_decoder.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <string>
+
+#include "core/text/utf8.h"
 
 namespace sorvela {
 namespace {
@@ -62,6 +67,102 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"TruncatedLeadAtEnd", "\x82\xA0\x82", "あ\uFFFD"},
         DecodeCase{"ManyErrorsInARow", "\x85\x40\x85\x40\x80\x80", "\uFFFD\uFFFD\u0080\u0080"}),
     [](const ::testing::TestParamInfo<DecodeCase>& cell) { return cell.param.name; });
+
+// The decoder as it was before the table: iconv over the text, and where iconv stops, the five
+// single bytes Windows maps, U+FFFD for a pair or a lone byte. The table decoder must give the
+// same text for every input.
+class IconvDecoder {
+ public:
+  IconvDecoder() : cd_(iconv_open("UTF-8", "CP932")) {}
+  ~IconvDecoder() { iconv_close(cd_); }
+  IconvDecoder(const IconvDecoder&) = delete;
+  IconvDecoder& operator=(const IconvDecoder&) = delete;
+
+  std::string Decode(std::string_view bytes) const {
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    std::string out(bytes.size() * 3 + 4, '\0');
+    std::size_t written = 0;
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    while (inLeft > 0) {
+      char* outPtr = out.data() + written;
+      std::size_t outLeft = out.size() - written;
+      const std::size_t rc = iconv(cd_, &in, &inLeft, &outPtr, &outLeft);
+      written = static_cast<std::size_t>(outPtr - out.data());
+      if (rc != static_cast<std::size_t>(-1)) {
+        break;
+      }
+      const auto* cell = reinterpret_cast<const unsigned char*>(in);
+      std::size_t length = 1;
+      char32_t codePoint = U'\uFFFD';
+      if (cell[0] == 0x80) {
+        codePoint = U'\u0080';
+      } else if (cell[0] == 0xA0) {
+        codePoint = U'\uF8F0';
+      } else if (cell[0] >= 0xFD) {
+        codePoint = static_cast<char32_t>(U'\uF8F1' + (cell[0] - 0xFD));
+      } else if (IsLead(cell[0]) && inLeft > 1 && IsTrail(cell[1])) {
+        length = 2;
+      }
+      written += PutUtf8(codePoint, out.data() + written);
+      in += length;
+      inLeft -= length;
+    }
+    out.resize(written);
+    return out;
+  }
+
+ private:
+  static bool IsLead(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+  }
+  static bool IsTrail(unsigned char byte) {
+    return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
+  }
+  iconv_t cd_;
+};
+
+std::string Bytes(std::initializer_list<unsigned> bytes) {
+  std::string out;
+  for (unsigned byte : bytes) {
+    out += static_cast<char>(byte);
+  }
+  return out;
+}
+
+TEST(DecodeCp932, AsIconvForEverySingleByteAndEveryPair) {
+  const IconvDecoder iconv;
+  for (unsigned first = 0; first < 256; ++first) {
+    const std::string single = Bytes({first});
+    ASSERT_EQ(DecodeCp932(single), iconv.Decode(single)) << "byte " << first;
+    for (unsigned second = 0; second < 256; ++second) {
+      const std::string pair = Bytes({first, second});
+      ASSERT_EQ(DecodeCp932(pair), iconv.Decode(pair)) << "bytes " << first << " " << second;
+    }
+  }
+}
+
+// Cells one after another, the ASCII runs that go eight bytes at a time among them: random
+// texts of bytes drawn mostly from lead, trail and separator bytes.
+TEST(DecodeCp932, AsIconvForRandomTexts) {
+  const IconvDecoder iconv;
+  const std::string pool =
+      Bytes({0x81, 0x82, 0x88, 0x9F, 0xE0, 0xEA, 0xFC, 0x40, 0x7E, 0x7F, 0x80, 0xA0, 0xA1,
+             0xDF, 0xFD, 0xFF, 0x2C, 0x0D, 0x0A, 0x22, 0x00, 0x41, 0x5C, 0xFA, 0x55});
+  uint32_t seed = 1;
+  const auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+  };
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    for (uint32_t k = 0, length = next() % 40; k < length; ++k) {
+      text += next() % 4 == 0 ? std::string(next() % 12, 'a')
+                              : std::string(1, pool[next() % pool.size()]);
+    }
+    ASSERT_EQ(DecodeCp932(text), iconv.Decode(text)) << "round " << round;
+  }
+}
 
 TEST(DecodeCp932, GoesOnAfterAnErrorDeepInALongText) {
   const std::string run(100000, 'a');
