@@ -2,6 +2,7 @@
 // built, plus the few single bytes it leaves out.
 #include "core/network/cp932_decoder.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -101,23 +102,26 @@ constexpr std::array<std::array<Utf8Cell, 256>, 60> kPairCells = MakePairCells()
 constexpr std::array<uint8_t, 256> kLeadIndex = MakeLeadIndex();
 constexpr Utf8Cell kReplacementCell = CellOf(kReplacement);
 
-// Decodes `bytes` into `out`, or with kWrite false only counts the bytes it would write. Each
-// cell is copied as three bytes, so `out` needs two bytes of room beyond the count.
-template <bool kWrite>
-std::size_t Decode(std::string_view bytes, char* out) {
-  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-  const std::size_t size = bytes.size();
+struct Progress {
   std::size_t read = 0;
   std::size_t written = 0;
-  while (read < size) {
+};
+
+// Decodes the cells of `bytes` that begin before `stop` (the last may end one byte after it, and
+// a run of ASCII up to seven) into `out`, from where `at` says. Each cell is copied as three
+// bytes, so `out` needs room for three bytes a byte read, and two beyond.
+Progress DecodeUpTo(std::string_view bytes, std::size_t stop, char* out, Progress at) {
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t size = bytes.size();
+  std::size_t read = at.read;
+  std::size_t written = at.written;
+  while (read < stop) {
     // Runs of ASCII (fields of digits, separators, line breaks) go eight bytes at a time.
     if (size - read >= 8) {
       uint64_t word = 0;
       std::memcpy(&word, in + read, sizeof word);
       if ((word & 0x8080808080808080U) == 0) {
-        if constexpr (kWrite) {
-          std::memcpy(out + written, in + read, sizeof word);
-        }
+        std::memcpy(out + written, in + read, sizeof word);
         read += sizeof word;
         written += sizeof word;
         continue;
@@ -134,23 +138,31 @@ std::size_t Decode(std::string_view bytes, char* out) {
         used = 2;
       }
     }
-    if constexpr (kWrite) {
-      std::memcpy(out + written, cell->bytes.data(), cell->bytes.size());
-    }
+    std::memcpy(out + written, cell->bytes.data(), cell->bytes.size());
     written += cell->length;
     read += used;
   }
-  return written;
+  return {read, written};
 }
 
 }  // namespace
 
 std::string DecodeCp932(std::string_view bytes) {
-  // Counted first, so that the text takes no more room than it needs; counting goes fast.
-  const std::size_t length = Decode<false>(bytes, nullptr);
-  std::string out(length + 2, '\0');
-  Decode<true>(bytes, out.data());
-  out.resize(length);
+  // Japanese text takes about half as much room again in UTF-8 as in this code page, but a
+  // single byte may take three: the text grows, piece by piece, only where it needs the room.
+  constexpr std::size_t kPiece = 1 << 14;
+  std::string out;
+  out.resize(bytes.size() + bytes.size() / 2 + 16);
+  Progress at;
+  while (at.read < bytes.size()) {
+    const std::size_t stop = std::min(bytes.size(), at.read + kPiece);
+    const std::size_t room = (stop - at.read + 8) * 3 + 2;
+    if (out.size() - at.written < room) {
+      out.resize(std::max(out.size() + out.size() / 2, at.written + room));
+    }
+    at = DecodeUpTo(bytes, stop, out.data(), at);
+  }
+  out.resize(at.written);
   return out;
 }
 

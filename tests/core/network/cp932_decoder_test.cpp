@@ -164,6 +164,23 @@ TEST(DecodeCp932, AsIconvForRandomTexts) {
   }
 }
 
+// Long texts are decoded piece by piece into a text that grows as it needs: a pair across the
+// end of a piece, and cells that take three bytes each, come out whole.
+TEST(DecodeCp932, LongTextsOfPairsAndOfThreeByteCells) {
+  std::string pairs = "a";
+  std::string hiragana = "a";
+  std::string halfWidth;
+  std::string katakana;
+  for (int i = 0; i < 40000; ++i) {
+    pairs += "\x82\xA0";
+    hiragana += "あ";
+    halfWidth += "\xB1";
+    katakana += "ｱ";
+  }
+  EXPECT_EQ(DecodeCp932(pairs), hiragana);
+  EXPECT_EQ(DecodeCp932(halfWidth), katakana);
+}
+
 TEST(DecodeCp932, GoesOnAfterAnErrorDeepInALongText) {
   const std::string run(100000, 'a');
   EXPECT_EQ(DecodeCp932(run + "\x85\x40" + run + "\x82\xA0"), run + "\uFFFD" + run + "あ");
