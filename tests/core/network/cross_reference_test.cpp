@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -173,6 +174,114 @@ TEST(LinkTransferPoints, LooksOnlyAtEntriesUpToTheCounts) {
   EXPECT_EQ(BranchTarget(*network, 1, 1), Target(0, 0));
   EXPECT_EQ(BranchTarget(*network, 2, 1), Target(0, 0));
   EXPECT_EQ(Mark(*network, 1, 1), Target(0, 0));
+}
+
+// Linking as the plain loops do it, over every line and every station for each branch and
+// access station: the behaviour the indexed linking must keep, match for match.
+void ReferenceLink(Network& network) {
+  for (int16_t p = 1; p <= network.XferPointCount; ++p) {
+    TransferPointRecord& point = network.XferPoints[p];
+    for (int16_t b = 1; b <= point.BranchCount; ++b) {
+      for (int16_t l = 1; l <= network.LineCount; ++l) {
+        LineRecord& line = network.Lines[l];
+        if (line.OperatorName != point.BranchOperator[b] || line.LineName != point.BranchLine[b]) {
+          continue;
+        }
+        for (int16_t s = 1; s <= line.StationCount; ++s) {
+          if (line.StationName[s] == point.BranchStation[b]) {
+            point.BranchLineIndex[b] = l;
+            point.BranchStationIndex[b] = s;
+            line.XferPoint[s] = p;
+            line.XferSlot[s] = b;
+          }
+        }
+      }
+    }
+  }
+  for (int16_t i = 1; i <= network.LandmarkCount; ++i) {
+    LandmarkRecord& landmark = network.Landmarks[i];
+    for (int16_t a = 1; a <= landmark.AccessCount; ++a) {
+      for (int16_t l = 1; l <= network.LineCount; ++l) {
+        const LineRecord& line = network.Lines[l];
+        if (landmark.AccessOperator[a] != line.OperatorName ||
+            landmark.AccessLine[a] != line.LineName) {
+          continue;
+        }
+        for (int16_t s = 1; s <= line.StationCount; ++s) {
+          if (landmark.AccessStation[a] == line.StationName[s]) {
+            landmark.AccessLineIndex[a] = l;
+            landmark.AccessStationIndex[a] = s;
+          }
+        }
+      }
+    }
+  }
+}
+
+// Generated sets where names repeat everywhere: lines with the same two names, stations named
+// twice on a line, branches and access stations naming nothing, the same station in several
+// transfer points; linked by the program and by the plain loops, every index field agrees.
+TEST(Linking, SameMatchesAsThePlainLoopsOnSetsWithRepeatedNames) {
+  const std::vector<std::string> operators = {"北辰鉄道", "湊急行", "ﾐﾅﾄ"};
+  const std::vector<std::string> lineNames = {"本線", "支線", "本線 "};
+  const std::vector<std::string> stations = {"東", "西", "南", "北", "中", "", "東 "};
+  uint32_t seed = 3;
+  const auto pick = [&seed](std::size_t count) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<std::size_t>(seed >> 8) % count;
+  };
+  const auto randomStop = [&] {
+    return Stop{operators[pick(operators.size())], lineNames[pick(lineNames.size())],
+                stations[pick(stations.size())]};
+  };
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    std::vector<TestLine> lines(1 + pick(kMaxLines));
+    for (TestLine& line : lines) {
+      line.operatorName = operators[pick(operators.size())];
+      line.lineName = lineNames[pick(lineNames.size())];
+      line.stations.resize(pick(round % 4 == 0 ? kMaxStations : 12));
+      for (std::string& station : line.stations) {
+        station = stations[pick(stations.size())];
+      }
+    }
+    auto linked = WithLines(lines);
+    for (std::size_t p = pick(kMaxXferPoints + 1); p > 0; --p) {
+      std::vector<Stop> branches(1 + pick(kMaxBranches));
+      for (Stop& branch : branches) {
+        branch = randomStop();
+      }
+      AddPoint(*linked, branches);
+    }
+    for (std::size_t i = pick(kMaxLandmarks + 1); i > 0; --i) {
+      std::vector<Stop> access(1 + pick(kMaxAccess));
+      for (Stop& stop : access) {
+        stop = randomStop();
+      }
+      AddLandmark(*linked, access);
+    }
+    auto expected = std::make_unique<Network>(*linked);
+    LinkTransferPoints(*linked);
+    LinkLandmarks(*linked);
+    ReferenceLink(*expected);
+    for (int16_t l = 1; l <= kMaxLines; ++l) {
+      for (int16_t s = 1; s <= kMaxStations; ++s) {
+        ASSERT_EQ(Mark(*linked, l, s), Mark(*expected, l, s)) << "station " << l << "." << s;
+      }
+    }
+    for (int16_t p = 1; p <= kMaxXferPoints; ++p) {
+      for (int16_t b = 1; b <= kMaxBranches; ++b) {
+        ASSERT_EQ(BranchTarget(*linked, p, b), BranchTarget(*expected, p, b))
+            << "branch " << p << "." << b;
+      }
+    }
+    for (int16_t i = 1; i <= kMaxLandmarks; ++i) {
+      for (int16_t a = 1; a <= kMaxAccess; ++a) {
+        ASSERT_EQ(AccessTarget(*linked, i, a), AccessTarget(*expected, i, a))
+            << "access station " << i << "." << a;
+      }
+    }
+  }
 }
 
 }  // namespace
