@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,50 +12,83 @@
 namespace sorvela {
 namespace {
 
-uint64_t Mix(uint64_t hash) {
-  return hash * 0x9E3779B97F4A7C15U;
+// A cheap stand-in for a name, from its length and its first and last bytes (up to eight of
+// each): names whose keys differ are different, names whose keys agree are then compared in full.
+uint64_t KeyOf(std::string_view name) {
+  uint64_t head = 0;
+  uint64_t tail = 0;
+  const char* first = name.data();
+  const std::size_t n = name.size();
+  if (n >= 8) {
+    std::memcpy(&head, first, 8);
+    std::memcpy(&tail, first + n - 8, 8);
+  } else if (n >= 4) {  // two kanji are six bytes
+    uint32_t head4 = 0;
+    uint32_t tail4 = 0;
+    std::memcpy(&head4, first, 4);
+    std::memcpy(&tail4, first + n - 4, 4);
+    head = head4;
+    tail = tail4;
+  } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      head = (head << 8) | static_cast<unsigned char>(first[i]);
+    }
+  }
+  return (head * 0x9E3779B97F4A7C15U) ^ (tail * 0xC2B2AE3D27D4EB4FU) ^ n;
 }
 
-uint64_t HashOf(std::string_view operatorName, std::string_view lineName) {
-  const std::hash<std::string_view> hash;
-  return Mix(hash(operatorName)) ^ hash(lineName);
+uint64_t KeyOf(std::string_view operatorName, std::string_view lineName) {
+  return KeyOf(operatorName) ^ (KeyOf(lineName) * 31);
 }
 
-uint64_t HashOf(int16_t line, std::string_view stationName) {
-  return Mix(std::hash<std::string_view>()(stationName) ^ static_cast<uint64_t>(line));
-}
+// An open-addressed table of item numbers (1 up, 0 a free slot) by key, a power of two in size;
+// items with the same name are listed from the first one in order through `next`.
+class KeyTable {
+ public:
+  explicit KeyTable(std::size_t items) {
+    while ((std::size_t{1} << bits_) < items * 2) {
+      ++bits_;
+    }
+    slots_.assign(std::size_t{1} << bits_, 0);
+  }
+
+  // The slot of the name with this key that `same` accepts, or the free slot where it goes.
+  template <typename Same>
+  int16_t& SlotOf(uint64_t key, Same same) {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = (key * 0x9E3779B97F4A7C15U) >> (64 - bits_);; at = (at + 1) & mask) {
+      int16_t& slot = slots_[at];
+      if (slot == 0 || same(slot)) {
+        return slot;
+      }
+    }
+  }
+
+ private:
+  int bits_ = 4;
+  std::vector<int16_t> slots_;
+};
 
 // The lines and stations of a network, indexed by name once per link. At full capacity 5000
 // names are looked up among 100 000 stations: scanning for each would cost more than reading
-// the files. A lookup gives every station with the three names in line and then station order,
-// as the plain loops over all lines and stations would meet them.
+// the files. The lines are indexed at once, a line's stations when a lookup first names the
+// line, in a table of its own that stays in the cache while it is used. A lookup gives every
+// station with the three names in line and then station order, as the plain loops over all
+// lines and stations would meet them.
 class StationIndex {
  public:
   explicit StationIndex(const Network& network)
-      : network_(network), lineSlots_(SlotCount(network.LineCount)) {
-    const int16_t lineCount = network.LineCount;
-    nextLine_.assign(static_cast<std::size_t>(lineCount) + 1, 0);
-    firstStation_.assign(static_cast<std::size_t>(lineCount) + 1, 0);
-    std::size_t stations = 0;
-    for (int16_t l = 1; l <= lineCount; ++l) {
-      firstStation_[l] = stations;
-      stations += static_cast<std::size_t>(std::max<int16_t>(network.Lines[l].StationCount, 0));
-    }
-    nextStation_.assign(stations + 1, 0);
-    stationSlots_.assign(SlotCount(stations), Slot{});
-
-    for (int16_t l = 1; l <= lineCount; ++l) {
+      : network_(network),
+        lines_(static_cast<std::size_t>(network.LineCount)),
+        nextLine_(static_cast<std::size_t>(network.LineCount) + 1, 0),
+        stations_(static_cast<std::size_t>(network.LineCount) + 1) {
+    for (int16_t l = 1; l <= network.LineCount; ++l) {
       const LineRecord& line = network.Lines[l];
-      Insert(lineSlots_, nextLine_, 0, HashOf(line.OperatorName, line.LineName), 0, l,
-             [&](const Slot& slot) {
-               const LineRecord& other = network.Lines[slot.first];
-               return other.OperatorName == line.OperatorName && other.LineName == line.LineName;
-             });
-      for (int16_t s = 1; s <= line.StationCount; ++s) {
-        const std::string_view name = line.StationName[s];
-        Insert(stationSlots_, nextStation_, firstStation_[l], HashOf(l, name), l, s,
-               [&](const Slot& slot) { return line.StationName[slot.first] == name; });
-      }
+      int16_t& slot = lines_.SlotOf(KeyOf(line.OperatorName, line.LineName), [&](int16_t other) {
+        return network.Lines[other].OperatorName == line.OperatorName &&
+               network.Lines[other].LineName == line.LineName;
+      });
+      Append(slot, nextLine_, l);
     }
   }
 
@@ -63,86 +96,70 @@ class StationIndex {
   // that has these three names.
   template <typename Found>
   void ForEach(const std::string& operatorName, const std::string& lineName,
-               const std::string& stationName, Found found) const {
-    const Slot* lines = Find(lineSlots_, HashOf(operatorName, lineName), 0, [&](const Slot& slot) {
-      const LineRecord& line = network_.Lines[slot.first];
-      return line.OperatorName == operatorName && line.LineName == lineName;
+               const std::string& stationName, Found found) {
+    const int16_t firstLine = lines_.SlotOf(KeyOf(operatorName, lineName), [&](int16_t l) {
+      return network_.Lines[l].OperatorName == operatorName &&
+             network_.Lines[l].LineName == lineName;
     });
-    for (int16_t l = lines != nullptr ? lines->first : 0; l != 0; l = nextLine_[l]) {
+    const uint64_t key = KeyOf(stationName);
+    for (int16_t l = firstLine; l != 0; l = nextLine_[l]) {
+      Stations& stations = StationsOf(l);
       const LineRecord& line = network_.Lines[l];
-      const Slot* stations = Find(stationSlots_, HashOf(l, stationName), l, [&](const Slot& slot) {
-        return line.StationName[slot.first] == stationName;
+      const int16_t first = stations.table.SlotOf(key, [&](int16_t s) {
+        return stations.keys[s] == key && line.StationName[s] == stationName;
       });
-      for (int16_t s = stations != nullptr ? stations->first : 0; s != 0;
-           s = nextStation_[firstStation_[l] + s]) {
+      for (int16_t s = first; s != 0; s = stations.next[s]) {
         found(l, s);
       }
     }
   }
 
  private:
-  // One name in an open-addressed table: the first line (or, on `line`, the first station)
-  // that has it; the others follow in order through the `next` lists. `first` 0 is a free slot.
-  struct Slot {
-    uint32_t hash = 0;
-    int16_t line = 0;
-    int16_t first = 0;
+  struct Stations {
+    bool indexed = false;
+    KeyTable table{0};
+    std::vector<uint64_t> keys;  // station s at s
+    std::vector<int16_t> next;   // the next station with the same name, 0 = none
   };
 
-  // A power of two at least a quarter above `count`: short probes, little room.
-  static std::size_t SlotCount(std::size_t count) {
-    std::size_t slots = 16;
-    while (slots < count + count / 4) {
-      slots *= 2;
+  static void Append(int16_t& slot, std::vector<int16_t>& next, int16_t item) {
+    if (slot == 0) {
+      slot = item;
+      return;
     }
-    return slots;
+    int16_t last = slot;
+    while (next[last] != 0) {
+      last = next[last];
+    }
+    next[last] = item;
   }
 
-  template <typename Same>
-  static const Slot* Find(const std::vector<Slot>& slots, uint64_t hash, int16_t line, Same same) {
-    const std::size_t mask = slots.size() - 1;
-    const auto key = static_cast<uint32_t>(hash >> 32);
-    for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
-      const Slot& slot = slots[at];
-      if (slot.first == 0) {
-        return nullptr;
-      }
-      if (slot.hash == key && slot.line == line && same(slot)) {
-        return &slot;
-      }
-    }
-  }
-
-  // Adds item `item` (numbered from 1, its next entry at next[base + item]) under its name:
-  // a new slot, or the end of the list of the items that have the name already.
-  template <typename Same>
-  static void Insert(std::vector<Slot>& slots, std::vector<int16_t>& next, std::size_t base,
-                     uint64_t hash, int16_t line, int16_t item, Same same) {
-    const std::size_t mask = slots.size() - 1;
-    const auto key = static_cast<uint32_t>(hash >> 32);
-    for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
-      Slot& slot = slots[at];
-      if (slot.first == 0) {
-        slot = Slot{key, line, item};
-        return;
-      }
-      if (slot.hash == key && slot.line == line && same(slot)) {
-        int16_t last = slot.first;
-        while (next[base + last] != 0) {
-          last = next[base + last];
-        }
-        next[base + last] = item;
-        return;
+  Stations& StationsOf(int16_t l) {
+    Stations& stations = stations_[l];
+    if (!stations.indexed) {
+      const LineRecord& line = network_.Lines[l];
+      const auto count = static_cast<std::size_t>(std::max<int16_t>(line.StationCount, 0));
+      stations.indexed = true;
+      stations.table = KeyTable(count);
+      stations.keys.assign(count + 1, 0);
+      stations.next.assign(count + 1, 0);
+      for (int16_t s = 1; s <= line.StationCount; ++s) {
+        const std::string_view name = line.StationName[s];
+        const uint64_t key = KeyOf(name);
+        stations.keys[s] = key;
+        int16_t& slot = stations.table.SlotOf(key, [&](int16_t other) {
+          return stations.keys[other] == key && line.StationName[other] == name;
+        });
+        Append(slot, stations.next, s);
       }
     }
+    return stations;
   }
 
   const Network& network_;
-  std::vector<Slot> lineSlots_;
-  std::vector<int16_t> nextLine_;          // the next line with the same two names, 0 = none
-  std::vector<std::size_t> firstStation_;  // where line l's stations begin in nextStation_
-  std::vector<int16_t> nextStation_;       // the next station of its line with the same name
-  std::vector<Slot> stationSlots_;
+  KeyTable lines_;
+  std::vector<int16_t> nextLine_;  // the next line with the same two names, 0 = none
+  std::vector<Stations> stations_;
 };
 
 }  // namespace
@@ -150,7 +167,7 @@ class StationIndex {
 // No search stops at a first match: the indices end on the last one, the highest line and on it
 // the highest station, and every matching station is marked.
 void LinkTransferPoints(Network& network) {
-  const StationIndex stations(network);
+  StationIndex stations(network);
   const int16_t pointCount = network.XferPointCount;
   for (int16_t p = 1; p <= pointCount; ++p) {
     TransferPointRecord& point = network.XferPoints[p];
@@ -168,7 +185,7 @@ void LinkTransferPoints(Network& network) {
 }
 
 void LinkLandmarks(Network& network) {
-  const StationIndex stations(network);
+  StationIndex stations(network);
   const int16_t landmarkCount = network.LandmarkCount;
   for (int16_t i = 1; i <= landmarkCount; ++i) {
     LandmarkRecord& landmark = network.Landmarks[i];
