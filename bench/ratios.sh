@@ -20,9 +20,9 @@ for b in json.load(open(sys.argv[1]))["benchmarks"]:
         runs.setdefault(b["run_name"], []).append(b["real_time"] * scale)
 median = {name: statistics.median(times) for name, times in runs.items()}
 pairs = [
-    ("load + link", "BM_StartupLoad", "table decode", "BM_DecodeOnly"),
+    ("load + link", "BM_StartupLoad", "decode only", "BM_DecodeOnly"),
     ("load + link", "BM_StartupLoad", "memcpy of the input", "BM_MemcpyInput"),
-    ("decode", "BM_DecodeOnly", "iconv alone", "BM_DecodeIconv"),
+    ("decode only", "BM_DecodeOnly", "iconv alone", "BM_DecodeIconv"),
     ("place search, one character", "BM_SearchPlaceNames/0", "find per name", "BM_FindFloor/0"),
     ("place search, one character", "BM_SearchPlaceNames/0", "one buffer find", "BM_ContiguousFindFloor/0"),
     ("place search, no match", "BM_SearchPlaceNames/1", "find per name", "BM_FindFloor/1"),

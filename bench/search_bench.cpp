@@ -165,10 +165,15 @@ void ReportRecords(benchmark::State& state, const SearchState& search) {
   state.counters["promoted"] = promoted;
 }
 
+// The reset at its dearest: the route mode changes every time, so every line's marks are set.
+// (After a search in the same mode it sets only the lines that search changed; that reset is
+// part of the search benchmarks below.)
 void BM_ResetSearch(benchmark::State& state) {
   Query q = LongLinesQuery();
+  bool weak = false;
   for (auto _ : state) {
-    ResetSearch(*q.network, *q.search, RouteMode::Single, 1);
+    weak = !weak;
+    ResetSearch(*q.network, *q.search, weak ? RouteMode::WeakMultiple : RouteMode::Single, 3);
     benchmark::DoNotOptimize(q.search->SearchRecords.data());
     benchmark::ClobberMemory();
   }
