@@ -1,0 +1,101 @@
+// Names as the tables hold them: they keep any text whole, copies are independent, and the
+// shared blocks their texts live in are given back and used again without mixing texts up.
+#include "core/network/name.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace sorvela {
+namespace {
+
+TEST(Name, KeepsAnyTextWhole) {
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"empty", ""},
+      {"ASCII", "NUVA"},
+      {"Japanese", "東京都庁前"},
+      {"NUL bytes inside", std::string("a\0b\0", 4)},
+      {"longer than a shared block takes", std::string(5000, 'x') + "駅"},
+      {"longer than the length field holds", std::string(70000, 'y') + "駅"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Name name = c.text;
+    EXPECT_EQ(name.size(), c.text.size());
+    EXPECT_EQ(name.empty(), c.text.empty());
+    EXPECT_EQ(std::string_view(name), c.text);
+    EXPECT_EQ(std::string(name), c.text);
+    EXPECT_EQ(name, c.text);
+    EXPECT_EQ(Name(name), c.text);
+  }
+}
+
+TEST(Name, ReadsAndJoinsAsAString) {
+  Name name = "新宿";
+  EXPECT_TRUE(name == "新宿");
+  EXPECT_TRUE("新宿" == name);
+  EXPECT_FALSE(name != std::string("新宿"));
+  EXPECT_NE(name, "新宿 ");
+  EXPECT_EQ(std::string("駅 ") + name, "駅 新宿");
+  EXPECT_EQ(name + "駅", "新宿駅");
+  std::string text = "[";
+  text += name;
+  EXPECT_EQ(text, "[新宿");
+  std::ostringstream out;
+  out << name;
+  EXPECT_EQ(out.str(), "新宿");
+  name.clear();
+  EXPECT_TRUE(name.empty());
+  EXPECT_EQ(name, "");
+  EXPECT_EQ(name, Name{});
+}
+
+TEST(Name, CopiesAndMovesAreIndependent) {
+  Name original = "原宿";
+  Name copy = original;
+  original = "渋谷";
+  EXPECT_EQ(copy, "原宿");
+  EXPECT_EQ(original, "渋谷");
+
+  const Name& same = original;
+  original = same;  // itself
+  EXPECT_EQ(original, "渋谷");
+  original = std::string_view(original).substr(3);  // a part of itself
+  EXPECT_EQ(original, "谷");
+
+  Name moved = std::move(copy);
+  EXPECT_EQ(moved, "原宿");
+  EXPECT_TRUE(copy.empty());  // NOLINT(bugprone-use-after-move): a moved-from name is empty
+  moved = std::move(original);
+  EXPECT_EQ(moved, "谷");
+}
+
+// Many names given up in a mixed order, their blocks given back and used again: every name
+// still holds its own text.
+TEST(Name, BlocksGivenBackAndUsedAgainKeepEveryText) {
+  const auto textOf = [](int i, int round) {
+    return "駅" + std::to_string(i) + "の" + std::to_string(round) + std::string(i % 40, 'z');
+  };
+  std::vector<Name> names(60000);
+  for (int round = 0; round < 3; ++round) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      names[i] = textOf(static_cast<int>(i), round);
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      ASSERT_EQ(names[i], textOf(static_cast<int>(i), round)) << i;
+    }
+    for (std::size_t i = static_cast<std::size_t>(round); i < names.size(); i += 3) {
+      names[i].clear();
+    }
+  }
+  names.clear();
+}
+
+}  // namespace
+}  // namespace sorvela
