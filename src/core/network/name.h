@@ -57,8 +57,19 @@ class Name {
   operator std::string_view() const noexcept { return view(); }  // NOLINT
   operator std::string() const { return std::string(view()); }   // NOLINT
 
+  // Compared with any text exactly, byte by byte; one overload for each kind of text, so that
+  // none needs a conversion that another could make as well.
   friend bool operator==(const Name& name, std::string_view text) noexcept {
     return name.view() == text;
+  }
+  friend bool operator==(const Name& name, const std::string& text) noexcept {
+    return name.view() == text;
+  }
+  friend bool operator==(const Name& name, const char* text) noexcept {
+    return name.view() == text;
+  }
+  friend bool operator==(const Name& name, const Name& other) noexcept {
+    return name.view() == other.view();
   }
   // Joined to other text as a string would be.
   friend std::string operator+(std::string text, const Name& name) {
