@@ -75,7 +75,7 @@ const fs::path& WriteSet(const std::vector<std::string_view>& files) {
 void Empty(LineRecord& line) {
   line.OperatorName.clear();
   line.LineName.clear();
-  for (std::string& name : line.StationName) {
+  for (auto& name : line.StationName) {
     name.clear();
   }
   std::memset(line.XferPoint.data(), 0, sizeof line.XferPoint);
