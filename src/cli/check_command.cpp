@@ -22,7 +22,8 @@ Loads the data files as the program does and reports, with file name and line:
 transfer branches and landmark stations that match no station, stations named
 by more than one transfer branch (only the last counts), names that differ from
 another only by spaces or width, undecodable bytes, unfinished records at the
-end of a file, and exceeded capacities. It ends with the counts of lines,
+end of a file, exceeded capacities, names too long for a window to show whole,
+and why a file could not be read. It ends with the counts of lines,
 stations, transfer points and landmarks. The exit status is 1 when it found
 problems, 0 when none.
 )"};
@@ -36,7 +37,7 @@ class CheckCommand : public Command {
     const DataCheckReport report = CheckFileSet(*network, options.dir, options.eki);
     if (!report.load.complete && report.load.unreadable &&
         report.load.stoppedIn == DataFile::kLineFile) {
-      return UsageError(invocation.err, NoLineFileMessage(options));
+      return UsageError(invocation.err, NoLineFileMessage(options, report.load));
     }
     PrintAnswer(invocation, report);
     return report.problems.empty() ? kExitSuccess : kExitNothingFound;

@@ -1,6 +1,7 @@
 // The check command's report: its lines and its JSON.
 #include "cli/check_report.h"
 
+#include "core/display_limit.h"
 #include "core/network/overflow_codes.h"
 
 namespace sorvela {
@@ -97,16 +98,19 @@ std::string_view ProblemKindName(ProblemKind kind) {
     case ProblemKind::kStationInSeveralBranches:
       return "station-in-several-branches";
     case ProblemKind::kNearName:
+      return "near-name";
+    case ProblemKind::kLongName:
       break;
   }
-  return "near-name";
+  return "long-name";
 }
 
 std::string ProblemMessage(const DataCheckReport& report, const DataProblem& problem) {
   std::string text = Where(report, problem.file, problem.line) + ": ";
   switch (problem.kind) {
     case ProblemKind::kUnreadableFile:
-      text += "cannot be read; loading stops here, so " + std::string(NotLoaded(problem.file));
+      text += "cannot be read: it " + problem.why + "; loading stops here, so " +
+              std::string(NotLoaded(problem.file));
       break;
     case ProblemKind::kUndecodableBytes:
       text += "undecodable bytes (" + std::to_string(problem.count) + "), each read as U+FFFD";
@@ -146,6 +150,11 @@ std::string ProblemMessage(const DataCheckReport& report, const DataProblem& pro
       text += std::string(RoleName(problem.role)) + " " + Quoted(problem.name) + " differs from " +
               Quoted(problem.nearName) + " (" + Where(report, problem.nearFile, problem.nearLine) +
               ") only by spaces or width";
+      break;
+    case ProblemKind::kLongName:
+      text += std::string(RoleName(problem.role)) + " of " + std::to_string(problem.count) +
+              " characters, more than the " + std::to_string(kDisplayLimit) +
+              " a window shows: the windows show it cut with \"" + std::string(kCutMark) + "\"";
       break;
   }
   return text;
@@ -207,7 +216,13 @@ Json ProblemJson(const DataCheckReport& report, const DataProblem& problem) {
       json["nearFile"] = FileName(report, problem.nearFile);
       json["nearLine"] = problem.nearLine;
       break;
+    case ProblemKind::kLongName:
+      json["role"] = RoleName(problem.role);
+      json["characters"] = problem.count;
+      break;
     case ProblemKind::kUnreadableFile:
+      json["why"] = problem.why;
+      break;
     case ProblemKind::kReadPastEnd:
     case ProblemKind::kUnfinishedRecord:
       break;

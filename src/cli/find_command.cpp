@@ -12,7 +12,8 @@ namespace sorvela {
 
 FindAnswer AnswerFind(Program& program, const std::string& text, const OverflowReporter& report) {
   const PlaceHitTable& places = program.places;
-  PlaceSearchOutcome outcome = SearchPlaceNames(program.places, program.network, text, report);
+  PlaceSearchOutcome outcome =
+      SearchPlaceNames(program.places, program.network, text, report, TextLength::kWhole);
   FindAnswer answer{.text = text, .tooManyHits = outcome.overflowed, .rows = {}, .hits = {}};
   if (outcome.overflowed) {
     return answer;

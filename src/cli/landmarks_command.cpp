@@ -16,7 +16,7 @@ AccessEntry MakeAccessEntry(const Network& network, const LandmarkRecord& landma
                     .stationName = landmark.AccessStation[slot],
                     .text = {}};
   entry.text = entry.place.line != 0
-                   ? StationText(network, entry.place.line, entry.place.station)
+                   ? StationText(network, entry.place.line, entry.place.station, TextLength::kWhole)
                    : entry.operatorName + "  " + entry.lineName + "  " + entry.stationName;
   return entry;
 }
@@ -25,7 +25,7 @@ AccessEntry MakeAccessEntry(const Network& network, const LandmarkRecord& landma
 
 LandmarksAnswer AnswerLandmarks(const Network& network) {
   LandmarksAnswer answer;
-  const std::vector<std::string> rows = LandmarkRows(network);
+  const std::vector<std::string> rows = LandmarkRows(network, TextLength::kWhole);
   for (int16_t m = 1; m <= network.LandmarkCount; ++m) {
     const LandmarkRecord& landmark = network.Landmarks[static_cast<std::size_t>(m)];
     LandmarkEntry entry{.index = m,

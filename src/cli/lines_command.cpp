@@ -29,7 +29,7 @@ Json LineJson(const LineEntry& line) {
 
 LinesAnswer AnswerLines(const Network& network) {
   LinesAnswer answer;
-  const std::vector<std::string> rows = LineRows(network);
+  const std::vector<std::string> rows = LineRows(network, TextLength::kWhole);
   for (int16_t l = 1; l <= network.LineCount; ++l) {
     answer.lines.push_back(MakeLineEntry(network, l, rows[static_cast<std::size_t>(l - 1)]));
   }

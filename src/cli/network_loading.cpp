@@ -6,6 +6,7 @@
 #include "cli/commands.h"
 #include "cli/reporting.h"
 #include "core/network/data_loading.h"
+#include "core/network/load_failure_texts.h"
 
 namespace sorvela {
 namespace {
@@ -24,8 +25,10 @@ std::string FileNameOf(const GlobalOptions& options, DataFile file) {
 
 }  // namespace
 
-std::string NoLineFileMessage(const GlobalOptions& options) {
-  return "cannot read the line file " + (std::filesystem::path(options.dir) / options.eki).string();
+std::string NoLineFileMessage(const GlobalOptions& options, const LoadResult& load) {
+  return "cannot read the line file " +
+         (std::filesystem::path(options.dir) / options.eki).string() + ": it " +
+         LoadFailureReason(load);
 }
 
 std::unique_ptr<Program> LoadProgram(const Invocation& invocation) {
@@ -38,11 +41,12 @@ std::unique_ptr<Program> LoadProgram(const Invocation& invocation) {
   }
   const std::string name = FileNameOf(options, load.stoppedIn);
   if (load.unreadable && load.stoppedIn == DataFile::kLineFile) {
-    UsageError(invocation.err, NoLineFileMessage(options));
+    UsageError(invocation.err, NoLineFileMessage(options, load));
     return nullptr;
   }
   if (load.unreadable) {
-    Warn(invocation.err, "cannot read " + name + "; loading stops there");
+    Warn(invocation.err,
+         "cannot read " + name + ": it " + LoadFailureReason(load) + "; loading stops there");
   } else if (load.reading.status == ReadStatus::kPastEnd) {
     Warn(invocation.err, name + " ends inside a record (line " + std::to_string(load.reading.line) +
                              "); loading stops there");

@@ -7,6 +7,7 @@
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/json_output.h"
+#include "core/network/data_loading.h"
 #include "core/program.h"
 
 namespace sorvela {
@@ -41,7 +42,7 @@ class ListingCommand final : public LoadingCommand {
   const CommandTexts& texts_;
 };
 
-// "cannot read the line file DIR/NAME".
-std::string NoLineFileMessage(const GlobalOptions& options);
+// "cannot read the line file DIR/NAME: it was not found", with why `load` could not read it.
+std::string NoLineFileMessage(const GlobalOptions& options, const LoadResult& load);
 
 }  // namespace sorvela

@@ -175,7 +175,7 @@ std::string PlaceIndexText(const Place& place) {
 std::string PlaceText(const Network& network, const Place& place) {
   const std::string name =
       place.IsLandmark() ? network.Landmarks[static_cast<std::size_t>(place.landmark)].LandmarkName
-                         : StationText(network, place.line, place.station);
+                         : StationText(network, place.line, place.station, TextLength::kWhole);
   return PlaceIndexText(place) + "  " + name;
 }
 

@@ -98,8 +98,9 @@ RouteAnswer AnswerRoute(Program& program, const Place& from, const Place& to,
     if (options.detail != kEveryRoute && options.detail != k) {
       continue;
     }
-    const std::optional<RouteDetailView> view = SelectFoundRoute(
-        program.network, program.endpoints, program.search, k - 1, program.RoutePath);
+    const std::optional<RouteDetailView> view =
+        SelectFoundRoute(program.network, program.endpoints, program.search, k - 1,
+                         program.RoutePath, TextLength::kWhole);
     if (!view) {
       continue;
     }

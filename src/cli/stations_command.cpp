@@ -14,8 +14,9 @@ namespace sorvela {
 
 StationsAnswer AnswerStations(const Network& network, int16_t line) {
   return {
-      .line = MakeLineEntry(network, line, LineRows(network)[static_cast<std::size_t>(line - 1)]),
-      .names = StationRows(network, line)};
+      .line = MakeLineEntry(
+          network, line, LineRows(network, TextLength::kWhole)[static_cast<std::size_t>(line - 1)]),
+      .names = StationRows(network, line, TextLength::kWhole)};
 }
 
 std::string RenderText(const StationsAnswer& answer) {
@@ -65,7 +66,7 @@ int16_t ResolveLine(std::ostream& err, const Network& network, const std::string
   UsageError(err, "\"" + text + "\" names " + std::to_string(named.size()) +
                       " lines; give the index of one");
   std::vector<std::string> candidates;
-  const std::vector<std::string> rows = LineRows(network);
+  const std::vector<std::string> rows = LineRows(network, TextLength::kWhole);
   for (std::size_t k = 0; k < named.size() && k < kMaxListedCandidates; ++k) {
     candidates.push_back(std::to_string(named[k]) + "  " +
                          rows[static_cast<std::size_t>(named[k] - 1)]);

@@ -216,7 +216,7 @@ TEST(Arguments, AMissingLineFileIsAFileError) {
     EXPECT_EQ(run.status, kExitUsage) << command;
     EXPECT_EQ(run.out, "") << command;
     EXPECT_EQ(run.err, "sorvela-cli: cannot read the line file " +
-                           (dir.path() / "OTHER.EKI").string() + "\n")
+                           (dir.path() / "OTHER.EKI").string() + ": it was not found\n")
         << command;
   }
 }
@@ -257,7 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
     Loading, LoadingMessages,
     ::testing::Values(
         LoadingCase{"NoTransferFile", testing::kExampleLines, "",
-                    "sorvela-cli: warning: cannot read NUVA.CHG; loading stops there\n"},
+                    "sorvela-cli: warning: cannot read NUVA.CHG: it was not found; loading stops "
+                    "there\n"},
         LoadingCase{"TransferFileEndsInsideARecord", testing::kExampleLines,
                     "こもれび交通,本線,さくら",
                     "sorvela-cli: warning: NUVA.CHG ends inside a record (line 1); loading "

@@ -170,11 +170,13 @@ INSTANTIATE_TEST_SUITE_P(
     Stops, CheckStops,
     ::testing::Values(
         StopCase{"NoTransferFile", testing::kExampleLines, "", testing::kExampleLandmarks,
-                 "NUVA.CHG: cannot be read; loading stops here, so no transfer points or "
+                 "NUVA.CHG: cannot be read: it was not found; loading stops here, so no transfer "
+                 "points or "
                  "landmarks are loaded\n"
                  "lines 3, stations 8, transfer points 0, landmarks 0\n"},
         StopCase{"NoLandmarkFile", testing::kExampleLines, testing::kExampleTransfers, "",
-                 "NUVA.LND: cannot be read; loading stops here, so no landmarks are loaded\n"
+                 "NUVA.LND: cannot be read: it was not found; loading stops here, so no landmarks "
+                 "are loaded\n"
                  "lines 3, stations 8, transfer points 2, landmarks 0\n"},
         StopCase{"TransferFileEndsInsideARecord", testing::kExampleLines,
                  "こもれび交通,本線,さくら,+\r\nこもれび交通,環状線\r\n",

@@ -86,7 +86,7 @@ std::vector<BrokenInput> BrokenInputs() {
          fs::create_symlink("/proc/self/mem", d.path() / "NUVA.LND");
          return "NUVA.EKI";
        },
-       false, kLandmarkFile, kReadError, kRead, 0, 3, 2, 0, 1, "could not be read"},
+       false, kLandmarkFile, kReadError, kRead, 0, 3, 2, 0, 1, "gave an I/O error"},
       {"NoLineFile", [](const TempDir&) { return "NUVA.EKI"; }, false, kLineFile, kNotFound, kRead,
        0, 0, 0, 0, 2, "was not found"},
       {"NoName", [](const TempDir&) { return ""; }, false, kLineFile, kNoName, kRead, 0, 0, 0, 0, 2,
@@ -96,7 +96,7 @@ std::vector<BrokenInput> BrokenInputs() {
          d.WriteCp932("NUVA.EKI", "こもれび交通,本線,あさひ,/\r\nこもれび交通");
          return "NUVA.EKI";
        },
-       false, kLineFile, kNone, ReadStatus::kPastEnd, 2, 0, 0, 0, 2, "ends inside a record"},
+       false, kLineFile, kNone, ReadStatus::kPastEnd, 2, 0, 0, 0, 1, "ends inside a record"},
       {"TransferFileCutInsideARecord",
        [](const TempDir& d) {
          d.WriteCp932("NUVA.EKI", kExampleLines);

@@ -24,7 +24,8 @@ struct BrokenInput {
   int16_t lineCount;    // the counts the load leaves in empty tables
   int16_t xferPointCount;
   int16_t landmarkCount;
-  // sorvela-cli check: its exit status and a piece of what it says about the file.
+  // sorvela-cli check: its exit status (2 when there is no line file to read, 1 for a problem)
+  // and a piece of what it says about the file.
   int cliStatus;
   const char* cliSays;
 };

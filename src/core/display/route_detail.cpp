@@ -88,7 +88,7 @@ void MarkRouteChanges(int16_t N, const Network& network, RoutePathTable& routePa
 }
 
 RouteDetailView ListRoute(const Network& network, const Endpoints& endpoints,
-                          const RoutePathTable& routePath, int16_t stopCount) {
+                          const RoutePathTable& routePath, int16_t stopCount, TextLength length) {
   RouteDetailView view;
   if (!IsStopCount(stopCount)) {
     return view;
@@ -96,8 +96,8 @@ RouteDetailView ListRoute(const Network& network, const Endpoints& endpoints,
 
   auto landmarkRow = [&](int16_t landmark) {
     if (landmark > 0 && landmark <= kMaxLandmarks) {
-      view.rows.push_back(std::string(kLandmarkRowIndent) +
-                          network.Landmarks[landmark].LandmarkName);
+      view.rows.push_back(CutForDisplay(
+          std::string(kLandmarkRowIndent) + network.Landmarks[landmark].LandmarkName, length));
     }
   };
 
@@ -139,8 +139,10 @@ RouteDetailView ListRoute(const Network& network, const Endpoints& endpoints,
       ++stopNumber;
     }
 
-    view.rows.push_back(FirstColumn(marked, stopNumber) + " " +
-                        StationText(network, stop.Line, stop.Station));
+    view.rows.push_back(
+        CutForDisplay(FirstColumn(marked, stopNumber) + " " +
+                          StationText(network, stop.Line, stop.Station, TextLength::kWhole),
+                      length));
   }
   landmarkRow(endpoints.DestLandmark);
 
@@ -154,7 +156,7 @@ RouteDetailView ListRoute(const Network& network, const Endpoints& endpoints,
 
 std::optional<RouteDetailView> SelectFoundRoute(const Network& network, const Endpoints& endpoints,
                                                 const SearchState& search, int row,
-                                                RoutePathTable& routePath) {
+                                                RoutePathTable& routePath, TextLength length) {
   if (row < 0 || row >= kMaxFoundRoutes) {
     return std::nullopt;
   }
@@ -163,7 +165,7 @@ std::optional<RouteDetailView> SelectFoundRoute(const Network& network, const En
     return std::nullopt;
   }
   MarkRouteChanges(stopCount, network, routePath);
-  return ListRoute(network, endpoints, routePath, stopCount);
+  return ListRoute(network, endpoints, routePath, stopCount, length);
 }
 
 std::string RouteDetailText(const RouteDetailView& view) {

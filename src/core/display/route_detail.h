@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/display/route_path.h"
+#include "core/display_limit.h"
 #include "core/network/network_tables.h"
 #include "core/pickers/endpoints.h"
 #include "core/search/search_state.h"
@@ -43,9 +44,11 @@ void MarkRouteChanges(int16_t N, const Network& network, RoutePathTable& routePa
 
 // The rows and summary of stops 1..stopCount of routePath, as marked by MarkRouteChanges, with
 // the names looked up in network now. Landmark endpoints add a row before and after the stops.
-// Empty unless 2 <= stopCount <= 200.
+// Empty unless 2 <= stopCount <= 200. A row is cut to the display limit, unless `length` asks
+// for the whole text.
 RouteDetailView ListRoute(const Network& network, const Endpoints& endpoints,
-                          const RoutePathTable& routePath, int16_t stopCount);
+                          const RoutePathTable& routePath, int16_t stopCount,
+                          TextLength length = TextLength::kShown);
 
 // The route window as plain text, each line ending in a newline: its rows, then the heads and
 // the summary. What the window copies, and what the command line prints.
@@ -55,6 +58,7 @@ std::string RouteDetailText(const RouteDetailView& view);
 // Nothing when the row shows no found route.
 std::optional<RouteDetailView> SelectFoundRoute(const Network& network, const Endpoints& endpoints,
                                                 const SearchState& search, int row,
-                                                RoutePathTable& routePath);
+                                                RoutePathTable& routePath,
+                                                TextLength length = TextLength::kShown);
 
 }  // namespace sorvela

@@ -10,7 +10,9 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/display_limit.h"
 #include "core/network/cp932_decoder.h"
+#include "core/network/load_failure_texts.h"
 #include "core/text/utf8.h"
 
 namespace sorvela {
@@ -221,6 +223,41 @@ void FindNearNames(const Network& network, const StoredLines& at,
   }
 }
 
+// Names longer than a window shows: the windows cut them, everything else keeps them whole.
+void FindLongNames(const Network& network, const StoredLines& at,
+                   std::vector<DataProblem>& problems) {
+  const auto see = [&](const std::string& name, NameRole role, DataFile file, int32_t line) {
+    if (name.size() <= kDisplayLimit) {
+      return;  // no more characters than bytes
+    }
+    const auto characters =
+        static_cast<int32_t>(std::count_if(name.begin(), name.end(), [](char c) {
+          return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        }));
+    if (static_cast<std::size_t>(characters) > kDisplayLimit) {
+      DataProblem problem;
+      problem.kind = ProblemKind::kLongName;
+      problem.file = file;
+      problem.line = line;
+      problem.role = role;
+      problem.count = characters;
+      problems.push_back(std::move(problem));
+    }
+  };
+  for (int16_t l = 1; l <= network.LineCount; ++l) {
+    const LineRecord& line = network.Lines[l];
+    see(line.OperatorName, NameRole::kOperator, DataFile::kLineFile, at.line[l]);
+    see(line.LineName, NameRole::kLine, DataFile::kLineFile, at.line[l]);
+    for (int16_t s = 1; s <= line.StationCount; ++s) {
+      see(line.StationName[s], NameRole::kStation, DataFile::kLineFile, at.station[l][s]);
+    }
+  }
+  for (int16_t m = 1; m <= network.LandmarkCount; ++m) {
+    see(network.Landmarks[m].LandmarkName, NameRole::kLandmark, DataFile::kLandmarkFile,
+        at.landmark[m]);
+  }
+}
+
 // What an unmatched (operator, line, station) triple lacks, and the line-file name it most
 // likely meant: one that differs from it only by spaces or width.
 void DescribeUnmatched(const Network& network, DataProblem& problem) {
@@ -396,6 +433,7 @@ DataCheckReport CheckFileSet(Network& network, const std::filesystem::path& dire
     stop.line = load.reading.line;
     if (load.unreadable) {
       stop.kind = ProblemKind::kUnreadableFile;
+      stop.why = LoadFailureReason(load);
       problems.push_back(std::move(stop));
     } else if (load.reading.status == ReadStatus::kPastEnd) {
       stop.kind = ProblemKind::kReadPastEnd;
@@ -436,6 +474,7 @@ DataCheckReport CheckFileSet(Network& network, const std::filesystem::path& dire
                   network.Landmarks, network.LandmarkCount, at->access, problems);
   }
   FindNearNames(network, *at, problems);
+  FindLongNames(network, *at, problems);
 
   std::stable_sort(problems.begin(), problems.end(),
                    [](const DataProblem& a, const DataProblem& b) {

@@ -23,6 +23,7 @@ enum class ProblemKind : int8_t {
   kUnmatchedAccess,           // access station `slot` of landmark `record` names no station
   kStationInSeveralBranches,  // one station named by the branches on `otherLines` and `line`
   kNearName,                  // `name` differs from `nearName` only by spaces or width
+  kLongName,                  // a `role` name of `count` characters, more than a window shows
 };
 
 // Which kind of name a near-name problem is about.
@@ -30,12 +31,14 @@ enum class NameRole : int8_t { kOperator, kLine, kStation, kLandmark };
 
 struct DataProblem {
   ProblemKind kind = ProblemKind::kUnreadableFile;
+  // kUnreadableFile: why, as LoadFailureReason says it ("is a directory").
+  std::string why;
   DataFile file = DataFile::kLineFile;
   int32_t line = 0;  // from 1; 0 when the problem concerns the whole file
   int16_t record = 0;
   int16_t slot = 0;
   int16_t code = 0;      // kCapacity: the overflow code
-  int32_t count = 0;     // kUndecodableBytes: how many cells on the line
+  int32_t count = 0;     // kUndecodableBytes: how many cells on the line; kLongName: characters
   bool stopped = false;  // kCapacity: the reading stopped there, with nothing stored for it
   // kUnmatchedBranch, kUnmatchedAccess: true when no line has that operator and line name,
   // false when the line exists but has no such station.

@@ -70,12 +70,12 @@ std::string LoadFailureReason(const LoadResult& result) {
       return "is too large (" + std::to_string(result.fileSize) + " bytes; at most " + LimitText() +
              ")";
     case FileError::kOutOfMemory:
-      return "could not be read: out of memory";
+      return "needs more memory than there is";
     case FileError::kNone:
     case FileError::kReadError:
       break;
   }
-  return "could not be read (an I/O error)";
+  return "gave an I/O error";
 }
 
 }  // namespace sorvela

@@ -13,8 +13,8 @@ namespace sorvela {
 // `result` stopped and says why, cut to the display limit; empty for a complete load.
 std::string LoadFailureMessage(const LoadResult& result);
 
-// Why the file of `result` was not loaded, to follow its name in sorvela-cli's messages: "was
-// not found", "ends inside a record (line 3)". Empty for a complete load.
+// Why the file of `result` was not loaded, in English for sorvela-cli, to follow "it": "was not
+// found", "is a directory", "ends inside a record (line 3)". Empty for a complete load.
 std::string LoadFailureReason(const LoadResult& result);
 
 }  // namespace sorvela

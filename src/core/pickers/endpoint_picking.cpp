@@ -2,6 +2,7 @@
 #include "core/pickers/endpoint_picking.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/pickers/picker_texts.h"
 
@@ -48,7 +49,7 @@ std::optional<Rgb> RgbOf(FrameColour colour) {
   return std::nullopt;
 }
 
-std::string StationText(const Network& network, int16_t line, int16_t station) {
+std::string StationText(const Network& network, int16_t line, int16_t station, TextLength length) {
   std::string text;
   const LineRecord* record = LineAt(network, line);
   if (record != nullptr) {
@@ -62,7 +63,7 @@ std::string StationText(const Network& network, int16_t line, int16_t station) {
   if (record != nullptr && station >= 0 && station <= kMaxStations) {
     text += record->StationName[static_cast<std::size_t>(station)];
   }
-  return text;
+  return CutForDisplay(std::move(text), length);
 }
 
 FrameColours AdvancePickState(Endpoints& endpoints) {
@@ -112,10 +113,10 @@ std::optional<EndpointCaption> PickLandmark(Endpoints& endpoints, const Network&
   std::optional<EndpointCaption> shown;
   if (endpoints.PickState == 1) {
     endpoints.OriginLandmark = landmark;
-    shown = EndpointCaption{Endpoint::kOrigin, std::string(caption)};
+    shown = EndpointCaption{Endpoint::kOrigin, CutForDisplay(std::string(caption))};
   } else if (endpoints.PickState == 2) {
     endpoints.DestLandmark = landmark;
-    shown = EndpointCaption{Endpoint::kDestination, std::string(caption)};
+    shown = EndpointCaption{Endpoint::kDestination, CutForDisplay(std::string(caption))};
   }
   RefillLandmarkCandidates(endpoints, network);
   return shown;

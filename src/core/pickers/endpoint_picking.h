@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/colours.h"
+#include "core/display_limit.h"
 #include "core/network/network_tables.h"
 #include "core/pickers/endpoints.h"
 
@@ -41,8 +42,9 @@ struct EndpointCaption {
 };
 
 // Operator, line and station name joined by two spaces each; an index outside the tables
-// reads as an empty name.
-std::string StationText(const Network& network, int16_t line, int16_t station);
+// reads as an empty name. Cut to the display limit, unless `length` asks for the whole text.
+std::string StationText(const Network& network, int16_t line, int16_t station,
+                        TextLength length = TextLength::kShown);
 
 // A press of any opener: 0 -> 1 and 1 -> 2 -> 1 ... ; any other value stays as it is.
 FrameColours AdvancePickState(Endpoints& endpoints);
@@ -56,7 +58,7 @@ std::optional<EndpointCaption> PickStation(Endpoints& endpoints, const Network& 
                                            int16_t line, int16_t station);
 
 // Sets the endpoint PickState selects to a landmark, then refills both endpoints' candidates
-// whatever PickState is.
+// whatever PickState is. The caption is cut to the display limit.
 std::optional<EndpointCaption> PickLandmark(Endpoints& endpoints, const Network& network,
                                             int16_t landmark, std::string_view caption);
 

@@ -19,7 +19,7 @@ std::optional<int16_t> EntryOfRow(int row, int16_t capacity) {
 
 }  // namespace
 
-std::vector<std::string> LineRows(const Network& network) {
+std::vector<std::string> LineRows(const Network& network, TextLength length) {
   const int16_t count = network.LineCount;
   std::vector<std::string> rows;
   rows.reserve(static_cast<std::size_t>(std::max<int16_t>(count, 0)));
@@ -28,12 +28,12 @@ std::vector<std::string> LineRows(const Network& network) {
     std::string row = line.OperatorName;
     row += kNameSeparator;
     row += line.LineName;
-    rows.push_back(std::move(row));
+    rows.push_back(CutForDisplay(std::move(row), length));
   }
   return rows;
 }
 
-std::vector<std::string> StationRows(const Network& network, int16_t line) {
+std::vector<std::string> StationRows(const Network& network, int16_t line, TextLength length) {
   std::vector<std::string> rows;
   if (line < 1 || line > kMaxLines) {
     return rows;
@@ -42,19 +42,19 @@ std::vector<std::string> StationRows(const Network& network, int16_t line) {
   const int16_t count = record.StationCount;
   rows.reserve(static_cast<std::size_t>(std::max<int16_t>(count, 0)));
   for (int16_t i = 1; i <= count; ++i) {
-    rows.push_back(record.StationName[static_cast<std::size_t>(i)]);
+    rows.push_back(CutForDisplay(record.StationName[static_cast<std::size_t>(i)], length));
   }
   return rows;
 }
 
-std::vector<std::string> LandmarkRows(const Network& network) {
+std::vector<std::string> LandmarkRows(const Network& network, TextLength length) {
   const int16_t count = network.LandmarkCount;
   std::vector<std::string> rows;
   rows.reserve(static_cast<std::size_t>(std::max<int16_t>(count, 0)));
   for (int16_t i = 1; i <= count; ++i) {
     std::string row(kLandmarkRowPrefix);
     row += network.Landmarks[static_cast<std::size_t>(i)].LandmarkName;
-    rows.push_back(std::move(row));
+    rows.push_back(CutForDisplay(std::move(row), length));
   }
   return rows;
 }

@@ -5,22 +5,26 @@
 #include <string>
 #include <vector>
 
+#include "core/display_limit.h"
 #include "core/network/network_tables.h"
 #include "core/pickers/endpoint_picking.h"
 #include "core/pickers/endpoints.h"
 
 namespace sorvela {
 
-// Row r (from 0) of every picker list is table entry r + 1; rows are never sorted.
+// Row r (from 0) of every picker list is table entry r + 1; rows are never sorted. A row is cut
+// to the display limit, unless `length` asks for the whole text.
 
 // One row per line: operator and line name joined by two spaces.
-std::vector<std::string> LineRows(const Network& network);
+std::vector<std::string> LineRows(const Network& network, TextLength length = TextLength::kShown);
 
 // One row per station of `line`, the name alone; none for a line outside the table.
-std::vector<std::string> StationRows(const Network& network, int16_t line);
+std::vector<std::string> StationRows(const Network& network, int16_t line,
+                                     TextLength length = TextLength::kShown);
 
 // One row per landmark: a space, then the name.
-std::vector<std::string> LandmarkRows(const Network& network);
+std::vector<std::string> LandmarkRows(const Network& network,
+                                      TextLength length = TextLength::kShown);
 
 // A click on row `row` of the line list: chooses that line and returns the station picker's
 // new rows. A row outside the table chooses nothing and returns no rows.

@@ -90,7 +90,8 @@ void Keep(PlaceHitTable& places, const std::array<PendingHit, kMaxPlaceHits + 1>
 }  // namespace
 
 PlaceSearchOutcome SearchPlaceNames(PlaceHitTable& places, const Network& network,
-                                    std::string_view text, const OverflowReporter& report) {
+                                    std::string_view text, const OverflowReporter& report,
+                                    TextLength length) {
   const std::string_view wanted = text.empty() ? kEmptyPlaceText : text;
   std::array<PendingHit, kMaxPlaceHits + 1> found;
   int16_t n = 0;
@@ -126,11 +127,12 @@ PlaceSearchOutcome SearchPlaceNames(PlaceHitTable& places, const Network& networ
   }
 
   Keep(places, found, n, network);
-  outcome.rows = PlaceHitRows(places, network);
+  outcome.rows = PlaceHitRows(places, network, length);
   return outcome;
 }
 
-std::vector<std::string> PlaceHitRows(const PlaceHitTable& places, const Network& network) {
+std::vector<std::string> PlaceHitRows(const PlaceHitTable& places, const Network& network,
+                                      TextLength length) {
   std::vector<std::string> rows;
   const int16_t count = places.PlaceHitCount;
   if (count <= 0) {
@@ -141,9 +143,9 @@ std::vector<std::string> PlaceHitRows(const PlaceHitTable& places, const Network
   for (int16_t k = 1; k <= count; ++k) {
     const PlaceHitRecord& hit = places.PlaceHits[static_cast<std::size_t>(k)];
     if (hit.HitKind == kStationHit) {
-      rows.push_back(StationText(network, hit.HitLineIndex, hit.HitStationIndex));
+      rows.push_back(StationText(network, hit.HitLineIndex, hit.HitStationIndex, length));
     } else {
-      rows.push_back(hit.HitName);
+      rows.push_back(CutForDisplay(hit.HitName, length));
     }
   }
   return rows;

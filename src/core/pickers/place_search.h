@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/display_limit.h"
 #include "core/network/network_tables.h"
 #include "core/network/overflow_codes.h"
 #include "core/pickers/endpoint_picking.h"
@@ -26,11 +27,14 @@ struct PlaceSearchOutcome {
 // code 6 through `report` and leaves `places` untouched, so the rows still shown keep picking
 // the entries they show.
 PlaceSearchOutcome SearchPlaceNames(PlaceHitTable& places, const Network& network,
-                                    std::string_view text, const OverflowReporter& report);
+                                    std::string_view text, const OverflowReporter& report,
+                                    TextLength length = TextLength::kShown);
 
 // The rows for the hits in `places`: a station's text or a landmark's name, or the single
-// row " ありません " when there are none.
-std::vector<std::string> PlaceHitRows(const PlaceHitTable& places, const Network& network);
+// row " ありません " when there are none. A row is cut to the display limit, unless `length` asks
+// for the whole text.
+std::vector<std::string> PlaceHitRows(const PlaceHitTable& places, const Network& network,
+                                      TextLength length = TextLength::kShown);
 
 // A click on row `row` of the hit list: picks that hit. The " ありません " row, or any row past
 // the hits, picks nothing.

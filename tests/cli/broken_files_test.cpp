@@ -1,0 +1,70 @@
+// sorvela-cli over broken sets and files that are no data files: the file, the line where one
+// applies and why, with exit status 2 when there is no line file to read and 1 for a problem.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli_fixture.h"
+#include "support/broken_inputs.h"
+#include "support/cp932_encode.h"
+
+namespace sorvela {
+namespace {
+
+using testing::BrokenInput;
+using testing::CliRun;
+using testing::RunCliWith;
+using testing::TempDir;
+
+class CliBrokenInputTest : public ::testing::TestWithParam<BrokenInput> {};
+
+TEST_P(CliBrokenInputTest, CheckSaysWhatIsWrongWithTheFile) {
+  const BrokenInput& c = GetParam();
+  const TempDir dir;
+  const std::string name = c.prepare(dir);
+  const CliRun run = RunCliWith({"--dir", dir.path().string(), "--eki", name, "check"});
+  EXPECT_EQ(run.status, c.cliStatus);
+  EXPECT_NE((run.out + run.err).find(c.cliSays), std::string::npos) << run.out << run.err;
+}
+
+// The other commands answer over what loaded and warn where the load stopped; without a line
+// file there is nothing to answer over.
+TEST_P(CliBrokenInputTest, ACommandWarnsWhereTheLoadStopped) {
+  const BrokenInput& c = GetParam();
+  const TempDir dir;
+  const std::string name = c.prepare(dir);
+  const CliRun run = RunCliWith({"--dir", dir.path().string(), "--eki", name, "lines"});
+  EXPECT_EQ(run.status, c.cliStatus == 2 ? 2 : 0);
+  if (!c.complete) {
+    EXPECT_NE(run.err.find(c.cliSays), std::string::npos) << run.err;
+  } else {
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, CliBrokenInputTest, ::testing::ValuesIn(testing::BrokenInputs()),
+                         [](const ::testing::TestParamInfo<BrokenInput>& c) {
+                           return c.param.name;
+                         });
+
+// A name longer than a window shows is kept whole by the command line, and check points at it.
+TEST(CliLongNames, AreKeptWholeAndReported) {
+  const TempDir dir;
+  const std::string station(3000, 'x');
+  dir.WriteCp932("NUVA.EKI", "こもれび交通,本線,あさひ,\r\n" + station + ",/\r\n");
+  dir.WriteCp932("NUVA.CHG", "");
+  dir.WriteCp932("NUVA.LND", "");
+  const CliRun stations = RunCliWith({"--dir", dir.path().string(), "stations", "1"});
+  EXPECT_EQ(stations.status, 0);
+  EXPECT_NE(stations.out.find(station + "\n"), std::string::npos);
+
+  const CliRun check = RunCliWith({"--dir", dir.path().string(), "check"});
+  EXPECT_EQ(check.status, 1);
+  EXPECT_EQ(check.out,
+            "NUVA.EKI:2: station name of 3000 characters, more than the 1000 a window shows: the "
+            "windows show it cut with \"…\"\n"
+            "lines 1, stations 2, transfer points 0, landmarks 0\n");
+}
+
+}  // namespace
+}  // namespace sorvela
