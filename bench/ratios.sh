@@ -8,7 +8,10 @@ build=$(cd "${1:-$root/build}" && pwd)
 repetitions=${2:-15}
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
-"$build/bench/sorvela_bench" --benchmark_repetitions="$repetitions" \
+# Only the paths and floors below; the suite's other benchmarks stand on their own.
+filter='^BM_(StartupLoad|DecodeOnly|DecodeIconv|MemcpyInput|LinkOnly|SearchPlaceNames|FindFloor'
+filter+='|ContiguousFindFloor|ResetSearch|ShortestFillsRecords|FewestTransfers|BfsFloor)'
+"$build/bench/sorvela_bench" --benchmark_filter="$filter" --benchmark_repetitions="$repetitions" \
   --benchmark_enable_random_interleaving=true --benchmark_min_time=0.1 \
   --benchmark_format=json --benchmark_out="$out" --benchmark_out_format=json >/dev/null
 python3 - "$out" <<'PY'
