@@ -80,11 +80,7 @@ class FileReading {
   ReadResult result_;
 };
 
-}  // namespace
-
-ReadResult ReadLineFile(Network& network, std::string_view bytes, const OverflowReporter& report,
-                        const StoreObserver& observe) {
-  FileReading file(bytes, observe);
+ReadResult ReadLines(Network& network, FileReading& file, const OverflowReporter& report) {
   int16_t line = 1;
   int16_t station = 0;
   while (!file.AtEnd()) {
@@ -133,9 +129,7 @@ ReadResult ReadLineFile(Network& network, std::string_view bytes, const Overflow
   return {};
 }
 
-ReadResult ReadTransferFile(Network& network, std::string_view bytes,
-                            const OverflowReporter& report, const StoreObserver& observe) {
-  FileReading file(bytes, observe);
+ReadResult ReadTransfers(Network& network, FileReading& file, const OverflowReporter& report) {
   int16_t point = 1;
   int16_t branch = 1;
   while (!file.AtEnd()) {
@@ -177,9 +171,7 @@ ReadResult ReadTransferFile(Network& network, std::string_view bytes,
   return {};
 }
 
-ReadResult ReadLandmarkFile(Network& network, std::string_view bytes,
-                            const OverflowReporter& report, const StoreObserver& observe) {
-  FileReading file(bytes, observe);
+ReadResult ReadLandmarks(Network& network, FileReading& file, const OverflowReporter& report) {
   int16_t landmark = 1;
   int16_t access = 0;
   while (!file.AtEnd()) {
@@ -239,6 +231,26 @@ ReadResult ReadLandmarkFile(Network& network, std::string_view bytes,
   }
   network.LandmarkCount = static_cast<int16_t>(landmark - 1);
   return {};
+}
+
+}  // namespace
+
+ReadResult ReadLineFile(Network& network, std::string_view bytes, const OverflowReporter& report,
+                        const StoreObserver& observe) {
+  FileReading file(bytes, observe);
+  return ReadLines(network, file, report);
+}
+
+ReadResult ReadTransferFile(Network& network, std::string_view bytes,
+                            const OverflowReporter& report, const StoreObserver& observe) {
+  FileReading file(bytes, observe);
+  return ReadTransfers(network, file, report);
+}
+
+ReadResult ReadLandmarkFile(Network& network, std::string_view bytes,
+                            const OverflowReporter& report, const StoreObserver& observe) {
+  FileReading file(bytes, observe);
+  return ReadLandmarks(network, file, report);
 }
 
 std::filesystem::path FindDataFile(const std::filesystem::path& directory, std::string_view name) {
@@ -403,8 +415,7 @@ std::string LandmarkFileName(std::string_view lineFileName) {
 LoadResult LoadFileSet(Network& network, const std::filesystem::path& directory,
                        std::string_view lineFileName, const OverflowReporter& report,
                        const LoadWatch& watch) {
-  using Reading =
-      ReadResult (*)(Network&, std::string_view, const OverflowReporter&, const StoreObserver&);
+  using Reading = ReadResult (*)(Network&, FileReading&, const OverflowReporter&);
   DataFile current = DataFile::kLineFile;
   std::filesystem::path path;
   const auto unreadable = [&](FileError error, std::uintmax_t size) {
@@ -436,7 +447,11 @@ LoadResult LoadFileSet(Network& network, const std::filesystem::path& directory,
     if (watch.stored) {
       observe = [&](const StoredAt& at) { watch.stored(file, at); };
     }
-    const ReadResult result = read(network, content.bytes, report, observe);
+    FileReading reading(content.bytes, observe);
+    // Decoded: the text is all the reading needs, and the file's bytes need not stay beside it
+    // and everything it stores.
+    std::string().swap(content.bytes);
+    const ReadResult result = read(network, reading, report);
     if (result.status != ReadStatus::kComplete) {
       return LoadResult{.complete = false,
                         .stoppedIn = file,
@@ -452,17 +467,15 @@ LoadResult LoadFileSet(Network& network, const std::filesystem::path& directory,
   // Whatever the reading or a watcher throws ends the load where it was, as a file that could not
   // be read does; the tables keep what was stored so far.
   try {
-    if (auto stop = load(DataFile::kLineFile, std::string(lineFileName), ReadLineFile)) {
+    if (auto stop = load(DataFile::kLineFile, std::string(lineFileName), ReadLines)) {
       return *stop;
     }
-    if (auto stop =
-            load(DataFile::kTransferFile, TransferFileName(lineFileName), ReadTransferFile)) {
+    if (auto stop = load(DataFile::kTransferFile, TransferFileName(lineFileName), ReadTransfers)) {
       return *stop;
     }
     LinkTransferPoints(network);
     network.LandmarkCount = 0;
-    if (auto stop =
-            load(DataFile::kLandmarkFile, LandmarkFileName(lineFileName), ReadLandmarkFile)) {
+    if (auto stop = load(DataFile::kLandmarkFile, LandmarkFileName(lineFileName), ReadLandmarks)) {
       return *stop;
     }
     LinkLandmarks(network);
