@@ -117,7 +117,7 @@ Progress DecodeUpTo(std::string_view bytes, std::size_t stop, char* out, Progres
   std::size_t written = at.written;
   while (read < stop) {
     // Runs of ASCII (fields of digits, separators, line breaks) go eight bytes at a time.
-    if (size - read >= 8) {
+    if (in[read] < 0x80 && size - read >= 8) {
       uint64_t word = 0;
       std::memcpy(&word, in + read, sizeof word);
       if ((word & 0x8080808080808080U) == 0) {
