@@ -8,8 +8,11 @@
 #include <QStringList>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/network/set_argument.h"
 #include "core/program.h"
 #include "core/version.h"
 #include "ui/toolkit/application.h"
@@ -57,6 +60,22 @@ bool AsksForTextOnly(int argc, char* argv[]) {
   return false;
 }
 
+// The arguments that are no options, as the bytes they were given in: a file name need not be
+// UTF-8. Qt has taken its own options out of argv by now, and the parser has checked the rest.
+std::vector<std::string> PathArguments(int argc, char* argv[]) {
+  std::vector<std::string> paths;
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (!optionsEnded && argument == "--") {
+      optionsEnded = true;
+    } else if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+      paths.emplace_back(argument);
+    }
+  }
+  return paths;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -75,7 +94,8 @@ int main(int argc, char* argv[]) {
   QCommandLineParser parser;
   DescribeCommandLine(parser);
   parser.process(app);  // an unknown option is told on standard error and ends the program
-  if (parser.positionalArguments().size() > 1) {
+  const std::vector<std::string> paths = PathArguments(argc, argv);
+  if (paths.size() > 1) {
     std::fputs("sorvela: give one line file or directory at most; see sorvela --help\n", stderr);
     return 1;
   }
@@ -85,6 +105,9 @@ int main(int argc, char* argv[]) {
   // goes first at the end and takes every window with it.
   auto program = std::make_unique<sorvela::Program>();
   sorvela::Forms forms(*program);
+  if (!paths.empty()) {
+    forms.startUpSet = sorvela::SetNamedByPath(paths.front());
+  }
   forms.Form1.Show();
   return QApplication::exec();
 }

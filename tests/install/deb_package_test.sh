@@ -50,6 +50,8 @@ done
 
 # Unpacked as dpkg would install it, the programs run from their place under /usr.
 dpkg -x "$deb" "$scratch/root"
+[ "$("$scratch/root/usr/bin/sorvela-cli" --version)" = "sorvela-cli $version" ] ||
+  fail "sorvela-cli --version does not say $version"
 [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$scratch/root/usr/bin/sorvela" --version)" = "sorvela $version" ] ||
   fail "sorvela --version does not say $version"
 "$scratch/root/usr/bin/sorvela-cli" --dir "$scratch/root/usr/share/sorvela/sample" check >/dev/null ||

@@ -29,9 +29,11 @@ files)
     diff <(echo "$expected") <(echo "$actual") >&2 || true
     fail "the installed files differ from the list (< expected, > installed)"
   fi
-  # The program answers --version with the project's version, without a display.
+  # Both programs answer --version with the project's version, without a display.
   [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/sorvela" --version)" = "sorvela $version" ] ||
     fail "sorvela --version does not say $version"
+  [ "$("$root/usr/bin/sorvela-cli" --version)" = "sorvela-cli $version" ] ||
+    fail "sorvela-cli --version does not say $version"
   ;;
 
 desktop-entry)

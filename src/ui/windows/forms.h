@@ -4,12 +4,14 @@
 #include <QObject>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/network/data_loading.h"
 #include "core/network/overflow_codes.h"
+#include "core/network/set_argument.h"
 #include "ui/toolkit/form_slot.h"
 
 namespace sorvela {
@@ -76,6 +78,10 @@ struct Forms {
   // Told by a slot after it unloaded its window. Once the running handler is over and no
   // window is showing any more, the program ends.
   void WindowUnloaded();
+
+  // The set the start-up load reads, when the command line names one (SetNamedByPath); without
+  // it, the default set of the current directory.
+  std::optional<NamedSet> startUpSet;
 
   // What the program does outside its windows, replaceable by tests.
   // The start-up load of the main window's Load (LoadAtStartUp): by default LoadFileSet.

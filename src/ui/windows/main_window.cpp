@@ -70,6 +70,10 @@ void Form1::Load() {
   VScroll1->SetMin(0);
   program_.endpoints.PickState = 0;
 
+  if (forms_.startUpSet) {
+    LoadAtStartUp(program_, forms_, forms_.startUpSet->directory, forms_.startUpSet->lineFileName);
+    return;
+  }
   // Without a current directory the load finds no line file, and says so.
   std::error_code failed;
   std::filesystem::path directory = std::filesystem::current_path(failed);
