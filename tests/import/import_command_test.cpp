@@ -2,11 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/commands.h"
+#include "cli/cli_fixture.h"
 #include "feed_fixture.h"
 #include "mini_feed.h"
 #include "support/temp_dir.h"
@@ -14,24 +13,10 @@
 namespace sorvela {
 namespace {
 
+using testing::CliRun;
 using testing::MiniFeed;
+using testing::RunCliWith;
 using testing::TempDir;
-
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-CliRun Cli(const std::vector<std::string>& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  CliRun run;
-  run.status = RunCli(args, out, err);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
-}
 
 MiniFeed TwoAgencies() {
   MiniFeed feed;
@@ -51,27 +36,27 @@ class ImportCommand : public ::testing::Test {
 };
 
 TEST_F(ImportCommand, WritesTheFilesThatTheOtherCommandsRead) {
-  const CliRun run = Cli({"import", "gtfs", zip(), "--out", out()});
+  const CliRun run = RunCliWith({"import", "gtfs", zip(), "--out", out()});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "");
   EXPECT_TRUE(run.err.starts_with("Feed " + zip() + "\n  routes: 3 in the feed, 3 taken\n"))
       << run.err;
-  EXPECT_EQ(Cli({"--dir", out(), "check"}).status, 0);
+  EXPECT_EQ(RunCliWith({"--dir", out(), "check"}).status, 0);
   EXPECT_EQ(testing::RouteStops(out(), "あさひ", "もみじ"),
             (std::vector<std::string>{"本線 あさひ", "本線 みどり", "港線 みどり", "港線 さくら",
                                       "山線 さくら", "山線 もみじ"}));
 }
 
 TEST_F(ImportCommand, TakesTheAgenciesRoutesAndNameGiven) {
-  const CliRun run = Cli({"import", "gtfs", zip(), "--out", out(), "--name", "kita", "--agency",
-                          "S", "--route", "S1", "S2", "--route-type", "2"});
+  const CliRun run = RunCliWith({"import", "gtfs", zip(), "--out", out(), "--name", "kita",
+                                 "--agency", "S", "--route", "S1", "S2", "--route-type", "2"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(testing::ReadWritten(out(), "kita").eki,
             "そよかぜ電鉄,港線,みどり,さくら,/\nそよかぜ電鉄,山線,さくら,もみじ,/\n");
 }
 
 TEST_F(ImportCommand, PrintsTheReportAsJsonToo) {
-  const CliRun run = Cli({"--json", "import", "gtfs", zip(), "--out", out()});
+  const CliRun run = RunCliWith({"--json", "import", "gtfs", zip(), "--out", out()});
   ASSERT_EQ(run.status, 0) << run.err;
   const nlohmann::json json = nlohmann::json::parse(run.out);
   EXPECT_EQ(json["format"], 1);
@@ -93,7 +78,7 @@ TEST_P(ImportErrors, SayWhatIsWrongInOneLine) {
   for (const std::string& arg : GetParam().args) {
     args.push_back(arg == "FEED" ? zip() : arg == "DIR" ? out() : arg);
   }
-  const CliRun run = Cli(args);
+  const CliRun run = RunCliWith(args);
   EXPECT_EQ(run.status, 2);
   EXPECT_TRUE(run.err.starts_with(GetParam().error)) << run.err;
   EXPECT_FALSE(std::filesystem::exists(out()));

@@ -2,16 +2,13 @@
 // The origin 小田原 and the destination 東京 on the Tokaido line, picked from the pickers, and
 // the route between them.
 #include <QApplication>
-#include <QDir>
 #include <QPixmap>
 #include <QTest>
-#include <cstdio>
-#include <memory>
 
 #include "core/pickers/pickers_fixture.h"
 #include "core/program.h"
 #include "ui/picker_test_support.h"
-#include "ui/toolkit/application.h"
+#include "ui/snapshot_support.h"
 #include "ui/windows/endpoints_window.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/found_routes_window.h"
@@ -24,14 +21,12 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   if (argc != 2) {
-    std::fprintf(stderr, "usage: long_names_snapshot OUTPUT_DIR\n");
-    return 2;
+    return sorvela::testing::Usage("long_names_snapshot OUTPUT_DIR");
   }
-  sorvela::SetUpApplication(app);
-  auto program = std::make_unique<sorvela::Program>();
-  sorvela::Forms forms(*program);
-  forms.endProgram = [] {};
-  sorvela::Network& network = program->network;
+  sorvela::testing::SnapshotProgram snapshot(app);
+  sorvela::Program& program = *snapshot.program;
+  sorvela::Forms& forms = snapshot.forms;
+  sorvela::Network& network = program.network;
   sorvela::testing::AddLine(network, "JR東日本", "JR東海道本線(東京～熱海)",
                             {"東京", "新橋",   "品川",   "川崎",   "横浜", "戸塚",   "大船",
                              "藤沢", "辻堂",   "茅ヶ崎", "平塚",   "大磯", "二宮",   "国府津",
@@ -41,32 +36,24 @@ int main(int argc, char* argv[]) {
                              "秦野", "新松田", "小田原"});
 
   using sorvela::testing::ClickRow;
-  sorvela::OpenLinePicker(*program, forms);
+  sorvela::OpenLinePicker(program, forms);
   ClickRow(forms.Form2.Loaded()->List1, 0);
   ClickRow(forms.Form3.Loaded()->List1, 15);
-  sorvela::OpenLinePicker(*program, forms);
+  sorvela::OpenLinePicker(program, forms);
   ClickRow(forms.Form3.Loaded()->List1, 0);
   QTest::qWait(100);
   const QPixmap endpoints = forms.Form4.Loaded()->grab();
   const QPixmap lines = forms.Form2.Loaded()->grab();
 
-  sorvela::SearchAndShowRoutes(*program, forms, sorvela::SearchKind::Shortest,
+  sorvela::SearchAndShowRoutes(program, forms, sorvela::SearchKind::Shortest,
                                sorvela::RouteMode::Single);
   ClickRow(forms.Form6.Loaded()->List1, 0);
   QTest::qWait(100);
   forms.Form6.Loaded()->List1->clearFocus();
 
-  const QDir out(QString::fromLocal8Bit(argv[1]));
-  int failures = 0;
-  const auto save = [&](const QPixmap& picture, const char* name) {
-    const QString path = out.filePath(QString::fromLatin1(name));
-    if (!picture.save(path)) {
-      std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-      ++failures;
-    }
-  };
-  save(endpoints, "long_names_endpoints.png");
-  save(lines, "long_names_lines.png");
-  save(forms.Form5.Loaded()->grab(), "long_names_route.png");
-  return failures == 0 ? 0 : 1;
+  sorvela::testing::PictureFolder out(argv[1]);
+  out.Save(endpoints, "long_names_endpoints.png");
+  out.Save(lines, "long_names_lines.png");
+  out.Save(forms.Form5.Loaded(), "long_names_route.png");
+  return out.ExitCode();
 }

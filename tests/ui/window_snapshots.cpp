@@ -2,19 +2,17 @@
 // window_snapshots OUTPUT_DIR, run in a directory with a network, or in an empty one for the
 // first two only. The route is the README's walk on the sample network.
 #include <QApplication>
-#include <QDir>
 #include <QPainter>
 #include <QPixmap>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "core/network/overflow_codes.h"
 #include "core/program.h"
 #include "ui/picker_test_support.h"
-#include "ui/toolkit/application.h"
+#include "ui/snapshot_support.h"
 #include "ui/window_test_support.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/found_routes_window.h"
@@ -87,42 +85,31 @@ QPixmap Beside(const QPixmap& left, const QPixmap& right, int gap) {
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   if (argc != 2) {
-    std::fprintf(stderr, "usage: window_snapshots OUTPUT_DIR\n");
-    return 2;
+    return sorvela::testing::Usage("window_snapshots OUTPUT_DIR");
   }
-  sorvela::SetUpApplication(app);
-  auto program = std::make_unique<sorvela::Program>();
-  sorvela::Forms forms(*program);
-  forms.endProgram = [] {};
+  sorvela::testing::SnapshotProgram snapshot(app);
+  sorvela::Forms& forms = snapshot.forms;
   forms.Form1.Show();
   sorvela::ShowOverflowError(forms, sorvela::kTooManyXferPoints);
 
-  const QDir out(QString::fromLocal8Bit(argv[1]));
-  int failures = 0;
-  const auto save = [&](const QPixmap& picture, const char* name) {
-    const QString path = out.filePath(QString::fromLatin1(name));
-    if (!picture.save(path)) {
-      std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-      ++failures;
-    }
-  };
+  sorvela::testing::PictureFolder out(argv[1]);
   QTimer::singleShot(300, [&] {
-    save(forms.Form1.Loaded()->grab(), "form1.png");
-    save(forms.Form7.Loaded()->grab(), "form7.png");
-    if (program->network.LineCount == 0) {
+    out.Save(forms.Form1.Loaded(), "form1.png");
+    out.Save(forms.Form7.Loaded(), "form7.png");
+    if (snapshot.program->network.LineCount == 0) {
       std::fprintf(stderr, "no network here: no route pictures\n");
     } else if (!FindARoute(forms)) {
-      ++failures;
+      out.Fail();
     } else {
       QTest::qWait(200);
       const QPixmap found = forms.Form6.Loaded()->grab();
       const QPixmap detail = forms.Form5.Loaded()->grab();
-      save(found, "form6.png");
-      save(detail, "form5.png");
-      save(Beside(found, detail, 20), "form5_form6.png");  // Form6 stands left of Form5
+      out.Save(found, "form6.png");
+      out.Save(detail, "form5.png");
+      out.Save(Beside(found, detail, 20), "form5_form6.png");  // Form6 stands left of Form5
     }
     QApplication::quit();
   });
   QApplication::exec();
-  return failures == 0 ? 0 : 1;
+  return out.ExitCode();
 }

@@ -380,15 +380,23 @@ TEST(OptionButtons, ExcludeOneAnotherOnlyWithinTheirFrame) {
   EXPECT_FALSE(b2->Value());
 }
 
-TEST(VScrollBar, ArrowsStepByOneDownwardsTowardsTheMaximumAndChangeFollows) {
+// A scroll bar from 0 to 10 on a shown window, keeping each value its Change reports.
+class VScrollBarTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host.setGeometry(0, 0, 100, 100);
+    bar->SetMax(10);
+    bar->SetMin(0);
+    QObject::connect(bar, &VScrollBar::Change, [this] { changes.push_back(bar->Value()); });
+    host.show();
+  }
+
+  std::vector<int> changes;  // before the host, which deletes the bar
   QWidget host;
-  host.setGeometry(0, 0, 100, 100);
-  auto* bar = new VScrollBar(&host, {0, 0, 375, 495});
-  bar->SetMax(10);
-  bar->SetMin(0);
-  std::vector<int> changes;
-  QObject::connect(bar, &VScrollBar::Change, [&] { changes.push_back(bar->Value()); });
-  host.show();
+  VScrollBar* bar = new VScrollBar(&host, {0, 0, 375, 495});
+};
+
+TEST_F(VScrollBarTest, ArrowsStepByOneDownwardsTowardsTheMaximumAndChangeFollows) {
   const QPoint upArrow(bar->width() / 2, 2);
   const QPoint downArrow(bar->width() / 2, bar->height() - 3);
 
@@ -422,15 +430,7 @@ TEST(Label, AutoSizedLabelFitsEachCaptionAndOthersKeepTheirSize) {
   }
 }
 
-TEST(VScrollBar, TakesTheFocusByTabAndTheKeysMoveItAsTheArrowsDo) {
-  QWidget host;
-  host.setGeometry(0, 0, 100, 100);
-  auto* bar = new VScrollBar(&host, {0, 0, 375, 495});
-  bar->SetMax(10);
-  bar->SetMin(0);
-  std::vector<int> changes;
-  QObject::connect(bar, &VScrollBar::Change, [&] { changes.push_back(bar->Value()); });
-  host.show();
+TEST_F(VScrollBarTest, TakesTheFocusByTabAndTheKeysMoveItAsTheArrowsDo) {
   EXPECT_TRUE(bar->focusPolicy() & Qt::TabFocus);
 
   struct Step {
