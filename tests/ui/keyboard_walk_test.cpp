@@ -23,7 +23,6 @@
 namespace sorvela {
 namespace {
 
-using testing::InDirectory;
 using testing::LetEventsRun;
 
 // Where the design puts the window, at the size it gives.
@@ -46,13 +45,9 @@ void ExpectWidenedToItsRows(const QWidget& window, TwipsRect design, ListBox& li
 // A program started in the sample's directory, used from the keyboard: keys go to the widget
 // that has the focus, and the only other thing a user does is switch to another window, as the
 // desktop offers.
-class KeyboardSession {
+class KeyboardSession : public testing::StartedProgram {
  public:
-  KeyboardSession() {
-    forms.endProgram = [] {};
-    main = &forms.Form1.Show();
-    LetEventsRun();
-  }
+  KeyboardSession() : StartedProgram(SORVELA_SAMPLE_DIR) {}
 
   QWidget* Focus() const { return QApplication::focusWidget(); }
 
@@ -90,11 +85,6 @@ class KeyboardSession {
   }
 
   static std::string Clipboard() { return ToUtf8(QGuiApplication::clipboard()->text()); }
-
-  const InDirectory there{SORVELA_SAMPLE_DIR};
-  std::unique_ptr<Program> program = std::make_unique<Program>();
-  Forms forms{*program};
-  Form1* main = nullptr;
 };
 
 TEST(KeyboardWalk, FromTheRouteCountToACopiedRoute) {

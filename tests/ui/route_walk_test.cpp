@@ -28,7 +28,6 @@ namespace sorvela {
 namespace {
 
 using testing::ClickRow;
-using testing::InDirectory;
 using testing::LetEventsRun;
 using testing::Rows;
 using testing::RowWithText;
@@ -60,13 +59,9 @@ struct Trip {
 };
 
 // A program started in the sample's directory, as ./scripts/run-sample.sh starts it.
-class Session {
+class Session : public testing::StartedProgram {
  public:
-  Session() {
-    forms.endProgram = [] {};
-    main = &forms.Form1.Show();
-    LetEventsRun();
-  }
+  Session() : StartedProgram(SORVELA_SAMPLE_DIR) {}
 
   void Choose(const Pick& pick) {
     switch (pick.by) {
@@ -102,11 +97,6 @@ class Session {
       testing::ClickDownArrow(main->VScroll1);
     }
   }
-
-  const InDirectory there{SORVELA_SAMPLE_DIR};
-  std::unique_ptr<Program> program = std::make_unique<Program>();
-  Forms forms{*program};
-  Form1* main = nullptr;
 
  private:
   static void ClickRowReading(ListBox* list, const std::string& text) {

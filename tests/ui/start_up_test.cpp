@@ -144,14 +144,8 @@ TEST(StartUp, LoadsTheNetworkOfTheCurrentDirectoryAndOpensTheMainWindow) {
 
 // The lines of the sample are stored in file order and linked to their transfer points.
 TEST(StartUp, TheSampleNetworkIsLinked) {
-  const InDirectory there(SORVELA_SAMPLE_DIR);
-  auto program = std::make_unique<Program>();
-  Forms forms(*program);
-  forms.endProgram = [] {};
-  forms.Form1.Show();
-  LetEventsRun();
-
-  const Network& network = program->network;
+  const testing::StartedProgram started(SORVELA_SAMPLE_DIR);
+  const Network& network = started.program->network;
   ASSERT_EQ(network.LineCount, 15);
   EXPECT_EQ(network.Lines[1].LineName, "瑞波環状線");
   EXPECT_EQ(network.Lines[1].IsLoop, 1);

@@ -1,14 +1,18 @@
 // Shared pieces of the window tests: a stand-in for windows not at hand, clicking the arrows
-// of a vertical scroll bar, and running in another current directory.
+// of a vertical scroll bar, running in another current directory, and the program started there.
 #pragma once
 
 #include <QCoreApplication>
 #include <QTest>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
+#include "core/program.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/form_window.h"
+#include "ui/windows/forms.h"
+#include "ui/windows/main_window.h"
 
 namespace sorvela::testing {
 
@@ -51,6 +55,22 @@ class InDirectory {
 
  private:
   std::filesystem::path previous_;
+};
+
+// The program started in `directory` as a user starts it there, its main window shown. The last
+// window closing ends nothing, so that the test can go on looking.
+class StartedProgram {
+ public:
+  explicit StartedProgram(const std::filesystem::path& directory) : there(directory) {
+    forms.endProgram = [] {};
+    main = &forms.Form1.Show();
+    LetEventsRun();
+  }
+
+  const InDirectory there;
+  std::unique_ptr<Program> program = std::make_unique<Program>();
+  Forms forms{*program};
+  Form1* main = nullptr;
 };
 
 }  // namespace sorvela::testing
