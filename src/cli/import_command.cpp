@@ -3,7 +3,6 @@
 
 #include <CLI/App.hpp>
 #include <CLI/Validators.hpp>
-#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "cli/commands.h"
 #include "cli/json_output.h"
 #include "cli/reporting.h"
+#include "core/text/number_parsing.h"
 #include "import/gtfs_import.h"
 
 namespace sorvela {
@@ -54,9 +54,8 @@ CLI::Validator RouteTypeList() {
 }
 
 std::optional<double> ParseMetres(const std::string& value) {
-  double metres = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), metres);
-  if (error != std::errc() || end != value.data() + value.size() || !(metres >= 0)) {
+  const std::optional<double> metres = ParseNumber<double>(value);
+  if (!metres || !(*metres >= 0)) {
     return std::nullopt;
   }
   return metres;

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "cli/whole_number.h"
+#include "core/text/number_parsing.h"
 
 namespace sorvela {
 

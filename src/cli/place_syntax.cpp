@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "cli/whole_number.h"
 #include "core/network/data_check.h"
 #include "core/pickers/endpoint_picking.h"
 #include "core/pickers/place_search.h"
+#include "core/text/number_parsing.h"
 
 namespace sorvela {
 namespace {

@@ -7,8 +7,8 @@
 #include "cli/network_loading.h"
 #include "cli/place_syntax.h"
 #include "cli/reporting.h"
-#include "cli/whole_number.h"
 #include "core/pickers/picker_rows.h"
+#include "core/text/number_parsing.h"
 
 namespace sorvela {
 

@@ -2,31 +2,13 @@
 #include "import/gtfs_feed.h"
 
 #include <algorithm>
-#include <charconv>
 #include <unordered_map>
 
+#include "core/text/number_parsing.h"
 #include "import/csv_table.h"
 
 namespace sorvela {
 namespace {
-
-std::optional<int32_t> ParseInt(std::string_view text) {
-  int32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-    return std::nullopt;
-  }
-  return value;
-}
-
-std::optional<double> ParseDouble(std::string_view text) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-    return std::nullopt;
-  }
-  return value;
-}
 
 bool Contains(const std::vector<std::string>& list, std::string_view value) {
   return std::find(list.begin(), list.end(), value) != list.end();
@@ -118,7 +100,7 @@ FeedReading ReadFeed(const FeedSource& source, const RouteChoice& choice, bool n
           {{"route_id", "route_type"}, {"agency_id", "route_short_name", "route_long_name"}},
           [&](const TableRow& row) {
             const std::string id(row.values[0]);
-            const std::optional<int32_t> type = ParseInt(row.values[1]);
+            const std::optional<int32_t> type = ParseNumber<int32_t>(row.values[1]);
             if (id.empty() || !type) {
               tables.Skip("routes.txt", row.line,
                           id.empty() ? "no route_id" : "route_type is no number");
@@ -195,8 +177,8 @@ FeedReading ReadFeed(const FeedSource& source, const RouteChoice& choice, bool n
           return;
         }
         FeedStop stop{id, std::string(row.values[1]), -1, false, 0, 0};
-        const std::optional<double> lat = ParseDouble(row.values[latAt]);
-        const std::optional<double> lon = ParseDouble(row.values[latAt + 1]);
+        const std::optional<double> lat = ParseNumber<double>(row.values[latAt]);
+        const std::optional<double> lon = ParseNumber<double>(row.values[latAt + 1]);
         if (lat && lon) {
           stop.hasPosition = true;
           stop.lat = *lat;
@@ -235,7 +217,7 @@ FeedReading ReadFeed(const FeedSource& source, const RouteChoice& choice, bool n
               return;
             }
             const auto stop = stopIndex.find(std::string(row.values[1]));
-            const std::optional<int32_t> sequence = ParseInt(row.values[2]);
+            const std::optional<int32_t> sequence = ParseNumber<int32_t>(row.values[2]);
             if (stop == stopIndex.end() || !sequence || *sequence < 0) {
               tables.Skip("stop_times.txt", row.line,
                           stop == stopIndex.end() ? "stop_id " + std::string(row.values[1]) +
@@ -249,23 +231,24 @@ FeedReading ReadFeed(const FeedSource& source, const RouteChoice& choice, bool n
   }
 
   if (source.Has("transfers.txt") &&
-      !tables.Read(
-          "transfers.txt", {{"from_stop_id", "to_stop_id"}, {"transfer_type"}},
-          [&](const TableRow& row) {
-            const auto from = stopIndex.find(std::string(row.values[0]));
-            const auto to = stopIndex.find(std::string(row.values[1]));
-            if (from == stopIndex.end() || to == stopIndex.end()) {
-              tables.Skip("transfers.txt", row.line,
-                          "stop_id " + std::string(row.values[from == stopIndex.end() ? 0 : 1]) +
-                              " is in no row of stops.txt");
-              return;
-            }
-            // 3: no transfer here; 4 and 5: staying on board, between trips.
-            const std::optional<int32_t> type = row.values[2].empty() ? 0 : ParseInt(row.values[2]);
-            if (type && *type >= 0 && *type <= 2) {
-              feed.transfers.emplace_back(from->second, to->second);
-            }
-          })) {
+      !tables.Read("transfers.txt", {{"from_stop_id", "to_stop_id"}, {"transfer_type"}},
+                   [&](const TableRow& row) {
+                     const auto from = stopIndex.find(std::string(row.values[0]));
+                     const auto to = stopIndex.find(std::string(row.values[1]));
+                     if (from == stopIndex.end() || to == stopIndex.end()) {
+                       tables.Skip("transfers.txt", row.line,
+                                   "stop_id " +
+                                       std::string(row.values[from == stopIndex.end() ? 0 : 1]) +
+                                       " is in no row of stops.txt");
+                       return;
+                     }
+                     // 3: no transfer here; 4 and 5: staying on board, between trips.
+                     const std::optional<int32_t> type =
+                         row.values[2].empty() ? 0 : ParseNumber<int32_t>(row.values[2]);
+                     if (type && *type >= 0 && *type <= 2) {
+                       feed.transfers.emplace_back(from->second, to->second);
+                     }
+                   })) {
     return fail();
   }
   // The faults of parent stations were found after the other rows of stops.txt.

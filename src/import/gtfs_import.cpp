@@ -2,7 +2,6 @@
 #include "import/gtfs_import.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -12,6 +11,7 @@
 
 #include "core/network/network_tables.h"
 #include "core/network/overflow_codes.h"
+#include "core/text/number_parsing.h"
 #include "import/csv_table.h"
 #include "import/name_writing.h"
 
@@ -748,8 +748,9 @@ std::optional<std::vector<RouteTypeRange>> ParseRouteTypes(std::string_view text
                                                            std::string& error) {
   std::vector<RouteTypeRange> types;
   const auto number = [](std::string_view part, int32_t& value) {
-    const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
-    return ec == std::errc() && end == part.data() + part.size() && !part.empty() && value >= 0;
+    const std::optional<int32_t> parsed = ParseNumber<int32_t>(part);
+    value = parsed.value_or(0);
+    return parsed && *parsed >= 0;
   };
   for (std::size_t start = 0; start <= text.size();) {
     const std::size_t comma = std::min(text.find(',', start), text.size());
