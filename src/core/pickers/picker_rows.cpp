@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/pickers/picker_texts.h"
+#include "core/window_texts.h"
 
 namespace sorvela {
 namespace {

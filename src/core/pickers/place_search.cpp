@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "core/pickers/picker_texts.h"
+#include "core/window_texts.h"
 
 namespace sorvela {
 namespace {

@@ -2,9 +2,9 @@
 #include "ui/windows/data_file_window.h"
 
 #include "core/network/chosen_set_loading.h"
-#include "core/network/data_file_texts.h"
 #include "core/network/load_failure_texts.h"
 #include "core/program.h"
+#include "core/window_texts.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/overflow_window.h"
 

@@ -1,8 +1,8 @@
 // The origin/destination window, Form4.
 #include "ui/windows/endpoints_window.h"
 
-#include "core/pickers/picker_texts.h"
 #include "core/program.h"
+#include "core/window_texts.h"
 #include "ui/windows/forms.h"
 
 namespace sorvela {

@@ -2,8 +2,8 @@
 #include "ui/windows/landmark_picker_window.h"
 
 #include "core/pickers/picker_rows.h"
-#include "core/pickers/picker_texts.h"
 #include "core/program.h"
+#include "core/window_texts.h"
 #include "ui/windows/endpoints_window.h"
 #include "ui/windows/forms.h"
 

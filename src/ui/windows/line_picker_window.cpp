@@ -2,8 +2,8 @@
 #include "ui/windows/line_picker_window.h"
 
 #include "core/pickers/picker_rows.h"
-#include "core/pickers/picker_texts.h"
 #include "core/program.h"
+#include "core/window_texts.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/station_picker_window.h"
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/main_window_texts.h"
 #include "core/program.h"
+#include "core/window_texts.h"
 #include "ui/windows/data_file_window.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/found_routes_window.h"

@@ -1,9 +1,9 @@
 // The place-name search window, Form9.
 #include "ui/windows/place_search_window.h"
 
-#include "core/pickers/picker_texts.h"
 #include "core/pickers/place_search.h"
 #include "core/program.h"
+#include "core/window_texts.h"
 #include "ui/windows/endpoints_window.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/overflow_window.h"

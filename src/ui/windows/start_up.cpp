@@ -1,9 +1,9 @@
 // The load at start and its message.
 #include "ui/windows/start_up.h"
 
-#include "core/network/data_file_texts.h"
 #include "core/network/load_failure_texts.h"
 #include "core/program.h"
+#include "core/window_texts.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/overflow_window.h"
 

@@ -1,5 +1,5 @@
 // The route count as the main window shows it.
-#include "core/main_window_texts.h"
+#include "core/window_texts.h"
 
 namespace sorvela {
 

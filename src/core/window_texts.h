@@ -1,0 +1,67 @@
+// The screen texts of the windows: the main window, the data-file window, the origin/destination
+// window, the pickers and the place-name search, with the rules their rows are made by.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace sorvela {
+
+// Main window.
+inline constexpr std::string_view kProgramTitle = "Sorvela";
+inline constexpr std::string_view kLinesAndStationsCaption = "路線・駅";
+inline constexpr std::string_view kLandmarkCaption = "ﾗﾝﾄﾞﾏｰｸ";
+inline constexpr std::string_view kSearchCaption = "探索";
+inline constexpr std::string_view kFileCaption = "ﾌｧｲﾙ";
+inline constexpr std::string_view kExitCaption = "終了";
+inline constexpr std::string_view kShortestRouteCaption = "最短路";
+inline constexpr std::string_view kFewestTransfersCaption = "最少乗換";
+inline constexpr std::string_view kSingleRouteCaption = "単一路";
+inline constexpr std::string_view kMultipleRoutesStrongCaption = "複数路強";
+inline constexpr std::string_view kMultipleRoutesWeakCaption = "複数路弱";
+// The place-name search command bears its window's caption, kPlaceNameSearchCaption.
+
+// The route count in the main window's text box: plain decimal digits, no sign, no spaces.
+std::string RouteCountText(int16_t multiplicity);
+
+// Data-file window.
+inline constexpr std::string_view kDataFileCaption = "データファイル";
+inline constexpr std::string_view kLoadCaption = "ﾛｰﾄﾞ";
+
+// The file list offers line files only; the other two files of a set follow from its name.
+inline constexpr std::string_view kLineFilePattern = "*.eki";
+
+// The message box for a drive (on this platform: a volume) whose root cannot be listed.
+inline constexpr std::string_view kDriveNotReadyMessage = "ﾄﾞﾗｲﾌﾞが用意されていません";
+inline constexpr std::string_view kErrorCaption = "エラー";
+
+// Origin/destination window.
+inline constexpr std::string_view kMessageCaption = "メッセージ";
+inline constexpr std::string_view kOriginCaption = "出発点";
+inline constexpr std::string_view kDestinationCaption = "目的地";
+
+// Line and station pickers.
+inline constexpr std::string_view kLinesCaption = "路線";
+inline constexpr std::string_view kOperatorAndLineNameHeads = "   鉄道名   路線名   ";
+inline constexpr std::string_view kStationCaption = "駅";
+
+// Landmark picker.
+inline constexpr std::string_view kLandmarkFullWidthCaption = "ランドマーク";
+
+// Place-name search.
+inline constexpr std::string_view kPlaceNameSearchCaption = "地名検索";
+inline constexpr std::string_view kPlaceNameCaption = "地名";
+inline constexpr std::string_view kLookUpCaption = "検索";
+inline constexpr std::string_view kNoPlaceHitsRow = " ありません ";
+
+// Joins operator, line and station name in a station's text, and operator and line in a line row.
+inline constexpr std::string_view kNameSeparator = "  ";
+
+// Searched for instead of an empty text, so an empty box lists only names with a space.
+inline constexpr std::string_view kEmptyPlaceText = " ";
+
+// A landmark row starts with this before the name; the picked caption is the name alone.
+inline constexpr std::string_view kLandmarkRowPrefix = " ";
+
+}  // namespace sorvela
