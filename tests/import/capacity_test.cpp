@@ -1,4 +1,5 @@
 // A feed over every capacity of the data files: what is left out, by which rule, and told so.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,6 +15,7 @@
 namespace sorvela {
 namespace {
 
+using ::testing::HasSubstr;
 using testing::MiniFeed;
 using testing::TempDir;
 
@@ -120,11 +122,9 @@ TEST(Capacities, WhatDoesNotFitIsLeftOutByItsRuleAndTold) {
       testing::RouteStops(dir.path() / "out", "こもれび交通/L003/X3", "こもれび交通/L005/E0")
           .empty());
 
-  const std::string text = ImportReportText(report);
-  EXPECT_NE(text.find("the line table (200 lines) is exactly full: the program loads it all and "
-                      "says \" 鉄道数ｵｰﾊﾞｰ \" once"),
-            std::string::npos)
-      << text;
+  EXPECT_THAT(ImportReportText(report),
+              HasSubstr("the line table (200 lines) is exactly full: the program loads it all and "
+                        "says \" 鉄道数ｵｰﾊﾞｰ \" once"));
 }
 
 }  // namespace

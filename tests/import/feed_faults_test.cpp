@@ -1,4 +1,5 @@
 // Importing broken feeds: missing tables and columns stop it, broken rows are skipped and told.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@ namespace sorvela {
 namespace {
 
 using testing::FeedTables;
+using ::testing::HasSubstr;
 using testing::MiniFeed;
 using testing::TempDir;
 
@@ -159,10 +161,8 @@ TEST(Skips, BrokenRowsAndSaysWhereTheyAre) {
   EXPECT_EQ(report.shortTrips, 1);
   EXPECT_EQ(testing::ReadWritten(dir.path() / "out").eki,
             "こもれび交通,本線,あさひ,みどり,さくら,/\n");
-  const std::string text = ImportReportText(report);
-  EXPECT_NE(text.find("  rows skipped: 7\n    routes.txt:3: route_type is no number\n"),
-            std::string::npos)
-      << text;
+  EXPECT_THAT(ImportReportText(report),
+              HasSubstr("  rows skipped: 7\n    routes.txt:3: route_type is no number\n"));
 }
 
 TEST(Skips, AFeedWithNoRailAndWritesNothing) {
@@ -177,9 +177,8 @@ TEST(Skips, AFeedWithNoRailAndWritesNothing) {
   EXPECT_EQ(report.status, kImportNothing);
   EXPECT_EQ(report.skippedByType, (std::map<int32_t, int32_t>{{3, 1}}));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "out"));
-  EXPECT_NE(ImportReportText(report).find(
-                "routes of other types, left (see --route-type): type 3 (bus) 1"),
-            std::string::npos);
+  EXPECT_THAT(ImportReportText(report),
+              HasSubstr("routes of other types, left (see --route-type): type 3 (bus) 1"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Importing small feeds: the files written, what the report says, and the round trip.
 #include "import/gtfs_import.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@ namespace sorvela {
 namespace {
 
 using testing::FeedTables;
+using ::testing::HasSubstr;
 using testing::MiniFeed;
 using testing::TempDir;
 
@@ -253,10 +255,8 @@ TEST(Import, ReportsTheNamesItCouldNotWriteAsTheyAre) {
   const ChangedName& cafe = report.changedNames[2];
   EXPECT_EQ(cafe.written, "Caf〓");
   EXPECT_EQ(cafe.replaced, std::vector<std::string>{"é→〓"});
-  const std::string text = ImportReportText(report);
-  EXPECT_NE(text.find("station \"Café\" on こもれび交通 Ring, Outer as \"Caf〓\": é→〓"),
-            std::string::npos)
-      << text;
+  EXPECT_THAT(ImportReportText(report),
+              HasSubstr("station \"Café\" on こもれび交通 Ring, Outer as \"Caf〓\": é→〓"));
 }
 
 TEST(Import, SaysWhichRoutesItSplitAndWhichItLeftByType) {
@@ -280,11 +280,9 @@ TEST(Import, SaysWhichRoutesItSplitAndWhichItLeftByType) {
   EXPECT_EQ(json["lines"]["splitRoutes"][0]["routeId"], "R");
   EXPECT_EQ(json["routes"]["skippedByType"][0],
             (nlohmann::ordered_json{{"type", 3}, {"name", "bus"}, {"routes", 1}}));
-  const std::string text = ImportReportText(report);
-  EXPECT_NE(text.find("  routes with branches, one line for each: 1\n"
-                      "    Red (route R): Red (あさひ - もみじ), Red (あさひ - かえで)\n"),
-            std::string::npos)
-      << text;
+  EXPECT_THAT(ImportReportText(report),
+              HasSubstr("  routes with branches, one line for each: 1\n"
+                        "    Red (route R): Red (あさひ - もみじ), Red (あさひ - かえで)\n"));
 }
 
 }  // namespace
