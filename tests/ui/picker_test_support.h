@@ -40,12 +40,4 @@ inline void TypeText(TextBox* box, const QString& text) {
   QCoreApplication::sendEvent(box, &commit);
 }
 
-inline std::vector<std::string> Rows(const ListBox* list) {
-  std::vector<std::string> rows;
-  for (int row = 0; row < list->ListCount(); ++row) {
-    rows.push_back(list->Item(row));
-  }
-  return rows;
-}
-
 }  // namespace sorvela::testing

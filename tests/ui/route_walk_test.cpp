@@ -29,7 +29,6 @@ namespace {
 
 using testing::ClickRow;
 using testing::LetEventsRun;
-using testing::Rows;
 using testing::RowWithText;
 using testing::TypeText;
 using RowList = std::vector<std::string>;
@@ -131,11 +130,11 @@ void ExpectTheCommandLineAgrees(const Trip& trip, const Endpoints& picked, const
   options.detail = static_cast<int16_t>(trip.routeRow + 1);
   const RouteAnswer answer =
       AnswerRoute(*program, OriginOf(picked), DestinationOf(picked), options);
-  EXPECT_EQ(answer.found.rows, Rows(found.List1));
+  EXPECT_EQ(answer.found.rows, found.List1->Rows());
   EXPECT_EQ(answer.found.countText, found.Label1->Caption());
   EXPECT_EQ(answer.found.statusText, found.Label2->Caption());
   ASSERT_EQ(answer.shown.size(), 1u);
-  EXPECT_EQ(answer.shown[0].view.rows, Rows(detail.List1));
+  EXPECT_EQ(answer.shown[0].view.rows, detail.List1->Rows());
   EXPECT_EQ(answer.shown[0].view.summary, detail.Label2->Caption());
 }
 
@@ -272,7 +271,7 @@ TEST(RouteWalk, FromThePickersToAShownRoute) {
     ASSERT_TRUE(forms.Form6.IsLoaded());
     Form6& found = *forms.Form6.Loaded();
     EXPECT_TRUE(found.isVisible());
-    EXPECT_EQ(Rows(found.List1), trip.routes);
+    EXPECT_EQ(found.List1->Rows(), trip.routes);
     EXPECT_EQ(found.Label1->Caption(), trip.count);
     EXPECT_EQ(found.Label2->Caption(), trip.status);
     EXPECT_FALSE(forms.Form2.IsLoaded() || forms.Form3.IsLoaded() || forms.Form8.IsLoaded() ||
@@ -286,7 +285,7 @@ TEST(RouteWalk, FromThePickersToAShownRoute) {
     Form5& detail = *forms.Form5.Loaded();
     EXPECT_TRUE(detail.isVisible());
     EXPECT_EQ(detail.Label1->Caption(), "    鉄道    路線     駅   ");
-    EXPECT_EQ(Rows(detail.List1), trip.stops);
+    EXPECT_EQ(detail.List1->Rows(), trip.stops);
     EXPECT_EQ(detail.Label2->Caption(), trip.summary);
     ExpectTheCommandLineAgrees(trip, session.program->endpoints, found, detail);
   }

@@ -324,6 +324,23 @@ void ListBox::AddItem(std::string_view text) {
   emit RowsChanged();
 }
 
+void ListBox::SetRows(const std::vector<std::string>& rows) {
+  clear();
+  for (const std::string& row : rows) {
+    addItem(ToQString(row));
+  }
+  emit RowsChanged();
+}
+
+std::vector<std::string> ListBox::Rows() const {
+  std::vector<std::string> rows;
+  rows.reserve(static_cast<std::size_t>(count()));
+  for (int row = 0; row < count(); ++row) {
+    rows.push_back(Item(row));
+  }
+  return rows;
+}
+
 int ListBox::WidthForRows() const {
   QStyleOptionViewItem option;
   initViewItemOption(&option);

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/toolkit/colours.h"
 #include "ui/toolkit/twips.h"
@@ -157,8 +158,12 @@ class ListBox : public QListWidget {
 
   void Clear();
   void AddItem(std::string_view text);
+  // Replaces every row with `rows`, top to bottom.
+  void SetRows(const std::vector<std::string>& rows);
   int ListCount() const { return count(); }
   std::string Item(int row) const;
+  // Every row, top to bottom.
+  std::vector<std::string> Rows() const;
   // The selected row, 0-based; -1 for none.
   int ListIndex() const;
 

@@ -21,19 +21,14 @@ Form6::Form6(Program& program, Forms& forms) : FormWindow(program, forms) {
 }
 
 void Form6::ShowFoundRoutes(const FoundRoutesView& view) {
-  List1->Clear();
-  for (const std::string& row : view.rows) {
-    List1->AddItem(row);
-  }
+  List1->SetRows(view.rows);
   Label1->SetCaption(view.countText);
   Label2->SetCaption(view.statusText);
 }
 
 std::string Form6::CopyText() const {
   FoundRoutesView shown;
-  for (int row = 0; row < List1->ListCount(); ++row) {
-    shown.rows.push_back(List1->Item(row));
-  }
+  shown.rows = List1->Rows();
   shown.countText = Label1->Caption();
   shown.statusText = Label2->Caption();
   return FoundRoutesText(shown);

@@ -18,9 +18,7 @@ Form8::Form8(Program& program, Forms& forms) : FormWindow(program, forms) {
 }
 
 void Form8::Load() {
-  for (const std::string& row : LandmarkRows(program_.network)) {
-    List1->AddItem(row);
-  }
+  List1->SetRows(LandmarkRows(program_.network));
 }
 
 void Form8::List1Click() {

@@ -21,9 +21,7 @@ Form2::Form2(Program& program, Forms& forms) : FormWindow(program, forms) {
 }
 
 void Form2::Load() {
-  for (const std::string& row : LineRows(program_.network)) {
-    List1->AddItem(row);
-  }
+  List1->SetRows(LineRows(program_.network));
 }
 
 void Form2::List1Click() {
@@ -31,11 +29,7 @@ void Form2::List1Click() {
   if (!rows) {
     return;
   }
-  Form3& stations = forms_.Form3.Show();
-  stations.List1->Clear();
-  for (const std::string& row : *rows) {
-    stations.List1->AddItem(row);
-  }
+  forms_.Form3.Show().List1->SetRows(*rows);
 }
 
 }  // namespace sorvela

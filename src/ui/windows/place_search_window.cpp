@@ -32,10 +32,7 @@ void Form9::Command1Click() {
   if (outcome.overflowed) {
     return;  // the rows shown still match the hits kept
   }
-  List1->Clear();
-  for (const std::string& row : outcome.rows) {
-    List1->AddItem(row);
-  }
+  List1->SetRows(outcome.rows);
 }
 
 void Form9::List1Click() {

@@ -21,18 +21,13 @@ Form5::Form5(Program& program, Forms& forms) : FormWindow(program, forms) {
 
 std::string Form5::CopyText() const {
   RouteDetailView shown;
-  for (int row = 0; row < List1->ListCount(); ++row) {
-    shown.rows.push_back(List1->Item(row));
-  }
+  shown.rows = List1->Rows();
   shown.summary = Label2->Caption();
   return RouteDetailText(shown);
 }
 
 void Form5::ShowRoute(const RouteDetailView& view) {
-  List1->Clear();
-  for (const std::string& row : view.rows) {
-    List1->AddItem(row);
-  }
+  List1->SetRows(view.rows);
   Label2->SetCaption(view.summary);
 }
 

@@ -360,6 +360,20 @@ TEST(ListBox, KeepsRowsInTheOrderAdded) {
   EXPECT_EQ(list.ListIndex(), -1);
 }
 
+TEST(ListBox, SetRowsReplacesEveryRowAndSaysSoOnce) {
+  QWidget host;
+  ListBox list(&host, {0, 0, 1500, 1500});
+  list.AddItem("旧駅");
+  int changes = 0;
+  QObject::connect(&list, &ListBox::RowsChanged, [&] { ++changes; });
+  const std::vector<std::string> rows = {"さくら", "あさひ", " 10"};
+  list.SetRows(rows);
+  EXPECT_EQ(list.Rows(), rows);
+  EXPECT_EQ(changes, 1);
+  list.SetRows({});
+  EXPECT_TRUE(list.Rows().empty());
+}
+
 TEST(OptionButtons, ExcludeOneAnotherOnlyWithinTheirFrame) {
   QWidget host;
   host.setGeometry(0, 0, 300, 300);

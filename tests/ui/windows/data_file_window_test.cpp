@@ -35,7 +35,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ClickRow;
 using testing::LetEventsRun;
-using testing::Rows;
 using testing::StandInWindow;
 using testing::TempDir;
 using testing::TypeText;
@@ -117,7 +116,7 @@ class DataFileWindowTest : public ::testing::Test {
 
   void ClickFile(const std::string& name) {
     FileListBox* list = forms.Form10.Loaded()->File1;
-    const RowList rows = Rows(list);
+    const RowList rows = list->Rows();
     const auto row = std::find(rows.begin(), rows.end(), name);
     ASSERT_NE(row, rows.end()) << name;
     ClickRow(list, static_cast<int>(row - rows.begin()));
@@ -211,7 +210,7 @@ TEST_F(DataFileWindowTest, OpensOnTheCurrentDirectoryWithItsLineFiles) {
   EXPECT_EQ(window.Dir1->Entry(window.Dir1->ListIndex() + 1), Path("start/kansai"));
   EXPECT_EQ(window.Dir1->Entry(window.Dir1->ListCount() - 1), Path("start/tohoku"));
   EXPECT_EQ(window.File1->Pattern(), "*.eki");
-  EXPECT_EQ(Rows(window.File1), (RowList{"kyushu.eki", "NUVA.EKI", "東京.Eki"}));
+  EXPECT_EQ(window.File1->Rows(), (RowList{"kyushu.eki", "NUVA.EKI", "東京.Eki"}));
 }
 
 TEST_F(DataFileWindowTest, ASingleClickOpensADirectoryAndTheFilesFollow) {
@@ -255,7 +254,7 @@ TEST_F(DataFileWindowTest, ASingleClickOpensADirectoryAndTheFilesFollow) {
     EXPECT_EQ(window.Dir1->Path(), step.path);
     EXPECT_EQ(window.Dir1->Entry(window.Dir1->ListIndex()), step.path);
     EXPECT_EQ(window.File1->Path(), step.path);
-    EXPECT_EQ(Rows(window.File1), step.files);
+    EXPECT_EQ(window.File1->Rows(), step.files);
     EXPECT_EQ(changes, before + 1);
   }
 }
@@ -276,7 +275,7 @@ TEST_F(DataFileWindowTest, ADirectoryThatCannotBeListedStaysClosed) {
   ClickDirectory(Path("start/kanto"));
   EXPECT_EQ(window.Dir1->Path(), start.string());
   EXPECT_EQ(window.Dir1->Entry(window.Dir1->ListIndex()), start.string());
-  EXPECT_EQ(Rows(window.File1), (RowList{"kyushu.eki", "NUVA.EKI", "東京.Eki"}));
+  EXPECT_EQ(window.File1->Rows(), (RowList{"kyushu.eki", "NUVA.EKI", "東京.Eki"}));
   EXPECT_TRUE(boxes.said.empty());
 }
 
@@ -460,7 +459,7 @@ TEST_F(DataFileWindowTest, NamesThatAreNoUtf8ShowAsSuchAndLoadTheRealFile) {
     root.WriteCp932((in / "\x89\x77.LND").lexically_relative(root.path()).string(), kNewLandmarks);
   }
   Form10& window = PressFile();
-  EXPECT_EQ(Rows(window.File1), (RowList{"kyushu.eki", "NUVA.EKI", "\uFFFDw.eki", "東京.Eki"}));
+  EXPECT_EQ(window.File1->Rows(), (RowList{"kyushu.eki", "NUVA.EKI", "\uFFFDw.eki", "東京.Eki"}));
   ClickFile("\uFFFDw.eki");
   EXPECT_EQ(window.Text1->Text(), "\uFFFDw.eki");
   CaughtMessages boxes(forms);
@@ -580,7 +579,7 @@ TEST_F(DataFileWindowTest, ChoosingAVolumeOpensItsRoot) {
   QTest::keyClick(window.Drive1, Qt::Key_Down);
   EXPECT_EQ(window.Drive1->Drive(), Path("usb"));
   EXPECT_EQ(window.Dir1->Path(), Path("usb"));
-  EXPECT_EQ(Rows(window.File1), RowList{"usb.EKI"});
+  EXPECT_EQ(window.File1->Rows(), RowList{"usb.EKI"});
   EXPECT_TRUE(boxes.said.empty());
 }
 
@@ -598,7 +597,7 @@ TEST_F(DataFileWindowTest, AVolumeThatIsNotReadySaysSoAndGoesBackToTheVolumeOfTh
   EXPECT_EQ(boxes.said[0].buttons, 1);
   EXPECT_EQ(window.Drive1->Drive(), Path());
   EXPECT_EQ(window.Dir1->Path(), Path());
-  EXPECT_TRUE(Rows(window.File1).empty());
+  EXPECT_TRUE(window.File1->Rows().empty());
 }
 
 // Going back needs the old volume's root; when that cannot be listed either, it says so once

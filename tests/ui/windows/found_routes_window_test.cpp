@@ -24,7 +24,6 @@ namespace sorvela {
 namespace {
 
 using testing::LetEventsRun;
-using testing::Rows;
 using testing::StandInWindow;
 
 class FoundRoutesWindow : public ::testing::Test {
@@ -80,7 +79,7 @@ TEST_F(FoundRoutesWindow, OneRoute) {
   Pick("瑞波環状線", "錦町");
   Form6& window = Search();
   EXPECT_TRUE(window.isVisible());
-  EXPECT_EQ(Rows(window.List1), std::vector<std::string>{"  1    3"});
+  EXPECT_EQ(window.List1->Rows(), std::vector<std::string>{"  1    3"});
   EXPECT_EQ(window.Label1->Caption(), "  1 本 ");
   EXPECT_EQ(window.Label2->Caption(), " 発見しました ");
 }
@@ -91,7 +90,7 @@ TEST_F(FoundRoutesWindow, TenRoutesLineUpTheirStopCounts) {
   QTest::mouseClick(main->Option5, Qt::LeftButton);
   SetRouteCount(10);
   Form6& window = Search();
-  const std::vector<std::string> rows = Rows(window.List1);
+  const std::vector<std::string> rows = window.List1->Rows();
   EXPECT_EQ(rows, (std::vector<std::string>{"  1    24", "  2    24", "  3    24", "  4    24",
                                             "  5    25", "  6    25", "  7    25", "  8    25",
                                             "  9    25", "  10   25"}));

@@ -30,7 +30,6 @@ using testing::AddLine;
 using testing::ClickLabel;
 using testing::ClickRow;
 using testing::LetEventsRun;
-using testing::Rows;
 using testing::StandInWindow;
 using testing::TypeText;
 using RowList = std::vector<std::string>;
@@ -193,7 +192,7 @@ TEST_F(PickerWindowsTest, AStationOnSeveralLinesIsPickedFromEach) {
   PressLines();
   Form2& lines = *forms_.Form2.Loaded();
   EXPECT_EQ(lines.Label1->Caption(), "   鉄道名   路線名   ");
-  EXPECT_EQ(Rows(lines.List1), (RowList{"東日本  山手線", "東日本  中央線", "京王  京王線"}));
+  EXPECT_EQ(lines.List1->Rows(), (RowList{"東日本  山手線", "東日本  中央線", "京王  京王線"}));
   EXPECT_FALSE(forms_.Form3.IsLoaded()) << "no stations before a line is clicked";
 
   const std::vector<LinePick> picks = {
@@ -206,7 +205,7 @@ TEST_F(PickerWindowsTest, AStationOnSeveralLinesIsPickedFromEach) {
     ASSERT_TRUE(forms_.Form3.IsLoaded());
     Form3& stations = *forms_.Form3.Loaded();
     EXPECT_TRUE(stations.isVisible());
-    EXPECT_EQ(Rows(stations.List1), pick.stations) << "the next line click replaces the rows";
+    EXPECT_EQ(stations.List1->Rows(), pick.stations) << "the next line click replaces the rows";
     ClickRow(stations.List1, pick.stationRow);
     EXPECT_EQ(Caption1(), pick.caption);
     EXPECT_EQ(program_->endpoints.OriginLine[1], pick.lineRow + 1);
@@ -226,7 +225,7 @@ TEST_F(PickerWindowsTest, AStationOnSeveralLinesIsPickedFromEach) {
 TEST_F(PickerWindowsTest, LandmarksArePickedByTheirBareName) {
   PressLandmarks();
   Form8& landmarks = *forms_.Form8.Loaded();
-  EXPECT_EQ(Rows(landmarks.List1), (RowList{" 東京タワー", " 新宿御苑"}));
+  EXPECT_EQ(landmarks.List1->Rows(), (RowList{" 東京タワー", " 新宿御苑"}));
   ClickRow(landmarks.List1, 1);
   EXPECT_EQ(Caption1(), "新宿御苑");
   EXPECT_EQ(program_->endpoints.OriginLandmark, 2);
@@ -259,13 +258,13 @@ TEST_F(PickerWindowsTest, PickersAreRebuiltAfterBeingUnloaded) {
   forms_.Form8.Unload();
   LetEventsRun();
   PressLines();
-  EXPECT_EQ(Rows(forms_.Form2.Loaded()->List1),
+  EXPECT_EQ(forms_.Form2.Loaded()->List1->Rows(),
             (RowList{"東日本  山手線", "東日本  中央線", "京王  京王線", "都営  大江戸線"}));
   EXPECT_FALSE(forms_.Form3.IsLoaded());
   ClickRow(forms_.Form2.Loaded()->List1, 3);
-  EXPECT_EQ(Rows(forms_.Form3.Loaded()->List1), RowList{"都庁前"});
+  EXPECT_EQ(forms_.Form3.Loaded()->List1->Rows(), RowList{"都庁前"});
   PressLandmarks();
-  EXPECT_EQ(Rows(forms_.Form8.Loaded()->List1), (RowList{" 東京タワー", " 新宿御苑", " 都庁"}));
+  EXPECT_EQ(forms_.Form8.Loaded()->List1->Rows(), (RowList{" 東京タワー", " 新宿御苑", " 都庁"}));
 }
 
 TEST_F(PickerWindowsTest, AReopenedForm4StartsBlankAndKeepsTheEndpoints) {
@@ -304,7 +303,7 @@ TEST_F(PickerWindowsTest, ThePlaceSearchListsAndPicksTheHits) {
   QTest::mouseClick(search.Command1, Qt::LeftButton);
   const RowList hits = {"東日本  山手線  新宿", "東日本  中央線  新宿", "京王  京王線  新宿",
                         "新宿御苑"};
-  EXPECT_EQ(Rows(search.List1), hits);
+  EXPECT_EQ(search.List1->Rows(), hits);
   ClickRow(search.List1, 2);
   EXPECT_EQ(Caption1(), "京王  京王線  新宿");
   EXPECT_EQ(program_->endpoints.OriginLine[1], 3);
@@ -316,13 +315,13 @@ TEST_F(PickerWindowsTest, ThePlaceSearchListsAndPicksTheHits) {
   search.Text1->clear();
   TypeText(search.Text1, QStringLiteral("東京"));
   QTest::keyClick(search.Text1, Qt::Key_Return);
-  EXPECT_EQ(Rows(search.List1),
+  EXPECT_EQ(search.List1->Rows(),
             (RowList{"東日本  山手線  東京", "東日本  中央線  東京", "東京タワー"}));
 
   // An empty box searches for a space; the none row picks nothing.
   search.Text1->clear();
   QTest::mouseClick(search.Command1, Qt::LeftButton);
-  EXPECT_EQ(Rows(search.List1), RowList{" ありません "});
+  EXPECT_EQ(search.List1->Rows(), RowList{" ありません "});
   ClickRow(search.List1, 0);
   EXPECT_EQ(Caption1(), "新宿御苑");
   EXPECT_EQ(program_->endpoints.OriginLandmark, 2);
@@ -348,7 +347,7 @@ TEST_F(PickerWindowsTest, AnOverflowKeepsTheRowsAndTheyStillPick) {
   Form9& search = *forms_.Form9.Loaded();
   TypeText(search.Text1, QStringLiteral("新宿"));
   QTest::mouseClick(search.Command1, Qt::LeftButton);
-  const RowList before = Rows(search.List1);
+  const RowList before = search.List1->Rows();
   ASSERT_EQ(before.size(), 4u);
 
   search.Text1->clear();
@@ -357,7 +356,7 @@ TEST_F(PickerWindowsTest, AnOverflowKeepsTheRowsAndTheyStillPick) {
   ASSERT_TRUE(forms_.Form7.IsLoaded());
   EXPECT_TRUE(forms_.Form7.Loaded()->isVisible());
   EXPECT_EQ(forms_.Form7.Loaded()->Label1->Caption(), " 地名数ｵｰﾊﾞｰ ");
-  EXPECT_EQ(Rows(search.List1), before);
+  EXPECT_EQ(search.List1->Rows(), before);
 
   for (int row = 0; row < static_cast<int>(before.size()); ++row) {
     ClickRow(search.List1, row);

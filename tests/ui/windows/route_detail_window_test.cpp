@@ -21,7 +21,6 @@ namespace {
 
 using testing::LetEventsRun;
 using testing::MakeSearch;
-using testing::Rows;
 using testing::SampleNetwork;
 using testing::StandInWindow;
 
@@ -60,7 +59,7 @@ TEST_F(RouteDetailWindow, SelectingARowFillsForm5) {
   EXPECT_TRUE(form5->isVisible());
   EXPECT_EQ(form5->windowTitle().toStdString(), "結果");
   EXPECT_EQ(form5->Label1->Caption(), "    鉄道    路線     駅   ");
-  EXPECT_EQ(Rows(form5->List1), kRingRoute);
+  EXPECT_EQ(form5->List1->Rows(), kRingRoute);
   EXPECT_EQ(form5->Label2->Caption(), "       1    2    5  ");
 }
 
@@ -116,7 +115,7 @@ TEST_F(RouteDetailWindow, SelectingAnotherRowReplacesEverything) {
       " 4   そよかぜ電鉄  港線  みなと",
       "     みなと公園",
   };
-  EXPECT_EQ(Rows(shown->List1), rows);
+  EXPECT_EQ(shown->List1->Rows(), rows);
   EXPECT_EQ(shown->List1->ListIndex(), -1);
   EXPECT_EQ(shown->Label2->Caption(), "       2    2    4  ");
 }
@@ -133,7 +132,7 @@ TEST_F(RouteDetailWindow, AClosedForm5ComesBackFromItsDesign) {
   ASSERT_NE(reopened, nullptr);
   EXPECT_NE(reopened, closed.data());
   EXPECT_TRUE(reopened->isVisible());
-  EXPECT_EQ(Rows(reopened->List1), kRingRoute);
+  EXPECT_EQ(reopened->List1->Rows(), kRingRoute);
   EXPECT_EQ(reopened->Label2->Caption(), "       1    2    5  ");
 }
 
@@ -158,7 +157,7 @@ TEST_F(RouteDetailWindow, AClickedRowOfAFoundRoutesListIsTheRouteShown) {
 
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                     list.visualItemRect(list.item(0)).center());
-  EXPECT_EQ(Rows(forms.Form5.Loaded()->List1), kRingRoute);
+  EXPECT_EQ(forms.Form5.Loaded()->List1->Rows(), kRingRoute);
 }
 
 }  // namespace
