@@ -7,6 +7,7 @@
 #include "cli/command_registry.h"
 #include "cli_fixture.h"
 #include "core/version.h"
+#include "support/case_name.h"
 
 namespace sorvela {
 namespace {
@@ -205,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "",
                       "sorvela-cli: there is no line こもれび交通/新線; name it as INDEX or "
                       "OPERATOR/LINE\n"}),
-    [](const ::testing::TestParamInfo<ArgumentsCase>& arguments) { return arguments.param.name; });
+    testing::CaseName());
 
 // The file error names the path, which differs from run to run.
 TEST(Arguments, AMissingLineFileIsAFileError) {
@@ -269,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "sorvela-cli: overflow code 1: 鉄道数ｵｰﾊﾞｰ \n"
                     "sorvela-cli: warning: no room for line 201 of NUVA.EKI; loading stops "
                     "there\n"}),
-    [](const ::testing::TestParamInfo<LoadingCase>& loading) { return loading.param.name; });
+    testing::CaseName());
 
 }  // namespace
 }  // namespace sorvela

@@ -6,6 +6,7 @@
 
 #include "cli_fixture.h"
 #include "support/broken_inputs.h"
+#include "support/case_name.h"
 #include "support/cp932_encode.h"
 
 namespace sorvela {
@@ -43,9 +44,7 @@ TEST_P(CliBrokenInputTest, ACommandWarnsWhereTheLoadStopped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, CliBrokenInputTest, ::testing::ValuesIn(testing::BrokenInputs()),
-                         [](const ::testing::TestParamInfo<BrokenInput>& c) {
-                           return c.param.name;
-                         });
+                         testing::CaseName());
 
 // A name longer than a window shows is kept whole by the command line, and check points at it.
 TEST(CliLongNames, AreKeptWholeAndReported) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli_fixture.h"
+#include "support/case_name.h"
 #include "support/cp932_encode.h"
 
 namespace sorvela {
@@ -216,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "NUVA.LND:1: the last record, begun here, has no closing \"/\"; it is not "
                  "counted\n"
                  "lines 3, stations 8, transfer points 2, landmarks 0\n"}),
-    [](const ::testing::TestParamInfo<StopCase>& stop) { return stop.param.name; });
+    testing::CaseName());
 
 }  // namespace
 }  // namespace sorvela

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli_fixture.h"
+#include "support/case_name.h"
 
 namespace sorvela {
 namespace {
@@ -330,7 +331,7 @@ landmark|@2|さくら会館
                    {"check"},
                    0,
                    "no problems found\nlines 3, stations 8, transfer points 2, landmarks 2\n"}),
-    [](const ::testing::TestParamInfo<GoldenCase>& golden) { return golden.param.name; });
+    testing::CaseName());
 
 }  // namespace
 }  // namespace sorvela

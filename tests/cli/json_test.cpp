@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli_fixture.h"
+#include "support/case_name.h"
 
 namespace sorvela {
 namespace {
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"lines", 3}, {"stations", 8}, {"transferPoints", 2}, {"landmarks", 2}}},
         JsonCase{
             "CheckFiles", {"--eki", "nuva.eki", "check"}, 0, "/files/transferFile", "nuva.CHG"}),
-    [](const ::testing::TestParamInfo<JsonCase>& json) { return json.param.name; });
+    testing::CaseName());
 
 // Scripts read the format version before anything else of a document.
 TEST(JsonOutput, EveryDocumentBeginsWithItsFormat) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/network/data_loading.h"
+#include "support/case_name.h"
 #include "support/temp_dir.h"
 
 namespace sorvela {
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                   std::nullopt,
                   "no station or landmark name contains \"@x\"",
                   {}}),
-    [](const ::testing::TestParamInfo<PlaceCase>& place) { return place.param.name; });
+    testing::CaseName());
 
 TEST(ResolvePlace, ListsTenCandidatesAndCountsTheRest) {
   std::string lines = "こもれび交通,本線";

@@ -8,6 +8,7 @@
 #include "feed_fixture.h"
 #include "import/gtfs_import.h"
 #include "mini_feed.h"
+#include "support/case_name.h"
 #include "support/temp_dir.h"
 
 namespace sorvela {
@@ -66,10 +67,6 @@ TEST_P(Refuses, AFeedWithoutATableOrColumnItNeedsAndWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "out" / "NUVA.EKI"));
 }
 
-std::string CaseName(const ::testing::TestParamInfo<MissingCase>& param) {
-  return param.param.name;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Feeds, Refuses,
     ::testing::Values(
@@ -91,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         MissingCase{"NoPositionsToJoinBy",
                     Replaced(Line().Tables(), "stops.txt", "stop_id,stop_name\na,あさひ\n"), true,
                     "stops.txt has no column stop_lat"}),
-    CaseName);
+    testing::CaseName());
 
 TEST(Refuses, WhatIsNoFeed) {
   TempDir dir;

@@ -9,6 +9,7 @@
 
 #include "feed_fixture.h"
 #include "mini_feed.h"
+#include "support/case_name.h"
 #include "support/temp_dir.h"
 
 namespace sorvela {
@@ -51,10 +52,6 @@ struct WrittenCase {
   std::string to;
   std::vector<std::string> stops;  // its stops, as testing::RouteStops gives them
 };
-
-std::string CaseName(const ::testing::TestParamInfo<WrittenCase>& param) {
-  return param.param.name;
-}
 
 class Writes : public ::testing::TestWithParam<WrittenCase> {};
 
@@ -235,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "1:1",
                                   "1:3",
                                   {"本線 Caf〓", "本線 ～坂", "本線 〓野家前"}}),
-    CaseName);
+    testing::CaseName());
 
 TEST(Import, ReportsTheNamesItCouldNotWriteAsTheyAre) {
   TempDir dir;

@@ -8,6 +8,7 @@
 #include "cli/cli_fixture.h"
 #include "feed_fixture.h"
 #include "mini_feed.h"
+#include "support/case_name.h"
 #include "support/temp_dir.h"
 
 namespace sorvela {
@@ -84,10 +85,6 @@ TEST_P(ImportErrors, SayWhatIsWrongInOneLine) {
   EXPECT_FALSE(std::filesystem::exists(out()));
 }
 
-std::string CaseName(const ::testing::TestParamInfo<ErrorCase>& param) {
-  return param.param.name;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Arguments, ImportErrors,
     ::testing::Values(
@@ -106,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"MissingFeed",
                   {"gtfs", "nowhere.zip", "--out", "DIR"},
                   "sorvela-cli: no feed at nowhere.zip"}),
-    CaseName);
+    testing::CaseName());
 
 }  // namespace
 }  // namespace sorvela

@@ -7,6 +7,7 @@
 #include "feed_fixture.h"
 #include "import/gtfs_import.h"
 #include "mini_feed.h"
+#include "support/case_name.h"
 #include "support/temp_dir.h"
 
 namespace sorvela {
@@ -62,10 +63,6 @@ TEST_P(Chooses, TheRoutesOfTheTypesAgenciesAndIdsGiven) {
   EXPECT_EQ(testing::ReadWritten(dir.path() / "out").eki, c.eki);
 }
 
-std::string ChoiceName(const ::testing::TestParamInfo<ChoiceCase>& param) {
-  return param.param.name;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Routes, Chooses,
     ::testing::Values(
@@ -81,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {"R1", "B1"},
                    "こもれび交通,本線,あさひ,みどり,/\nこもれび交通,1系統,みどり,さくら,/\n"}),
-    ChoiceName);
+    testing::CaseName());
 
 TEST(RouteTypes, AreNumbersAndRanges) {
   std::string error;

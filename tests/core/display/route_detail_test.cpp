@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "route_fixture.h"
+#include "support/case_name.h"
 
 namespace sorvela {
 namespace {
@@ -153,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {" 1   こもれび交通  本線  みどり", " 2   こもれび交通  本線  さくら",
                      "     こもれび交通  環状線  さくら", "     さくら会館"},
                     "       1    1    2  "}),
-    [](const ::testing::TestParamInfo<ListingCase>& caseInfo) { return caseInfo.param.name; });
+    testing::CaseName());
 
 // Long routes on a 200-station line, optionally ending with a transfer to a branch line.
 struct LongRouteCase {
@@ -231,9 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Routes, LongRouteListing,
                                                           {198, " 199 こもれび交通  長線  駅199"},
                                                           {199, "     こもれび交通  支線  乗換駅"}},
                                                          "       1    1    199  "}),
-                         [](const ::testing::TestParamInfo<LongRouteCase>& caseInfo) {
-                           return caseInfo.param.name;
-                         });
+                         testing::CaseName());
 
 struct MarkCase {
   const char* name;
@@ -281,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarkCase{"TransferInTheMiddle", {{1, 1}, {1, 2}, {3, 1}, {3, 2}}, {0, 0, 0, 0}},
         // Neighbours at two different transfer points are no transfer.
         MarkCase{"EndsAtDifferentPoints", {{1, 2}, {1, 3}, {4, 1}, {4, 2}}, {0, 0, 0, 0}}),
-    [](const ::testing::TestParamInfo<MarkCase>& caseInfo) { return caseInfo.param.name; });
+    testing::CaseName());
 
 TEST(RebuildRoute, EachRowRebuildsItsOwnChain) {
   auto network = SampleNetwork();
@@ -349,9 +348,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, NoRoute,
                                            NoRouteCase{"SingleStop", 0, 1, 0},
                                            NoRouteCase{"TooDeep", 0, 201, 0},
                                            NoRouteCase{"ParentBeyondTheRecords", 0, 0, -32768}),
-                         [](const ::testing::TestParamInfo<NoRouteCase>& caseInfo) {
-                           return caseInfo.param.name;
-                         });
+                         testing::CaseName());
 
 TEST(RouteDetail, NamesComeFromTheTablesLoadedAtSelection) {
   auto search = MakeSearch({{{1, 1}, {1, 2}, {2, 1}}});

@@ -10,6 +10,7 @@
 #include "core/network/data_loading.h"
 #include "core/network/load_failure_texts.h"
 #include "support/broken_inputs.h"
+#include "support/case_name.h"
 #include "support/example_network.h"
 
 namespace sorvela {
@@ -45,9 +46,7 @@ TEST_P(BrokenInputTest, LoadEndsWithItsOutcome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, BrokenInputTest, ::testing::ValuesIn(testing::BrokenInputs()),
-                         [](const ::testing::TestParamInfo<BrokenInput>& c) {
-                           return c.param.name;
-                         });
+                         testing::CaseName());
 
 // The message box names the file and says why, in one sentence.
 TEST(LoadFailureMessage, NamesTheFileAndWhy) {

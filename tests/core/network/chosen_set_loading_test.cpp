@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/example_network.h"
 #include "support/temp_dir.h"
 
@@ -226,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "new.eki",
                                     false,
                                     false}),
-    [](const ::testing::TestParamInfo<ChosenSetCase>& set) { return set.param.name; });
+    testing::CaseName());
 
 // A typed name with a "/" is a path from the directory, or from the root when it begins with one;
 // the other two files are looked for beside it.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/text/utf8.h"
+#include "support/case_name.h"
 
 namespace sorvela {
 namespace {
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"LeadBeforeSingleByteCell", "\x81\xFD", "\uFFFD\uF8F1"},
         DecodeCase{"TruncatedLeadAtEnd", "\x82\xA0\x82", "あ\uFFFD"},
         DecodeCase{"ManyErrorsInARow", "\x85\x40\x85\x40\x80\x80", "\uFFFD\uFFFD\u0080\u0080"}),
-    [](const ::testing::TestParamInfo<DecodeCase>& cell) { return cell.param.name; });
+    testing::CaseName());
 
 // The decoder as it was before the table: iconv over the text, and where iconv stops, the five
 // single bytes Windows maps, U+FFFD for a pair or a lone byte. The table decoder must give the

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/cp932_encode.h"
 #include "support/temp_dir.h"
 
@@ -458,7 +459,7 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  1,
                  R::kLandmarksLinked}),
-    [](const ::testing::TestParamInfo<LoadCase>& load) { return load.param.name; });
+    testing::CaseName());
 
 TEST(StartupLoad, KeepsWhatWasStoredBeforeAStop) {
   TempDir dir;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/cp932_encode.h"
 
 namespace sorvela {
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "\x1A"
                    "c"}},
         FieldCase{"MarkersAreFields", "/,//,+,///", {"/", "//", "+", "///"}}),
-    [](const ::testing::TestParamInfo<FieldCase>& rule) { return rule.param.name; });
+    testing::CaseName());
 
 TEST(FieldReader, InvalidBytesBecomeReplacementCharacters) {
   FieldReader reader(

@@ -7,6 +7,7 @@
 
 #include "core/network/data_check.h"
 #include "core/network/data_loading.h"
+#include "support/case_name.h"
 #include "support/example_network.h"
 #include "support/temp_dir.h"
 
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"LandmarkFileEndsBeforeAMarker", kExampleLines, kExampleTransfers,
                                "みなと公園,a,b,c", DataFile::kLandmarkFile, false,
                                ReadStatus::kPastEnd, 3, 2, 0}),
-    [](const ::testing::TestParamInfo<StopCase>& stop) { return stop.param.name; });
+    testing::CaseName());
 
 std::string Describe(const StoredAt& at) {
   return std::to_string(static_cast<int>(at.field)) + " " + std::to_string(at.record) + "." +
@@ -160,20 +161,20 @@ TEST_P(FoldSpacesAndWidthTest, Folds) {
   EXPECT_EQ(FoldSpacesAndWidth(GetParam().text), GetParam().folded);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, FoldSpacesAndWidthTest,
-    ::testing::Values(FoldCase{"HalfWidthKana", "ｻｸﾗ", "サクラ"},
-                      FoldCase{"VoicedMarksJoin", "ｶﾞｯｺｳ", "ガッコウ"},
-                      FoldCase{"SemiVoicedMarksJoin", "ﾊﾟﾝﾎﾟ", "パンポ"},
-                      FoldCase{"VoicedU", "ｳﾞｨ", "ヴィ"},
-                      FoldCase{"LoneSoundMark", "ﾞｱﾟ", "゛ア゜"},
-                      FoldCase{"MarkAfterUnvoicedKanaStays", "ﾅﾞ", "ナ゛"},
-                      FoldCase{"HalfWidthPunctuation", "ｰ･｢｣", "ー・「」"},
-                      FoldCase{"FullWidthAscii", "ＪＲ１号", "JR1号"},
-                      FoldCase{"SpacesOfAllWidthsGo", " み\tな\u3000と ", "みなと"},
-                      FoldCase{"KanaKindsStayApart", "さくら", "さくら"},
-                      FoldCase{"FullWidthKanaStays", "サクラ", "サクラ"}),
-    [](const ::testing::TestParamInfo<FoldCase>& fold) { return fold.param.name; });
+INSTANTIATE_TEST_SUITE_P(Forms, FoldSpacesAndWidthTest,
+                         ::testing::Values(FoldCase{"HalfWidthKana", "ｻｸﾗ", "サクラ"},
+                                           FoldCase{"VoicedMarksJoin", "ｶﾞｯｺｳ", "ガッコウ"},
+                                           FoldCase{"SemiVoicedMarksJoin", "ﾊﾟﾝﾎﾟ", "パンポ"},
+                                           FoldCase{"VoicedU", "ｳﾞｨ", "ヴィ"},
+                                           FoldCase{"LoneSoundMark", "ﾞｱﾟ", "゛ア゜"},
+                                           FoldCase{"MarkAfterUnvoicedKanaStays", "ﾅﾞ", "ナ゛"},
+                                           FoldCase{"HalfWidthPunctuation", "ｰ･｢｣", "ー・「」"},
+                                           FoldCase{"FullWidthAscii", "ＪＲ１号", "JR1号"},
+                                           FoldCase{"SpacesOfAllWidthsGo", " み\tな\u3000と ",
+                                                    "みなと"},
+                                           FoldCase{"KanaKindsStayApart", "さくら", "さくら"},
+                                           FoldCase{"FullWidthKanaStays", "サクラ", "サクラ"}),
+                         testing::CaseName());
 
 }  // namespace
 }  // namespace sorvela

@@ -21,6 +21,7 @@
 #include "core/network/data_loading.h"
 #include "core/program.h"
 #include "platform/file_system.h"
+#include "support/case_name.h"
 #include "support/example_network.h"
 #include "support/temp_dir.h"
 #include "ui/picker_test_support.h"
@@ -430,7 +431,7 @@ INSTANTIATE_TEST_SUITE_P(
                        " は通常のファイルではありません。"},
         FailedLoadCase{
             "ADirectoryTyped", "start", {}, "kansai", "kansai", " はディレクトリです。"}),
-    [](const ::testing::TestParamInfo<FailedLoadCase>& stop) { return stop.param.name; });
+    testing::CaseName());
 
 // The message of a failed load is a real message box: exclamation icon, one OK button.
 TEST_F(DataFileWindowTest, AFailedLoadSaysSoInAMessageBox) {
