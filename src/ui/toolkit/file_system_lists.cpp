@@ -204,10 +204,7 @@ std::optional<std::string> FileListBox::FileNameShownAs(const QString& text) con
 
 void FileListBox::Refill() {
   names_ = ListFiles(path_, pattern_).value_or(std::vector<std::string>{});
-  Clear();
-  for (const std::string& name : names_) {
-    AddItem(name);
-  }
+  SetRows(names_);
 }
 
 }  // namespace sorvela
