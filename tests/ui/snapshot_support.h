@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 #include "core/program.h"
 #include "ui/toolkit/application.h"
@@ -23,12 +24,17 @@ inline int Usage(const char* usage) {
 }
 
 // The program with its windows, styled as the real one; closing the last window ends nothing, so
-// that the pictures can be taken in any order.
+// that the pictures can be taken in any order, and a message box is told on standard error
+// rather than waiting for a click that no one gives.
 class SnapshotProgram {
  public:
   explicit SnapshotProgram(QApplication& app) {
     SetUpApplication(app);
     forms.endProgram = [] {};
+    forms.messageBox = [](std::string_view prompt, std::string_view title) {
+      std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(title.size()), title.data(),
+                   static_cast<int>(prompt.size()), prompt.data());
+    };
   }
 
   std::unique_ptr<Program> program = std::make_unique<Program>();
