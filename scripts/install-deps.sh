@@ -14,6 +14,11 @@ packages=(
   dpkg-dev desktop-file-utils appstream shared-mime-info libxml2-utils libglib2.0-bin librsvg2-bin
 )
 
+# npm installs the published sample feed the importer's tests read. A machine whose Node.js
+# came from elsewhere has npm already; Debian's npm would fight that Node.js, so it is asked for
+# only where there is none.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -56,8 +56,17 @@ line_picker_ink() {
   local main=$1 picker
   xdotool mousemove --window "$main" 48 28 click 1  # 路線・駅, Command1 of the main window
   picker=$(wait_for 路線)
-  import -window "$picker" "$scratch/picker.png"
-  convert "$scratch/picker.png" -colorspace Gray -threshold 50% -format '%[fx:round(w*h*(1-mean))]' info:
+  # Counted once the picture stops changing, so a list still being painted is not counted.
+  local ink previous=-1
+  for _ in $(seq 1 50); do
+    import -window "$picker" "$scratch/picker.png"
+    ink=$(convert "$scratch/picker.png" -colorspace Gray -threshold 50% \
+      -format '%[fx:round(w*h*(1-mean))]' info:)
+    [ "$ink" = "$previous" ] && break
+    previous=$ink
+    sleep 0.1
+  done
+  echo "$ink"
 }
 
 # A screenshot's windows, without the rest of the empty screen.
@@ -84,14 +93,19 @@ box=$(wait_for エラー)
 [ -z "$(window Sorvela)" ] || fail "the main window showed before the message was read"
 import -window root "$scratch/root.png"
 trim_screen "$scratch/root.png" "$out/nonexistent_argument.png"
-xdotool windowfocus --sync "$box" key Return
+# Focus the box and press Return until it has gone: a key sent before the focus arrived is lost.
+for _ in $(seq 1 100); do
+  [ -n "$(window エラー)" ] || break
+  xdotool windowfocus "$box" 2>/dev/null && xdotool key Return
+  sleep 0.1
+done
 main=$(wait_for Sorvela)
 [ -z "$(window エラー)" ] || fail "the message stayed after Return"
 empty=$(line_picker_ink "$main")
 stop
 
-# A set whose name is not UTF-8, as files copied from the system the format comes from are
-# named: 関西 in code page 932, lower-case extensions found for the upper-case ones asked for.
+# A set whose name is not UTF-8 but code page 932 bytes (関西), with lower-case extensions found
+# for the upper-case ones asked for.
 cp932=$scratch/set
 mkdir "$cp932"
 name=$(printf '\x8a\xd6\x90\xbc')

@@ -43,8 +43,13 @@ wait_for_window() {
 
 box=$(wait_for_window "エラー")
 echo "message box shown after $(( ($(date +%s%N) - start) / 1000000 )) ms"
-xdotool windowfocus --sync "$box" 2>/dev/null || true
-xdotool key Return
+# Without a window manager the focus goes where it is put, so put it on the box and press Return
+# until the box has gone: a key sent before the box took the focus would be lost.
+for _ in $(seq 1 100); do
+  xdotool search --onlyvisible --name "^エラー\$" >/dev/null 2>&1 || break
+  xdotool windowfocus "$box" 2>/dev/null && xdotool key Return
+  sleep 0.1
+done
 wait_for_window "Sorvela" >/dev/null
 echo "main window shown after $(( ($(date +%s%N) - start) / 1000000 )) ms"
 if ! kill -0 "$pid" 2>/dev/null; then
