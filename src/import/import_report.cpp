@@ -63,6 +63,18 @@ std::string Joined(const std::vector<std::string>& items, std::string_view separ
   return text;
 }
 
+// Named as the other documents name how they ended, so a script needs no table of numbers.
+const char* OutcomeName(int status) {
+  switch (status) {
+    case kImportDone:
+      return "imported";
+    case kImportNothing:
+      return "nothing-to-import";
+    default:
+      return "failed";
+  }
+}
+
 std::string LineText(const ReportedLine& line) {
   return line.operatorName + " " + line.lineName + " (route " + line.routeId + ", " +
          Plural(static_cast<std::size_t>(line.trips), "trip", "trips") + ", " +
@@ -243,35 +255,37 @@ Json ImportReportJson(const ImportReport& report) {
   for (const SkippedRow& row : report.skippedRows) {
     skippedRows.push_back({{"table", row.table}, {"line", row.line}, {"reason", row.reason}});
   }
-  const Json json = {
-      {"status", report.status},
-      {"error", report.error},
-      {"feed", report.feed},
-      {"files", report.files},
-      {"operators", report.agencies},
-      {"routes",
-       {{"inFeed", report.routes},
-        {"taken", report.routesChosen},
-        {"skippedByType", skippedByType},
-        {"skippedByChoice", report.skippedByChoice}}},
-      {"trips", {{"taken", report.trips}, {"tooShort", report.shortTrips}}},
-      {"lines",
-       {{"written", report.lines},
-        {"loops", report.loops},
-        {"splitRoutes", splitRoutes},
-        {"leftOut", lines(report.leftOutLines)},
-        {"shortened", lines(report.shortenedLines)}}},
-      {"stations", {{"distinct", report.stations}, {"onLines", report.lineStations}}},
-      {"transferPoints",
-       {{"written", report.transferPoints},
-        {"branches", report.branches},
-        {"cut", points(report.cutTransferPoints)},
-        {"leftOut", points(report.leftOutTransferPoints)},
-        {"ambiguousBranches", report.ambiguousBranches}}},
-      {"landmarks", {{"written", report.landmarks}, {"notes", landmarkNotes}}},
-      {"fullTables", fullTables},
-      {"changedNames", changedNames},
-      {"skippedRows", skippedRows}};
+  // The error, when there is one, follows the outcome it explains.
+  Json json = {{"outcome", OutcomeName(report.status)}};
+  if (!report.error.empty()) {
+    json["error"] = report.error;
+  }
+  json.update(Json{{"feed", report.feed},
+                   {"files", report.files},
+                   {"operators", report.agencies},
+                   {"routes",
+                    {{"inFeed", report.routes},
+                     {"taken", report.routesChosen},
+                     {"skippedByType", skippedByType},
+                     {"skippedByChoice", report.skippedByChoice}}},
+                   {"trips", {{"taken", report.trips}, {"tooShort", report.shortTrips}}},
+                   {"lines",
+                    {{"written", report.lines},
+                     {"loops", report.loops},
+                     {"splitRoutes", splitRoutes},
+                     {"leftOut", lines(report.leftOutLines)},
+                     {"shortened", lines(report.shortenedLines)}}},
+                   {"stations", {{"distinct", report.stations}, {"onLines", report.lineStations}}},
+                   {"transferPoints",
+                    {{"written", report.transferPoints},
+                     {"branches", report.branches},
+                     {"cut", points(report.cutTransferPoints)},
+                     {"leftOut", points(report.leftOutTransferPoints)},
+                     {"ambiguousBranches", report.ambiguousBranches}}},
+                   {"landmarks", {{"written", report.landmarks}, {"notes", landmarkNotes}}},
+                   {"fullTables", fullTables},
+                   {"changedNames", changedNames},
+                   {"skippedRows", skippedRows}});
   return json;
 }
 

@@ -64,7 +64,45 @@ TEST_F(ImportCommand, PrintsTheReportAsJsonToo) {
   EXPECT_EQ(json["lines"]["written"], 3);
   EXPECT_EQ(json["transferPoints"]["written"], 2);
   EXPECT_EQ(json["files"].size(), 3U);
+  EXPECT_EQ(json["outcome"], "imported");
+  EXPECT_FALSE(json.contains("error")) << run.out;
 }
+
+struct OutcomeCase {
+  const char* name;
+  std::vector<std::string> args;  // after "--json import gtfs"; FEED stands for the fixture's
+  int status;
+  const char* outcome;
+  const char* error;  // the start of the document's error
+};
+
+class ImportOutcomes : public ImportCommand, public ::testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(ImportOutcomes, NameHowTheImportEndedAndWhy) {
+  std::vector<std::string> args = {"--json", "import", "gtfs"};
+  for (const std::string& arg : GetParam().args) {
+    args.push_back(arg == "FEED" ? zip() : arg);
+  }
+  args.insert(args.end(), {"--out", out()});
+  const CliRun run = RunCliWith(args);
+  EXPECT_EQ(run.status, GetParam().status) << run.err;
+  const nlohmann::json json = nlohmann::json::parse(run.out);
+  EXPECT_EQ(json["format"], 1);
+  EXPECT_EQ(json["outcome"], GetParam().outcome);
+  ASSERT_TRUE(json.contains("error")) << run.out;
+  EXPECT_TRUE(json["error"].get<std::string>().starts_with(GetParam().error)) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Json, ImportOutcomes,
+    ::testing::Values(OutcomeCase{"NothingToImport",
+                                  {"FEED", "--route-type", "3"},
+                                  1,
+                                  "nothing-to-import",
+                                  "no line to write"},
+                      OutcomeCase{
+                          "Failed", {"nowhere.zip"}, 2, "failed", "no feed at nowhere.zip"}),
+    testing::CaseName());
 
 struct ErrorCase {
   const char* name;
