@@ -9,26 +9,13 @@
 #include "core/network/load_failure_texts.h"
 
 namespace sorvela {
-namespace {
-
-std::string FileNameOf(const GlobalOptions& options, DataFile file) {
-  switch (file) {
-    case DataFile::kLineFile:
-      return options.eki;
-    case DataFile::kTransferFile:
-      return TransferFileName(options.eki);
-    case DataFile::kLandmarkFile:
-      break;
-  }
-  return LandmarkFileName(options.eki);
-}
-
-}  // namespace
 
 std::string NoLineFileMessage(const GlobalOptions& options, const LoadResult& load) {
-  return "cannot read the line file " +
-         (std::filesystem::path(options.dir) / options.eki).string() + ": it " +
-         LoadFailureReason(load);
+  // With no name there is no file to name but the directory it was to be in.
+  const std::filesystem::path file = load.fileError == FileError::kNoName
+                                         ? std::filesystem::path(options.dir) / options.eki
+                                         : load.path;
+  return "cannot read the line file " + file.string() + ": it " + LoadFailureReason(load);
 }
 
 std::unique_ptr<Program> LoadProgram(const Invocation& invocation) {
@@ -39,21 +26,14 @@ std::unique_ptr<Program> LoadProgram(const Invocation& invocation) {
   if (load.complete) {
     return program;
   }
-  const std::string name = FileNameOf(options, load.stoppedIn);
   if (load.unreadable && load.stoppedIn == DataFile::kLineFile) {
     UsageError(invocation.err, NoLineFileMessage(options, load));
     return nullptr;
   }
-  if (load.unreadable) {
-    Warn(invocation.err,
-         "cannot read " + name + ": it " + LoadFailureReason(load) + "; loading stops there");
-  } else if (load.reading.status == ReadStatus::kPastEnd) {
-    Warn(invocation.err, name + " ends inside a record (line " + std::to_string(load.reading.line) +
-                             "); loading stops there");
-  } else {
-    Warn(invocation.err, "no room for line " + std::to_string(load.reading.line) + " of " + name +
-                             "; loading stops there");
-  }
+  // The file as read: in DIR, and with the case the directory gives its name.
+  const std::string name = load.path.string();
+  Warn(invocation.err, (load.unreadable ? "cannot read " + name + ": it " : name + " ") +
+                           LoadFailureReason(load) + "; loading stops there");
   return program;
 }
 

@@ -226,7 +226,8 @@ struct LoadingCase {
   const char* name;
   std::string lines;
   std::string transfers;  // empty: no such file
-  const char* err;
+  std::string err;        // DIR/ stands for the data directory
+  const char* transferName = "NUVA.CHG";
 };
 
 class LoadingMessages : public ::testing::TestWithParam<LoadingCase> {};
@@ -238,12 +239,18 @@ TEST_P(LoadingMessages, GoToStandardError) {
   TempDir dir;
   dir.WriteCp932("NUVA.EKI", c.lines);
   if (!c.transfers.empty()) {
-    dir.WriteCp932("NUVA.CHG", c.transfers);
+    dir.WriteCp932(c.transferName, c.transfers);
   }
   dir.WriteCp932("NUVA.LND", testing::kExampleLandmarks);
   const CliRun run = RunCliWith({"--dir", dir.path().string(), "landmarks"});
   EXPECT_EQ(run.status, kExitSuccess);
-  EXPECT_EQ(run.err, c.err);
+  std::string err = c.err;
+  for (std::size_t at = err.find("DIR/"); at != std::string::npos; at = err.find("DIR/", at)) {
+    const std::string file = (dir.path() / "").string();
+    err.replace(at, 4, file);
+    at += file.size();
+  }
+  EXPECT_EQ(run.err, err);
 }
 
 std::string ManyLines(int count) {
@@ -258,18 +265,23 @@ INSTANTIATE_TEST_SUITE_P(
     Loading, LoadingMessages,
     ::testing::Values(
         LoadingCase{"NoTransferFile", testing::kExampleLines, "",
-                    "sorvela-cli: warning: cannot read NUVA.CHG: it was not found; loading stops "
-                    "there\n"},
+                    "sorvela-cli: warning: cannot read DIR/NUVA.CHG: it was not found; loading "
+                    "stops there\n"},
         LoadingCase{"TransferFileEndsInsideARecord", testing::kExampleLines,
                     "こもれび交通,本線,さくら",
-                    "sorvela-cli: warning: NUVA.CHG ends inside a record (line 1); loading "
+                    "sorvela-cli: warning: DIR/NUVA.CHG ends inside a record (line 1); loading "
                     "stops there\n"},
+        LoadingCase{"TheFileReadNamedWithItsOwnCase", testing::kExampleLines,
+                    "こもれび交通,本線,さくら",
+                    "sorvela-cli: warning: DIR/nuva.chg ends inside a record (line 1); loading "
+                    "stops there\n",
+                    "nuva.chg"},
         LoadingCase{"AsManyLinesAsFit", ManyLines(200), testing::kExampleTransfers,
                     "sorvela-cli: overflow code 1: 鉄道数ｵｰﾊﾞｰ \n"},
         LoadingCase{"OneLineMore", ManyLines(201), testing::kExampleTransfers,
                     "sorvela-cli: overflow code 1: 鉄道数ｵｰﾊﾞｰ \n"
-                    "sorvela-cli: warning: no room for line 201 of NUVA.EKI; loading stops "
-                    "there\n"}),
+                    "sorvela-cli: warning: DIR/NUVA.EKI has no room for a value (line 201); "
+                    "loading stops there\n"}),
     testing::CaseName());
 
 }  // namespace
