@@ -640,7 +640,8 @@ bool Importer::WriteFiles() {
     return Fail(kImportFailed,
                 "cannot make the directory " + options_.out.string() + ": " + ec.message());
   }
-  // All three or none: each is written aside first, then all are put in place.
+  // All three or none as far as the file system allows: each is written aside first, then all
+  // are put in place; a rename failing midway leaves no part behind and names what it replaced.
   const std::pair<std::string, const std::string*> files[] = {{options_.name + ".EKI", &eki},
                                                               {options_.name + ".CHG", &chg},
                                                               {options_.name + ".LND", &lnd}};
@@ -662,7 +663,20 @@ bool Importer::WriteFiles() {
     const std::filesystem::path target = options_.out / files[f].first;
     std::filesystem::rename(aside[f], target, ec);
     if (ec) {
-      return Fail(kImportFailed, "cannot write " + target.string() + ": " + ec.message());
+      std::string error = "cannot write " + target.string() + ": " + ec.message();
+      for (std::size_t left = f; left < aside.size(); ++left) {
+        std::error_code ignored;
+        std::filesystem::remove(aside[left], ignored);
+      }
+      std::string replaced;
+      for (std::size_t done = 0; done < report_.files.size(); ++done) {
+        replaced += (done == 0                         ? ""
+                     : done + 1 < report_.files.size() ? ", "
+                                                       : " and ") +
+                    report_.files[done];
+      }
+      error += replaced.empty() ? "; nothing was replaced" : "; replaced already: " + replaced;
+      return Fail(kImportFailed, error);
     }
     report_.files.push_back(target.string());
   }

@@ -59,7 +59,7 @@ struct ImportReport {
   int status = kImportDone;
   std::string error;  // why the import failed or wrote nothing
   std::string feed;
-  std::vector<std::string> files;  // the files written
+  std::vector<std::string> files;  // the files written, or put in place before a failure
 
   std::vector<std::string> agencies;  // the operators of the lines written
   int32_t routes = 0;                 // in the feed

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -112,6 +114,31 @@ TEST(Refuses, ABaseNameTheLoaderWouldNotFindTheOtherFilesBy) {
   options.out = dir.path() / "out";
   options.name = "kansai.v2";  // kansai.v2.EKI would read kansai.CHG
   EXPECT_EQ(ImportGtfs(options).status, kImportFailed);
+}
+
+// A transfer file that cannot be put in place (a directory holds its name): the line file is
+// replaced already, so the report names it, and no part is left in the directory.
+TEST(Refuses, AFileItCannotPutInPlaceAndSaysWhatItReplaced) {
+  TempDir dir;
+  testing::WriteZip(dir.path() / "feed.zip", Line().Tables());
+  std::filesystem::create_directories(dir.path() / "out" / "NUVA.CHG");
+  dir.WriteBytes("out/NUVA.CHG/kept", "");
+  ImportOptions options;
+  options.feed = dir.path() / "feed.zip";
+  options.out = dir.path() / "out";
+  const ImportReport report = ImportGtfs(options);
+  EXPECT_EQ(report.status, kImportFailed);
+  const std::string eki = (options.out / "NUVA.EKI").string();
+  EXPECT_TRUE(report.error.starts_with("cannot write " + (options.out / "NUVA.CHG").string()))
+      << report.error;
+  EXPECT_TRUE(report.error.ends_with("; replaced already: " + eki)) << report.error;
+  EXPECT_EQ(report.files, std::vector<std::string>{eki});
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(options.out)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"NUVA.CHG", "NUVA.EKI"}));
 }
 
 TEST(Skips, BrokenRowsAndSaysWhereTheyAre) {
