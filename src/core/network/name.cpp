@@ -1,5 +1,5 @@
 // Where names keep their text: blocks of 64 KiB filled front to back, each freed when the last
-// of its names lets go of it.
+// of its names lets go of it, and a block of its own, just large enough, for each long text.
 #include "core/network/name.h"
 
 #include <atomic>
@@ -14,17 +14,21 @@ namespace {
 
 static_assert(sizeof(void*) == 8, "a Name keeps a 48-bit address");
 
-// A block is aligned to its size, so the block of any text is found from the text's address.
+// A shared block is aligned to its size, so the block of a short text is found from the text's
+// address.
 constexpr std::size_t kBlockBytes = std::size_t{1} << 16;
-// A longer text gets a block of its own rather than waste the rest of a shared one.
+// A longer text gets a block of its own rather than waste the rest of a shared one. That block
+// is not aligned (an aligned one would take 64 KiB more than the text); its header lies right in
+// front of the text, and a length above this one in a name's bits says so.
 constexpr std::size_t kLongestShared = kBlockBytes / 16;
+static_assert(kLongestShared < 0xFFFF, "a length above kLongestShared marks a long text");
 // While a thread still stores into a block, its count of names carries this bias, so that the
 // names let go of meanwhile cannot bring it to 0.
 constexpr int64_t kStoring = int64_t{1} << 40;
 
 struct alignas(16) Block {
   std::atomic<int64_t> names;  // names whose text is here (plus kStoring while in use)
-  std::size_t length;          // a block of one text: its length
+  std::size_t length;          // a block of one long text: its length
   Block* previous;             // every block is listed, so that a leak checker sees each one
   Block* next;                 // held, though the names hold them only by a tagged address
 };
@@ -43,9 +47,14 @@ Registry& Blocks() {
   return *registry;
 }
 
-Block* NewBlock(std::size_t bytes, int64_t names) {
+// A shared block for short texts, or (`aligned` false) the block of one long text.
+Block* NewBlock(std::size_t bytes, int64_t names, bool aligned) {
   void* memory = nullptr;
-  if (posix_memalign(&memory, kBlockBytes, bytes) != 0) {
+  if (aligned) {
+    if (posix_memalign(&memory, kBlockBytes, bytes) != 0) {
+      throw std::bad_alloc();
+    }
+  } else if ((memory = std::malloc(bytes)) == nullptr) {
     throw std::bad_alloc();
   }
   if ((reinterpret_cast<uintptr_t>(memory) >> 48) != 0) {
@@ -107,7 +116,7 @@ struct Storing {
         next = TextOf(block);
       } else {
         Retire();
-        block = NewBlock(kBlockBytes, kStoring);
+        block = NewBlock(kBlockBytes, kStoring, true);
         next = TextOf(block);
         end = reinterpret_cast<char*>(block) + kBlockBytes;
       }
@@ -122,7 +131,11 @@ struct Storing {
 thread_local Storing storing;
 
 Block* BlockOf(uint64_t bits) {
-  return reinterpret_cast<Block*>((bits & ((uint64_t{1} << 48) - 1)) & ~(kBlockBytes - 1));
+  const uint64_t address = bits & ((uint64_t{1} << 48) - 1);
+  if ((bits >> 48) > kLongestShared) {
+    return reinterpret_cast<Block*>(address - sizeof(Block));  // a long text's own block
+  }
+  return reinterpret_cast<Block*>(address & ~(kBlockBytes - 1));
 }
 
 }  // namespace
@@ -136,11 +149,12 @@ uint64_t Name::Store(std::string_view text) {
   if (length <= kLongestShared) {
     place = storing.Take(length);
   } else {
-    Block* block = NewBlock(sizeof(Block) + length, 1);
+    Block* block = NewBlock(sizeof(Block) + length, 1, false);
     block->length = length;
     place = TextOf(block);
   }
   std::memcpy(place, text.data(), length);
+  // A long text is told by its length alone: no short one has a length above kLongestShared.
   const uint64_t tag = length < kLengthElsewhere ? length : kLengthElsewhere;
   return reinterpret_cast<uintptr_t>(place) | (tag << kAddressBits);
 }

@@ -14,7 +14,8 @@ namespace sorvela {
 // names; as std::string each would take 32 bytes in its record and, from 16 bytes of text on
 // (five kanji), a heap block of its own. A Name takes eight bytes in its record, and its text
 // goes into a shared block right after the text of the name stored before it, so the station
-// names of a line read from a file lie end to end, as one run of text.
+// names of a line read from a file lie end to end, as one run of text. A text over 4 KiB gets
+// a block of its own, sized to it.
 //
 // It reads as a std::string_view and converts to a std::string; a new or cleared Name is empty,
 // and all its bits are zero. Copies are independent, like strings.

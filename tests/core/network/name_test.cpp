@@ -21,7 +21,11 @@ TEST(Name, KeepsAnyTextWhole) {
       {"ASCII", "NUVA"},
       {"Japanese", "東京都庁前"},
       {"NUL bytes inside", std::string("a\0b\0", 4)},
+      {"the longest a shared block takes", std::string(4096, 's')},
+      {"one byte longer than a shared block takes", std::string(4097, 'l')},
       {"longer than a shared block takes", std::string(5000, 'x') + "駅"},
+      {"the longest the length field holds", std::string(65534, 'f')},
+      {"as long as the length field's reserved value", std::string(65535, 'r')},
       {"longer than the length field holds", std::string(70000, 'y') + "駅"},
   };
   for (const Case& c : cases) {
@@ -74,6 +78,31 @@ TEST(Name, CopiesAndMovesAreIndependent) {
   EXPECT_TRUE(copy.empty());  // NOLINT(bugprone-use-after-move): a moved-from name is empty
   moved = std::move(original);
   EXPECT_EQ(moved, "谷");
+}
+
+// Long texts live in blocks of their own: a copy has its own text, and each block is given back
+// (the sanitizer build reports any that is not).
+TEST(Name, LongTextsCopyIndependentlyAndAreGivenBack) {
+  for (const std::size_t length : {std::size_t{5000}, std::size_t{70000}}) {
+    SCOPED_TRACE(length);
+    const std::string first(length, 'a');
+    const std::string second = std::string(length - 1, 'b') + "c";
+    Name original = first;
+    Name copy = original;
+    EXPECT_NE(copy.data(), original.data());
+    original = second;
+    EXPECT_EQ(copy, first);
+    EXPECT_EQ(original, second);
+    copy = original;
+    original = "短い";
+    EXPECT_EQ(copy, second);
+    copy = std::string_view(copy).substr(1);  // a part of itself
+    EXPECT_EQ(copy, second.substr(1));
+    Name moved = std::move(copy);
+    EXPECT_EQ(moved, second.substr(1));
+    moved.clear();
+    EXPECT_TRUE(moved.empty());
+  }
 }
 
 // Many names given up in a mixed order, their blocks given back and used again: every name
