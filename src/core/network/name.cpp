@@ -40,6 +40,7 @@ char* TextOf(Block* block) {
 struct Registry {
   std::mutex mutex;
   Block* first = nullptr;
+  std::size_t count = 0;
 };
 
 Registry& Blocks() {
@@ -68,6 +69,7 @@ Block* NewBlock(std::size_t bytes, int64_t names, bool aligned) {
     registry.first->previous = block;
   }
   registry.first = block;
+  ++registry.count;
   return block;
 }
 
@@ -79,6 +81,7 @@ void FreeBlock(Block* block) {
     if (block->next != nullptr) {
       block->next->previous = block->previous;
     }
+    --registry.count;
   }
   block->~Block();
   std::free(block);
@@ -167,6 +170,12 @@ void Name::Release(uint64_t bits) noexcept {
 
 std::size_t Name::LongLength(uint64_t bits) noexcept {
   return BlockOf(bits)->length;
+}
+
+std::size_t Name::BlocksHeld() {
+  Registry& registry = Blocks();
+  const std::lock_guard<std::mutex> lock(registry.mutex);
+  return registry.count;
 }
 
 std::ostream& operator<<(std::ostream& out, const Name& name) {

@@ -84,6 +84,10 @@ class Name {
   }
   friend std::ostream& operator<<(std::ostream& out, const Name& name);
 
+  // How many blocks the texts of all names take now, shared or of one long text each; a leak
+  // checker cannot tell a block given back from one still listed, so this tells it instead.
+  static std::size_t BlocksHeld();
+
  private:
   // The text's address in the low 48 bits (all a process on this platform has), its length in
   // the high 16; a text of 65 535 bytes or more has its length kept in front of it.

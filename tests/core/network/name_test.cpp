@@ -81,10 +81,11 @@ TEST(Name, CopiesAndMovesAreIndependent) {
 }
 
 // Long texts live in blocks of their own: a copy has its own text, and each block is given back
-// (the sanitizer build reports any that is not).
+// when its name lets go of it.
 TEST(Name, LongTextsCopyIndependentlyAndAreGivenBack) {
   for (const std::size_t length : {std::size_t{5000}, std::size_t{70000}}) {
     SCOPED_TRACE(length);
+    const std::size_t blocksBefore = Name::BlocksHeld();
     const std::string first(length, 'a');
     const std::string second = std::string(length - 1, 'b') + "c";
     Name original = first;
@@ -93,8 +94,10 @@ TEST(Name, LongTextsCopyIndependentlyAndAreGivenBack) {
     original = second;
     EXPECT_EQ(copy, first);
     EXPECT_EQ(original, second);
+    EXPECT_EQ(Name::BlocksHeld(), blocksBefore + 2);
     copy = original;
-    original = "短い";
+    original.clear();
+    EXPECT_EQ(Name::BlocksHeld(), blocksBefore + 1);
     EXPECT_EQ(copy, second);
     copy = std::string_view(copy).substr(1);  // a part of itself
     EXPECT_EQ(copy, second.substr(1));
@@ -102,6 +105,7 @@ TEST(Name, LongTextsCopyIndependentlyAndAreGivenBack) {
     EXPECT_EQ(moved, second.substr(1));
     moved.clear();
     EXPECT_TRUE(moved.empty());
+    EXPECT_EQ(Name::BlocksHeld(), blocksBefore);
   }
 }
 
