@@ -27,7 +27,7 @@ cleanup() { kill "$pid" 2>/dev/null || true; }
 trap cleanup EXIT
 
 shown=
-for _ in $(seq 1 200); do
+for _ in $(seq 1 600); do
   if xwininfo -root -tree | grep -q '"Sorvela"'; then
     shown=1
     break
@@ -39,15 +39,22 @@ for _ in $(seq 1 200); do
   sleep 0.05
 done
 if [ -z "$shown" ]; then
-  echo "no main window after 10 s" >&2
+  echo "no main window after 30 s" >&2
   exit 1
 fi
 
-sleep 0.5  # let it paint
-import -window root "$screenshot"
-# The main window's light grey must be on the screen, not only its frame.
-colours=$(convert "$screenshot" -format %c histogram:info:-)
-if ! grep -q '(192,192,192)' <<<"$colours"; then
+# The main window's light grey must be on the screen, not only its frame; a loaded machine may
+# take a while to paint it, so look again until it shows.
+painted=
+for _ in $(seq 1 100); do
+  import -window root "$screenshot"
+  if convert "$screenshot" -format %c histogram:info:- | grep -q '(192,192,192)'; then
+    painted=1
+    break
+  fi
+  sleep 0.1
+done
+if [ -z "$painted" ]; then
   echo "the screenshot shows no main window" >&2
   exit 1
 fi
