@@ -146,6 +146,9 @@ LoadResult LoadSetQuickly(Network& network, const std::vector<std::string_view>&
   for (std::size_t l = 1; l <= static_cast<std::size_t>(network.LineCount); ++l) {
     std::memset(network.Lines[l].Mark.data(), 0, sizeof network.Lines[l].Mark);
   }
+  // With the Marks zeroed behind its back, the reset must not trust what it noted of the last
+  // input's searches, or it would leave lines at 0 that no run of the program can leave so.
+  network.markedLines = {};
   if (!result.complete) {
     switch (result.stoppedIn) {
       case DataFile::kLineFile:
