@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/display_limit.h"
 #include "core/network/network_tables.h"
 #include "core/pickers/endpoint_picking.h"
 #include "core/pickers/endpoints.h"
@@ -109,7 +110,9 @@ void SearchAndCheck(sorvela::PlaceHitTable& places, const sorvela::Network& netw
     } else {
       Require(got.HitLandmarkIndex == want.HitLandmarkIndex && got.HitName == want.HitName,
               "a landmark hit names its landmark");
-      Require(outcome.rows[k] == want.HitName, "a landmark hit's row is its name");
+      // A window shows a name cut at the display limit, as every other row.
+      Require(outcome.rows[k] == sorvela::CutForDisplay(want.HitName),
+              "a landmark hit's row is its name as shown");
     }
   }
 
