@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -71,26 +70,6 @@ const fs::path& WriteSet(const std::vector<std::string_view>& files) {
   return directory;
 }
 
-// As InitData empties its records: everything but each line's StationCount.
-void Empty(LineRecord& line) {
-  line.OperatorName.clear();
-  line.LineName.clear();
-  for (auto& name : line.StationName) {
-    name.clear();
-  }
-  std::memset(line.XferPoint.data(), 0, sizeof line.XferPoint);
-  std::memset(line.XferSlot.data(), 0, sizeof line.XferSlot);
-  line.IsLoop = 0;
-}
-
-void Empty(TransferPointRecord& point) {
-  point = TransferPointRecord{};
-}
-
-void Empty(LandmarkRecord& landmark) {
-  landmark = LandmarkRecord{};
-}
-
 }  // namespace
 
 std::vector<std::string_view> SplitParts(std::string_view bytes, std::size_t maxParts) {
@@ -118,16 +97,20 @@ LoadResult LoadSetQuickly(Network& network, const std::vector<std::string_view>&
   // the one after, which a reading that stopped may have begun.
   static std::array<int16_t, 3> used = {0, 0, 0};
   static constexpr std::array<int16_t, 3> kCapacity = {kMaxLines, kMaxXferPoints, kMaxLandmarks};
+  // Every mark a search set is on one of those lines, so their emptying zeroes the marks too.
   for (std::size_t l = 1; l <= static_cast<std::size_t>(used[0]); ++l) {
-    Empty(network.Lines[l]);
+    EmptyRecord(network.Lines[l]);
   }
   for (std::size_t p = 1; p <= static_cast<std::size_t>(used[1]); ++p) {
-    Empty(network.XferPoints[p]);
+    EmptyRecord(network.XferPoints[p]);
   }
   for (std::size_t m = 1; m <= static_cast<std::size_t>(used[2]); ++m) {
-    Empty(network.Landmarks[m]);
+    EmptyRecord(network.Landmarks[m]);
   }
   used = {0, 0, 0};
+  // With the Marks zeroed behind its back, the reset must not trust what it noted of the last
+  // input's searches, or it would leave lines at 0 that no run of the program can leave so.
+  network.markedLines = {};
 
   LoadWatch watch;
   watch.stored = [](DataFile file, const StoredAt& at) {
@@ -142,13 +125,6 @@ LoadResult LoadSetQuickly(Network& network, const std::vector<std::string_view>&
   for (std::size_t table = 0; table < used.size(); ++table) {
     used[table] = std::max<int16_t>(used[table], 1);
   }
-  // Marks only a search sets, and only on loaded lines, the only ones a search reaches.
-  for (std::size_t l = 1; l <= static_cast<std::size_t>(network.LineCount); ++l) {
-    std::memset(network.Lines[l].Mark.data(), 0, sizeof network.Lines[l].Mark);
-  }
-  // With the Marks zeroed behind its back, the reset must not trust what it noted of the last
-  // input's searches, or it would leave lines at 0 that no run of the program can leave so.
-  network.markedLines = {};
   if (!result.complete) {
     switch (result.stoppedIn) {
       case DataFile::kLineFile:

@@ -6,10 +6,9 @@
 #include <utility>
 
 namespace sorvela {
-namespace {
 
 // Entry 0 and slot 0 are never written, so the loops start at 1.
-void Empty(LineRecord& line) {
+void EmptyRecord(LineRecord& line) {
   line.OperatorName.clear();
   line.LineName.clear();
   for (int16_t station = 1; station <= kMaxStations; ++station) {
@@ -21,7 +20,7 @@ void Empty(LineRecord& line) {
   line.IsLoop = 0;
 }
 
-void Empty(TransferPointRecord& point) {
+void EmptyRecord(TransferPointRecord& point) {
   for (int16_t branch = 1; branch <= kMaxBranches; ++branch) {
     point.BranchOperator[branch].clear();
     point.BranchLine[branch].clear();
@@ -32,7 +31,7 @@ void Empty(TransferPointRecord& point) {
   point.BranchCount = 0;
 }
 
-void Empty(LandmarkRecord& landmark) {
+void EmptyRecord(LandmarkRecord& landmark) {
   landmark.LandmarkName.clear();
   for (int16_t access = 1; access <= kMaxAccess; ++access) {
     landmark.AccessOperator[access].clear();
@@ -44,17 +43,15 @@ void Empty(LandmarkRecord& landmark) {
   landmark.AccessCount = 0;
 }
 
-}  // namespace
-
 void InitData(Network& network) {
   for (int16_t line = 1; line <= kMaxLines; ++line) {
-    Empty(network.Lines[line]);
+    EmptyRecord(network.Lines[line]);
   }
   for (int16_t point = 1; point <= kMaxXferPoints; ++point) {
-    Empty(network.XferPoints[point]);
+    EmptyRecord(network.XferPoints[point]);
   }
   for (int16_t landmark = 1; landmark <= kMaxLandmarks; ++landmark) {
-    Empty(network.Landmarks[landmark]);
+    EmptyRecord(network.Landmarks[landmark]);
   }
   network.markedLines = {};  // every Mark is 0 now, whatever the last reset gave them
 }

@@ -10,6 +10,12 @@
 
 namespace sorvela {
 
+// Empties one record as InitData empties each: names empty, indices, marks and the record's own
+// count 0; a line keeps its StationCount.
+void EmptyRecord(LineRecord& line);
+void EmptyRecord(TransferPointRecord& point);
+void EmptyRecord(LandmarkRecord& landmark);
+
 // Empties lines, transfer points and landmarks 1..capacity in place: names become empty and
 // indices, marks and per-record counts 0. Each line's StationCount is kept, and so are the three
 // table counts, which only a reading that reaches the end of its file sets again.

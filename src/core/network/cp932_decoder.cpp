@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/network/cp932_bytes.h"
 #include "core/text/utf8.h"
 
 namespace sorvela {
@@ -17,14 +18,6 @@ namespace {
 #include "core/network/cp932_table.inc"
 
 constexpr char32_t kReplacement = U'\uFFFD';
-
-constexpr bool IsLeadByte(unsigned byte) {
-  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
-constexpr bool IsTrailByte(unsigned byte) {
-  return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
-}
 
 // The code point of a single byte that iconv refuses: the five that Windows maps, and U+FFFD for
 // the rest.
@@ -61,7 +54,7 @@ constexpr Utf8Cell CellOf(char32_t codePoint) {
 constexpr std::array<Utf8Cell, 256> MakeSingleCells() {
   std::array<Utf8Cell, 256> cells{};
   for (unsigned byte = 0; byte < 256; ++byte) {
-    if (!IsLeadByte(byte)) {
+    if (!IsCp932LeadByte(byte)) {
       const char16_t codePoint = kCp932Single[byte];
       cells[byte] = CellOf(codePoint == kCp932Refused ? RefusedByte(byte) : codePoint);
     }
@@ -78,7 +71,7 @@ constexpr std::array<std::array<Utf8Cell, 256>, 60> MakePairCells() {
       const char16_t codePoint = kCp932Pairs[lead][second];
       if (codePoint != kCp932Refused) {
         cells[lead][second] = CellOf(codePoint);
-      } else if (IsTrailByte(second)) {
+      } else if (IsCp932TrailByte(second)) {
         cells[lead][second] = CellOf(kReplacement);
       }
     }
@@ -90,7 +83,7 @@ constexpr std::array<uint8_t, 256> MakeLeadIndex() {
   std::array<uint8_t, 256> index{};
   uint8_t next = 0;
   for (unsigned byte = 0; byte < 256; ++byte) {
-    if (IsLeadByte(byte)) {
+    if (IsCp932LeadByte(byte)) {
       index[byte] = next++;
     }
   }

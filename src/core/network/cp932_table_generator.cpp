@@ -12,17 +12,11 @@
 #include <cstdio>
 #include <string>
 
+#include "core/network/cp932_bytes.h"
+
 namespace {
 
 constexpr unsigned kRefused = 0xFFFF;  // a noncharacter: no cell of the code page gives it
-
-bool IsLeadByte(unsigned byte) {
-  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
-bool IsTrailByte(unsigned byte) {
-  return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
-}
 
 // What iconv makes of exactly these bytes: the code point, kRefused when it refuses the first
 // byte (or, for a pair, the pair), or -1 when its answer fits no table cell.
@@ -74,7 +68,7 @@ int main(int argc, char* argv[]) {
   for (unsigned byte = 0; byte < 256; ++byte) {
     const auto b = static_cast<unsigned char>(byte);
     long codePoint = kRefused;
-    if (!IsLeadByte(byte)) {
+    if (!sorvela::IsCp932LeadByte(byte)) {
       codePoint = Decode(cd, &b, 1);
       if (codePoint < 0) {
         std::fprintf(stderr, "iconv gives byte 0x%02X no single code point\n", byte);
@@ -86,7 +80,7 @@ int main(int argc, char* argv[]) {
   }
   text += "\n};\ninline constexpr char16_t kCp932Pairs[60][256] = {";
   for (unsigned lead = 0; lead < 256; ++lead) {
-    if (!IsLeadByte(lead)) {
+    if (!sorvela::IsCp932LeadByte(lead)) {
       continue;
     }
     std::snprintf(cell, sizeof cell, "\n    {  // 0x%02X", lead);
@@ -95,7 +89,7 @@ int main(int argc, char* argv[]) {
       const unsigned char pair[2] = {static_cast<unsigned char>(lead),
                                      static_cast<unsigned char>(second)};
       const long codePoint = Decode(cd, pair, 2);
-      if (codePoint < 0 || (codePoint != kRefused && !IsTrailByte(second))) {
+      if (codePoint < 0 || (codePoint != kRefused && !sorvela::IsCp932TrailByte(second))) {
         std::fprintf(stderr, "iconv reads 0x%02X 0x%02X in a way the decoder cannot hold\n", lead,
                      second);
         return 1;
