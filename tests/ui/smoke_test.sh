@@ -26,9 +26,11 @@ pid=$!
 cleanup() { kill "$pid" 2>/dev/null || true; }
 trap cleanup EXIT
 
+# grep reads each listing to its end (no -q): a grep that stopped at the first match would leave
+# the writer to die of SIGPIPE, and under pipefail a found window would count as not found.
 shown=
 for _ in $(seq 1 600); do
-  if xwininfo -root -tree | grep -q '"Sorvela"'; then
+  if xwininfo -root -tree | grep '"Sorvela"' >/dev/null; then
     shown=1
     break
   fi
@@ -48,7 +50,7 @@ fi
 painted=
 for _ in $(seq 1 100); do
   import -window root "$screenshot"
-  if convert "$screenshot" -format %c histogram:info:- | grep -q '(192,192,192)'; then
+  if convert "$screenshot" -format %c histogram:info:- | grep '(192,192,192)' >/dev/null; then
     painted=1
     break
   fi
