@@ -1,14 +1,9 @@
 // Cutting window texts to the display limit.
 #include "core/display_limit.h"
 
+#include "core/text/utf8.h"
+
 namespace sorvela {
-namespace {
-
-bool StartsCharacter(char byte) {
-  return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-}
-
-}  // namespace
 
 std::string CutForDisplay(std::string text, TextLength length) {
   if (length == TextLength::kWhole || text.size() <= kDisplayLimit) {
@@ -18,7 +13,7 @@ std::string CutForDisplay(std::string text, TextLength length) {
   std::size_t characters = 0;
   std::size_t cut = std::string::npos;
   for (std::size_t at = 0; at < text.size(); ++at) {
-    if (!StartsCharacter(text[at])) {
+    if (IsUtf8Continuation(text[at])) {
       continue;
     }
     ++characters;

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "core/network/cp932_decoder.h"
+#include "core/text/utf8.h"
 
 namespace sorvela {
 namespace {
@@ -25,7 +26,7 @@ std::size_t SequenceLength(std::string_view text, std::size_t at) {
     return 1;
   }
   for (std::size_t k = 1; k < length; ++k) {
-    if ((static_cast<unsigned char>(text[at + k]) & 0xC0) != 0x80) {
+    if (!IsUtf8Continuation(text[at + k])) {
       return 1;
     }
   }

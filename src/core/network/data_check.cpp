@@ -230,17 +230,14 @@ void FindLongNames(const Network& network, const StoredLines& at,
     if (name.size() <= kDisplayLimit) {
       return;  // no more characters than bytes
     }
-    const auto characters =
-        static_cast<int32_t>(std::count_if(name.begin(), name.end(), [](char c) {
-          return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        }));
-    if (static_cast<std::size_t>(characters) > kDisplayLimit) {
+    const std::size_t characters = Utf8CharacterCount(name);
+    if (characters > kDisplayLimit) {
       DataProblem problem;
       problem.kind = ProblemKind::kLongName;
       problem.file = file;
       problem.line = line;
       problem.role = role;
-      problem.count = characters;
+      problem.count = static_cast<int32_t>(characters);
       problems.push_back(std::move(problem));
     }
   };

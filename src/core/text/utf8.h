@@ -1,8 +1,10 @@
-// Writing a code point as UTF-8, the core's one text encoding.
+// Writing a code point as UTF-8, the core's one text encoding, and telling its characters apart.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace sorvela {
 
@@ -34,6 +36,17 @@ constexpr std::size_t PutUtf8(char32_t codePoint, char* out) {
 inline void AppendUtf8(std::string& out, char32_t codePoint) {
   char bytes[4] = {};
   out.append(bytes, PutUtf8(codePoint, bytes));
+}
+
+// A byte that carries on a character begun before it (10xxxxxx), so begins none.
+constexpr bool IsUtf8Continuation(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// The characters of `text`: every byte that is no continuation byte begins one.
+inline std::size_t Utf8CharacterCount(std::string_view text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char byte) { return !IsUtf8Continuation(byte); }));
 }
 
 }  // namespace sorvela
