@@ -1,6 +1,7 @@
 // The check command: loads the files for itself, for the data check sees more than a load.
 #include "cli/check_command.h"
 
+#include <CLI/App.hpp>
 #include <memory>
 
 #include "cli/check_report.h"
@@ -8,6 +9,7 @@
 #include "cli/json_output.h"
 #include "cli/network_loading.h"
 #include "cli/reporting.h"
+#include "cli/structure_report.h"
 
 namespace sorvela {
 namespace {
@@ -16,7 +18,7 @@ constexpr CommandTexts kCheckTexts = {
     .name = "check",
     .synopsis = "check",
     .summary = "a report on the data files",
-    .help = R"(Usage: sorvela-cli [--dir DIR] [--eki NAME] [--json] check
+    .help = R"(Usage: sorvela-cli [--dir DIR] [--eki NAME] [--json] check [--structure]
 
 Loads the data files as the program does and reports, with file name and line:
 transfer branches and landmark stations that match no station, stations named
@@ -26,11 +28,17 @@ end of a file, exceeded capacities, names too long for a window to show whole,
 and why a file could not be read. It ends with the counts of lines,
 stations, transfer points and landmarks. The exit status is 1 when it found
 problems, 0 when none.
+
+  --structure  then how the network hangs together: its components, the lines
+               cut off from the largest one, same-named stations that no
+               transfer point joins (a note, not a problem) and the stations
+               whose closure would split the network
 )"};
 
 class CheckCommand : public Command {
  public:
   const CommandTexts& Texts() const override { return kCheckTexts; }
+  void Declare(CLI::App& subcommand) override { subcommand.add_flag("--structure", structure_); }
   int Run(const Invocation& invocation) override {
     const GlobalOptions& options = invocation.options;
     const auto network = std::make_unique<Network>();
@@ -39,9 +47,21 @@ class CheckCommand : public Command {
         report.load.stoppedIn == DataFile::kLineFile) {
       return UsageError(invocation.err, NoLineFileMessage(options, report.load));
     }
-    PrintAnswer(invocation, report);
+    if (!structure_) {
+      PrintAnswer(invocation, report);
+    } else if (options.json) {
+      Json document = RenderJson(report);
+      document["structure"] = StructureJson(*network, AnalyzeNetworkStructure(*network));
+      PrintJson(invocation.out, document);
+    } else {
+      invocation.out << RenderText(report)
+                     << StructureText(*network, AnalyzeNetworkStructure(*network));
+    }
     return report.problems.empty() ? kExitSuccess : kExitNothingFound;
   }
+
+ private:
+  bool structure_ = false;
 };
 
 }  // namespace
