@@ -250,10 +250,10 @@ TEST(Import, ReportsTheNamesItCouldNotWriteAsTheyAre) {
   EXPECT_EQ(report.changedNames[1].name, "/");
   EXPECT_EQ(report.changedNames[1].written, "／");
   const ChangedName& cafe = report.changedNames[2];
-  EXPECT_EQ(cafe.written, "Caf〓");
-  EXPECT_EQ(cafe.replaced, std::vector<std::string>{"é→〓"});
+  EXPECT_EQ(cafe.written, "Cafe");
+  EXPECT_EQ(cafe.replaced, std::vector<std::string>{"é→e"});
   EXPECT_THAT(ImportReportText(report),
-              HasSubstr("station \"Café\" on こもれび交通 Ring, Outer as \"Caf〓\": é→〓"));
+              HasSubstr("station \"Café\" on こもれび交通 Ring, Outer as \"Cafe\": é→e"));
 }
 
 TEST(Import, SaysWhichRoutesItSplitAndWhichItLeftByType) {
