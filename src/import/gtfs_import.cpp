@@ -10,6 +10,7 @@
 #include "import/landmark_planning.h"
 #include "import/line_planning.h"
 #include "import/set_writing.h"
+#include "import/station_names.h"
 #include "import/transfer_points.h"
 
 namespace sorvela {
@@ -62,9 +63,12 @@ void Run(const ImportOptions& options, ImportReport& report) {
              " routes is a chosen one with a trip of two stations or more");
     return;
   }
-  CutLines(plan.lines, feed, report);
+  const std::vector<int32_t> placeOf =
+      FindPlaces(feed, plan.stationOf, plan.lines, options.joinWithin);
+  CutLines(plan.lines, feed, placeOf, options.keep, report);
+  MakeStationNamesDistinct(plan.lines, feed, placeOf, names, report);
   NameLines(plan.lines, feed, names, report);
-  plan.points = GroupTransferPoints(feed, plan.stationOf, plan.lines, options.joinWithin, names);
+  plan.points = GroupTransferPoints(placeOf, plan.lines, names);
   CutTransferPoints(plan.points, plan.lines, names, report);
   if (options.landmarks &&
       !PlanLandmarks(*options.landmarks, feed, plan.lines, names, report, plan.landmarks, error)) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "import/gtfs_feed.h"
+#include "import/import_plan.h"
 #include "import/import_report.h"
 
 namespace sorvela {
@@ -22,6 +23,10 @@ struct ImportOptions {
   std::optional<double> joinWithin;
   std::string name = "NUVA";                       // the base name of the three files
   std::optional<std::filesystem::path> landmarks;  // a CSV of name,station[,station...]
+  LineKeeping keep = LineKeeping::kCoverage;       // which lines a cut over the capacity keeps
+  // The language of the names taken from translations.txt; without it, "ja" when the feed
+  // declares Japanese (feed_info.txt or agency.txt), else none.
+  std::optional<std::string> language;
 };
 
 // "0,1,2,100-199": route types and ranges; nullopt with `error` for anything else.

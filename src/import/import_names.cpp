@@ -29,6 +29,9 @@ const std::string& ImportNames::Written(std::string_view kind, const std::string
 }
 
 const std::string& ImportNames::StationText(int32_t station) {
+  if (const auto own = distinct_.find(station); own != distinct_.end()) {
+    return own->second;
+  }
   const FeedStop& stop = feed_.stops[static_cast<std::size_t>(station)];
   return Written("station", stop.name, stationWhere_[station], stop.id);
 }

@@ -80,14 +80,24 @@ struct ImportReport {
   int32_t landmarks = 0;
 
   // What the capacities left out, each by its rule.
-  std::vector<ReportedLine> leftOutLines;                // over 200 lines: the fewest trips first
-  std::vector<ReportedLine> shortenedLines;              // over 500 stations: the first 500 kept
+  std::string lineRule;                      // "coverage" or "trips": which lines a line cut kept
+  std::vector<ReportedLine> leftOutLines;    // over 199 lines, by lineRule
+  std::vector<ReportedLine> shortenedLines;  // over 500 stations: the first 500 kept
   std::vector<ReportedTransferPoint> cutTransferPoints;  // over 10 branches
-  std::vector<ReportedTransferPoint> leftOutTransferPoints;  // over 300 points
+  std::vector<ReportedTransferPoint>
+      leftOutTransferPoints;  // over 299 points, fewest branches first
+  // Lines that had a transfer point in the feed and have none written ("OPERATOR LINE").
+  std::vector<std::string> strandedLines;
   int32_t ambiguousBranches = 0;  // a line with two stations of one name in two points
   std::vector<LandmarkNote> landmarkNotes;
   // Tables filled exactly: the overflow codes the program shows while it loads them whole.
   std::vector<int16_t> fullTables;
+  // Tables a cut left one record short of full, by their overflow codes, so that the program
+  // loads them without its capacity message.
+  std::vector<int16_t> cappedTables;
+
+  // Loops whose trips all run round one way, "OPERATOR LINE": the program runs a line both ways.
+  std::vector<std::string> oneWayLoops;
 
   std::vector<ChangedName> changedNames;
   std::vector<SkippedRow> skippedRows;
