@@ -12,6 +12,7 @@
 #include "import/set_writing.h"
 #include "import/station_names.h"
 #include "import/transfer_points.h"
+#include "import/written_set_review.h"
 
 namespace sorvela {
 namespace {
@@ -75,11 +76,13 @@ void Run(const ImportOptions& options, ImportReport& report) {
     Fail(report, kImportFailed, error);
     return;
   }
-  if (!WriteSet(options.out, options.name, ComposeSet(plan, names), report, error)) {
+  const SetBytes set = ComposeSet(plan, names);
+  if (!WriteSet(options.out, options.name, set, report, error)) {
     Fail(report, kImportFailed, error);
     return;
   }
   CountWritten(plan, report);
+  ReviewWrittenSet(set, report);
 }
 
 }  // namespace

@@ -308,6 +308,22 @@ std::string ImportReportText(const ImportReport& report) {
       return row.table + ":" + std::to_string(row.line) + ": " + row.reason;
     });
   }
+  for (const std::string& line : report.connectivity) {
+    text += "  " + line + "\n";
+  }
+  const SearchReview& review = report.searchReview;
+  if (review.pairs > 0) {
+    text += "  searches between " + std::to_string(review.pairs) +
+            " station pairs drawn at random, one route each (単一路):\n";
+    const auto outcomes = [&](std::string_view kind, const SearchOutcomes& counts) {
+      text += "    " + std::string(kind) + ": " + std::to_string(counts.found) + " found, " +
+              std::to_string(counts.cutShort) +
+              " stopped by the search's limits first (\" 探索ｽﾃｯﾌﾟｵｰﾊﾞｰ \"), " +
+              std::to_string(counts.noRoute) + " without a route\n";
+    };
+    outcomes("最短路", review.shortest);
+    outcomes("最少乗換", review.fewestTransfers);
+  }
   if (!report.files.empty()) {
     text += "Wrote " + Joined(report.files, ", ") + "\n";
   }
@@ -350,6 +366,14 @@ Json ImportReportJson(const ImportReport& report) {
   for (const int16_t code : report.fullTables) {
     fullTables.push_back({{"code", code}, {"text", OverflowText(code)}});
   }
+  Json cappedTables = Json::array();
+  for (const int16_t code : report.cappedTables) {
+    cappedTables.push_back({{"code", code}, {"text", OverflowText(code)}});
+  }
+  const auto outcomes = [](const SearchOutcomes& counts) {
+    return Json{
+        {"found", counts.found}, {"cutShort", counts.cutShort}, {"noRoute", counts.noRoute}};
+  };
   Json changedNames = Json::array();
   for (const ChangedName& name : report.changedNames) {
     changedNames.push_back({{"kind", name.kind},
@@ -381,6 +405,7 @@ Json ImportReportJson(const ImportReport& report) {
                     {{"written", report.lines},
                      {"loops", report.loops},
                      {"splitRoutes", splitRoutes},
+                     {"keptBy", report.lineRule},
                      {"leftOut", lines(report.leftOutLines)},
                      {"shortened", lines(report.shortenedLines)}}},
                    {"stations", {{"distinct", report.stations}, {"onLines", report.lineStations}}},
@@ -392,8 +417,20 @@ Json ImportReportJson(const ImportReport& report) {
                      {"ambiguousBranches", report.ambiguousBranches}}},
                    {"landmarks", {{"written", report.landmarks}, {"notes", landmarkNotes}}},
                    {"fullTables", fullTables},
+                   {"cappedTables", cappedTables},
+                   {"strandedLines", report.strandedLines},
+                   {"oneWayLoops", report.oneWayLoops},
                    {"changedNames", changedNames},
-                   {"skippedRows", skippedRows}});
+                   {"skippedRows", skippedRows},
+                   {"structure",
+                    {{"components", report.components},
+                     {"cutOffLines", report.cutOffLines},
+                     {"sameNamedStations", report.sameNamedStations},
+                     {"splittingStations", report.splittingStations}}},
+                   {"searches",
+                    {{"pairs", report.searchReview.pairs},
+                     {"shortest", outcomes(report.searchReview.shortest)},
+                     {"fewestTransfers", outcomes(report.searchReview.fewestTransfers)}}}});
   return json;
 }
 

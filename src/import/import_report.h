@@ -50,6 +50,19 @@ struct LandmarkNote {
   std::string reason;
 };
 
+// How searches of one kind between the sampled pairs ended.
+struct SearchOutcomes {
+  int32_t found = 0;
+  int32_t cutShort = 0;  // stopped by a limit with the network not exhausted: " 探索ｽﾃｯﾌﾟｵｰﾊﾞｰ "
+  int32_t noRoute = 0;  // the whole reachable network searched: none there
+};
+
+struct SearchReview {
+  int32_t pairs = 0;
+  SearchOutcomes shortest;
+  SearchOutcomes fewestTransfers;
+};
+
 enum ImportStatus : int {
   kImportDone = 0,
   kImportNothing = 1,  // no line to write: nothing is written
@@ -101,6 +114,14 @@ struct ImportReport {
 
   std::vector<ChangedName> changedNames;
   std::vector<SkippedRow> skippedRows;
+
+  // The written set as the program loads it: its structure, in lines of text and in figures.
+  std::vector<std::string> connectivity;
+  int32_t components = 0;
+  std::vector<std::string> cutOffLines;  // "OPERATOR  LINE" of each line outside the largest
+  int32_t sameNamedStations = 0;         // names held by stations no transfer point joins
+  int32_t splittingStations = 0;         // stations whose closure would split the network
+  SearchReview searchReview;
 };
 
 // Counts what `plan`, now written, holds into `report`, and the tables it fills exactly.

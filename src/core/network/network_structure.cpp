@@ -274,7 +274,7 @@ std::vector<std::string> StructureTextLines(const Network& network,
       lines.push_back("  " + StructureStationText(network, station.places) + " (cuts off " +
                       count(static_cast<std::size_t>(station.cutOff), "station", "stations") + ")");
     }
-    if (structure.splitting.size() > listed) {
+    if (listed > 0 && structure.splitting.size() > listed) {
       lines.push_back("  and " + std::to_string(structure.splitting.size() - listed) + " more");
     }
   }

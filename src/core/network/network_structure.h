@@ -52,7 +52,8 @@ struct NetworkStructure {
 NetworkStructure AnalyzeNetworkStructure(const Network& network);
 
 // The report as lines of text, for a person: the components, the lines cut off (named), the
-// same names (a note), then the splitting stations, at most `listed` of them named.
+// same names (a note), then the splitting stations, at most `listed` of them named (with 0 only
+// their count).
 std::vector<std::string> StructureTextLines(const Network& network,
                                             const NetworkStructure& structure,
                                             std::size_t listed = 20);
