@@ -161,9 +161,9 @@ std::vector<PlannedLine> PlanLines(Feed& feed, const std::vector<int32_t>& stati
   for (const std::size_t k : order) {
     const FeedStopTime& time = feed.stopTimes[k];
     if (previous != nullptr && previous->trip == time.trip && previous->sequence == time.sequence) {
-      feed.skipped.push_back(
-          {"stop_times.txt", time.line,
-           "stop_sequence " + std::to_string(time.sequence) + " is given twice for its trip"});
+      NoteSkipped(
+          feed, "stop_times.txt", time.line,
+          "stop_sequence " + std::to_string(time.sequence) + " is given twice for its trip");
       continue;
     }
     previous = &time;

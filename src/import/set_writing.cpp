@@ -1,7 +1,8 @@
-// The three data files of an import: their bytes, then written aside and put in place.
+// The three data files of an import as bytes, and whether the readers would take them.
 #include "import/set_writing.h"
 
-#include <fstream>
+#include "core/network/data_loading.h"
+#include "import/feed_source.h"
 
 namespace sorvela {
 
@@ -41,55 +42,18 @@ SetBytes ComposeSet(const ImportPlan& plan, ImportNames& names) {
   return {std::move(eki), std::move(chg), std::move(lnd)};
 }
 
-bool WriteSet(const std::filesystem::path& out, const std::string& base, const SetBytes& set,
-              ImportReport& report, std::string& error) {
-  std::error_code ec;
-  std::filesystem::create_directories(out, ec);
-  if (ec) {
-    error = "cannot make the directory " + out.string() + ": " + ec.message();
-    return false;
-  }
-  // All three or none as far as the file system allows: each is written aside first, then all
-  // are put in place; a rename failing midway leaves no part behind and names what it replaced.
+std::string SetTooLarge(const SetBytes& set, const std::string& base) {
   const std::pair<std::string, const std::string*> files[] = {
       {base + ".EKI", &set.eki}, {base + ".CHG", &set.chg}, {base + ".LND", &set.lnd}};
-  std::vector<std::filesystem::path> aside;
   for (const auto& [name, bytes] : files) {
-    const std::filesystem::path path = out / ("." + name + ".part");
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
-    file.close();
-    aside.push_back(path);
-    if (!file) {
-      for (const auto& written : aside) {
-        std::filesystem::remove(written, ec);
-      }
-      error = "cannot write " + path.string();
-      return false;
+    if (bytes->size() > kMaxDataFileBytes) {
+      return name + " would be " + SizeText(bytes->size()) + ", more than the " +
+             SizeText(kMaxDataFileBytes) +
+             " Sorvela reads: nothing was written; take fewer routes (--route, --agency, "
+             "--route-type)";
     }
   }
-  for (std::size_t f = 0; f < aside.size(); ++f) {
-    const std::filesystem::path target = out / files[f].first;
-    std::filesystem::rename(aside[f], target, ec);
-    if (ec) {
-      error = "cannot write " + target.string() + ": " + ec.message();
-      for (std::size_t left = f; left < aside.size(); ++left) {
-        std::error_code ignored;
-        std::filesystem::remove(aside[left], ignored);
-      }
-      std::string replaced;
-      for (std::size_t done = 0; done < report.files.size(); ++done) {
-        replaced += (done == 0                        ? ""
-                     : done + 1 < report.files.size() ? ", "
-                                                      : " and ") +
-                    report.files[done];
-      }
-      error += replaced.empty() ? "; nothing was replaced" : "; replaced already: " + replaced;
-      return false;
-    }
-    report.files.push_back(target.string());
-  }
-  return true;
+  return "";
 }
 
 }  // namespace sorvela
