@@ -39,7 +39,11 @@ class CheckCommand : public Command {
         report.load.stoppedIn == DataFile::kLineFile) {
       return UsageError(invocation.err, NoLineFileMessage(options, report.load));
     }
-    PrintAnswer(invocation, report);
+    if (options.json) {
+      WriteJson(invocation.out, report);
+    } else {
+      WriteText(invocation.out, report);
+    }
     return report.problems.empty() ? kExitSuccess : kExitNothingFound;
   }
 };
