@@ -3,6 +3,7 @@
 
 #include <CLI/App.hpp>
 #include <memory>
+#include <sstream>
 
 #include "cli/check_report.h"
 #include "cli/commands.h"
@@ -47,15 +48,22 @@ class CheckCommand : public Command {
         report.load.stoppedIn == DataFile::kLineFile) {
       return UsageError(invocation.err, NoLineFileMessage(options, report.load));
     }
-    if (!structure_) {
-      PrintAnswer(invocation, report);
-    } else if (options.json) {
-      Json document = RenderJson(report);
+    if (options.json && structure_) {
+      // The check's document is small (it lists at most 100 problems of a kind): read back,
+      // it takes the structure as one more member.
+      std::ostringstream checked;
+      WriteJson(checked, report);
+      Json document = Json::parse(checked.str());
+      document.erase("format");
       document["structure"] = StructureJson(*network, AnalyzeNetworkStructure(*network));
       PrintJson(invocation.out, document);
+    } else if (options.json) {
+      WriteJson(invocation.out, report);
     } else {
-      invocation.out << RenderText(report)
-                     << StructureText(*network, AnalyzeNetworkStructure(*network));
+      WriteText(invocation.out, report);
+      if (structure_) {
+        invocation.out << StructureText(*network, AnalyzeNetworkStructure(*network));
+      }
     }
     return report.problems.empty() ? kExitSuccess : kExitNothingFound;
   }

@@ -43,7 +43,7 @@ class TableReader {
   }
 
   void Skip(std::string_view file, int32_t line, std::string reason) {
-    feed_.skipped.push_back({std::string(file), line, std::move(reason)});
+    NoteSkipped(feed_, file, line, std::move(reason));
   }
 
  private:
@@ -64,6 +64,19 @@ std::size_t TableOrder(std::string_view table) {
 
 std::vector<RouteTypeRange> RailRouteTypes() {
   return {{0, 2}, {12, 12}, {100, 199}, {400, 699}, {900, 999}};
+}
+
+void NoteSkipped(Feed& feed, std::string_view table, int32_t line, std::string reason) {
+  auto count = feed.skippedPerTable.find(table);
+  if (count == feed.skippedPerTable.end()) {
+    count = feed.skippedPerTable.emplace(std::string(table), 0).first;
+  }
+  if (count->second == kKeptSkippedRows) {
+    ++feed.skippedUnkept;
+    return;
+  }
+  ++count->second;
+  feed.skipped.push_back({std::string(table), line, std::move(reason)});
 }
 
 void SortSkippedRows(std::vector<SkippedRow>& rows) {

@@ -7,9 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "import/feed_source.h"
 #include "import/gtfs_feed.h"
 #include "import/import_plan.h"
 #include "import/import_report.h"
+#include "import/output_directory.h"
 
 namespace sorvela {
 
@@ -27,6 +29,8 @@ struct ImportOptions {
   // The language of the names taken from translations.txt; without it, "ja" when the feed
   // declares Japanese (feed_info.txt or agency.txt), else none.
   std::optional<std::string> language;
+  FeedLimits limits;          // the landmark list within tableBytes
+  WriteStepHook onWriteStep;  // for tests that stop an import midway
 };
 
 // "0,1,2,100-199": route types and ranges; nullopt with `error` for anything else.
@@ -34,7 +38,8 @@ std::optional<std::vector<RouteTypeRange>> ParseRouteTypes(std::string_view text
                                                            std::string& error);
 
 // Reads the feed, builds the lines, transfer points and landmarks within the capacities and
-// writes BASE.EKI, BASE.CHG and BASE.LND into the out directory (all three or none).
+// writes BASE.EKI, BASE.CHG and BASE.LND into the out directory (all three or none), holding
+// the directory against other imports from the start to the end.
 ImportReport ImportGtfs(const ImportOptions& options);
 
 }  // namespace sorvela

@@ -85,13 +85,16 @@ std::string Plural(std::size_t n, std::string_view one, std::string_view many) {
   return std::to_string(n) + " " + std::string(n == 1 ? one : many);
 }
 
+// `unlisted` more items than `items` holds were only counted.
 template <typename T, typename F>
-void List(std::string& text, const std::vector<T>& items, F line) {
+void List(std::string& text, const std::vector<T>& items, F line, int64_t unlisted = 0) {
   for (std::size_t k = 0; k < items.size() && k < kListed; ++k) {
     text += "    " + line(items[k]) + "\n";
   }
-  if (items.size() > kListed) {
-    text += "    ... and " + std::to_string(items.size() - kListed) + " more\n";
+  const int64_t more =
+      static_cast<int64_t>(items.size() - std::min(items.size(), kListed)) + unlisted;
+  if (more > 0) {
+    text += "    ... and " + std::to_string(more) + " more\n";
   }
 }
 
@@ -303,10 +306,16 @@ std::string ImportReportText(const ImportReport& report) {
     });
   }
   if (!report.skippedRows.empty()) {
-    text += "  rows skipped: " + std::to_string(report.skippedRows.size()) + "\n";
-    List(text, report.skippedRows, [](const SkippedRow& row) {
-      return row.table + ":" + std::to_string(row.line) + ": " + row.reason;
-    });
+    text += "  rows skipped: " +
+            std::to_string(static_cast<int64_t>(report.skippedRows.size()) +
+                           report.skippedRowsUnlisted) +
+            "\n";
+    List(
+        text, report.skippedRows,
+        [](const SkippedRow& row) {
+          return row.table + ":" + std::to_string(row.line) + ": " + row.reason;
+        },
+        report.skippedRowsUnlisted);
   }
   for (const std::string& line : report.connectivity) {
     text += "  " + line + "\n";
@@ -323,6 +332,11 @@ std::string ImportReportText(const ImportReport& report) {
     };
     outcomes("最短路", review.shortest);
     outcomes("最少乗換", review.fewestTransfers);
+  }
+  if (report.completedInterrupted) {
+    text +=
+        "An import into this directory that was stopped while it put its files in place was "
+        "completed first\n";
   }
   if (!report.files.empty()) {
     text += "Wrote " + Joined(report.files, ", ") + "\n";
@@ -431,6 +445,12 @@ Json ImportReportJson(const ImportReport& report) {
                     {{"pairs", report.searchReview.pairs},
                      {"shortest", outcomes(report.searchReview.shortest)},
                      {"fewestTransfers", outcomes(report.searchReview.fewestTransfers)}}}});
+  if (report.skippedRowsUnlisted > 0) {
+    json["skippedRowsUnlisted"] = report.skippedRowsUnlisted;
+  }
+  if (report.completedInterrupted) {
+    json["completedInterrupted"] = true;
+  }
   return json;
 }
 

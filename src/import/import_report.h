@@ -73,7 +73,8 @@ struct ImportReport {
   int status = kImportDone;
   std::string error;  // why the import failed or wrote nothing
   std::string feed;
-  std::vector<std::string> files;  // the files written, or put in place before a failure
+  std::vector<std::string> files;     // the files written, or put in place before a failure
+  bool completedInterrupted = false;  // an earlier import's switch, killed midway, completed first
 
   std::vector<std::string> agencies;  // the operators of the lines written
   int32_t routes = 0;                 // in the feed
@@ -113,7 +114,8 @@ struct ImportReport {
   std::vector<std::string> oneWayLoops;
 
   std::vector<ChangedName> changedNames;
-  std::vector<SkippedRow> skippedRows;
+  std::vector<SkippedRow> skippedRows;  // the first kKeptSkippedRows of each table
+  int64_t skippedRowsUnlisted = 0;      // skipped past those
 
   // The written set as the program loads it: its structure, in lines of text and in figures.
   std::vector<std::string> connectivity;

@@ -2,6 +2,7 @@
 #include "import/station_names.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -50,6 +51,8 @@ void MakeStationNamesDistinct(const std::vector<PlannedLine>& lines, const Feed&
   }
   std::unordered_map<std::string, std::vector<int32_t>> holders;  // written name -> stations
   std::unordered_map<std::string, int32_t> nextNumber;
+  // (place, feed name) -> the name its first station was written with.
+  std::map<std::pair<int32_t, std::string>, std::string> placeNames;
   const auto clashes = [&](int32_t station, const std::string& text) {
     const auto held = holders.find(text);
     if (held == holders.end()) {
@@ -65,14 +68,22 @@ void MakeStationNamesDistinct(const std::vector<PlannedLine>& lines, const Feed&
   };
   for (const int32_t station : order) {
     const std::string base = names.StationText(station);
+    const FeedStop& stop = feed.stops[static_cast<std::size_t>(station)];
+    // Stations of one place and name keep one name: another of them may have been given one.
+    const std::pair<int32_t, std::string> ofPlace(placeOf[static_cast<std::size_t>(station)],
+                                                  stop.name);
     if (!clashes(station, base)) {
       holders[base].push_back(station);
+      placeNames.emplace(ofPlace, base);
       continue;
     }
-    const FeedStop& stop = feed.stops[static_cast<std::size_t>(station)];
     std::string text;
     std::string by = "its stop code";
-    if (!stop.code.empty()) {
+    if (const auto given = placeNames.find(ofPlace);
+        given != placeNames.end() && !clashes(station, given->second)) {
+      text = given->second;
+      by = "the name of its place";
+    } else if (!stop.code.empty()) {
       text = names.Writable(base + " (" + stop.code + ")");
     }
     if (text.empty() || clashes(station, text)) {
@@ -83,6 +94,7 @@ void MakeStationNamesDistinct(const std::vector<PlannedLine>& lines, const Feed&
       } while (clashes(station, text));
     }
     holders[text].push_back(station);
+    placeNames.emplace(ofPlace, text);
     names.SetStationText(station, text);
     report.changedNames.push_back(
         {"station",

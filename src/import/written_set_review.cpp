@@ -72,7 +72,7 @@ void ReviewWrittenSet(const SetBytes& set, ImportReport& report) {
   ReadTransferFile(*network, set.chg, {});
   LinkTransferPoints(*network);
   const NetworkStructure structure = AnalyzeNetworkStructure(*network);
-  report.connectivity = StructureTextLines(*network, structure, 0);
+  report.connectivity = StructureTextLines(*network, structure, 20, false);
   report.components = static_cast<int32_t>(structure.components.size());
   for (const int16_t line : structure.cutOffLines) {
     report.cutOffLines.push_back(StructureLineText(*network, line));

@@ -116,29 +116,30 @@ TEST(Refuses, ABaseNameTheLoaderWouldNotFindTheOtherFilesBy) {
   EXPECT_EQ(testing::ImportChecked(options).status, kImportFailed);
 }
 
-// A transfer file that cannot be put in place (a directory holds its name): the line file is
-// replaced already, so the report names it, and no part is left in the directory.
-TEST(Refuses, AFileItCannotPutInPlaceAndSaysWhatItReplaced) {
+// A directory where the transfer file goes: refused before anything is switched, so the old
+// line file stays and no part is left in the directory.
+TEST(Refuses, ATargetThatIsNoFileAndReplacesNothing) {
   TempDir dir;
   testing::WriteZip(dir.path() / "feed.zip", Line().Tables());
   std::filesystem::create_directories(dir.path() / "out" / "NUVA.CHG");
   dir.WriteBytes("out/NUVA.CHG/kept", "");
+  dir.WriteBytes("out/NUVA.EKI", "old");
   ImportOptions options;
   options.feed = dir.path() / "feed.zip";
   options.out = dir.path() / "out";
   const ImportReport report = testing::ImportChecked(options);
   EXPECT_EQ(report.status, kImportFailed);
-  const std::string eki = (options.out / "NUVA.EKI").string();
-  EXPECT_TRUE(report.error.starts_with("cannot write " + (options.out / "NUVA.CHG").string()))
-      << report.error;
-  EXPECT_TRUE(report.error.ends_with("; replaced already: " + eki)) << report.error;
-  EXPECT_EQ(report.files, std::vector<std::string>{eki});
+  EXPECT_EQ(report.error, (options.out / "NUVA.CHG").string() +
+                              " is a directory, not a file: nothing was replaced; remove it or "
+                              "write elsewhere");
+  EXPECT_TRUE(report.files.empty());
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(options.out)) {
     names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"NUVA.CHG", "NUVA.EKI"}));
+  EXPECT_EQ(testing::ReadBytes(options.out / "NUVA.EKI"), "old");
 }
 
 TEST(Skips, BrokenRowsAndSaysWhereTheyAre) {

@@ -228,11 +228,17 @@ std::string StructureStationText(const Network& network, const std::vector<Stati
 }
 
 std::vector<std::string> StructureTextLines(const Network& network,
-                                            const NetworkStructure& structure, std::size_t listed) {
+                                            const NetworkStructure& structure, std::size_t listed,
+                                            bool nameSplitting) {
   const auto count = [](std::size_t n, std::string_view one, std::string_view many) {
     return std::to_string(n) + " " + std::string(n == 1 ? one : many);
   };
   std::vector<std::string> lines;
+  const auto more = [&](std::size_t all) {
+    if (all > listed) {
+      lines.push_back("  and " + std::to_string(all - listed) + " more");
+    }
+  };
   if (structure.components.empty()) {
     lines.push_back("structure: no station on any line");
     return lines;
@@ -245,37 +251,42 @@ std::vector<std::string> StructureTextLines(const Network& network,
   if (!structure.cutOffLines.empty()) {
     lines.push_back("lines cut off from the largest component: " +
                     std::to_string(structure.cutOffLines.size()));
+    std::size_t shown = 0;
     for (std::size_t c = 1; c < structure.components.size(); ++c) {
       const StructureComponent& part = structure.components[c];
-      for (const int16_t line : part.lines) {
-        lines.push_back("  " + StructureLineText(network, line) + " (a component of " +
+      for (std::size_t k = 0; k < part.lines.size() && shown < listed; ++k, ++shown) {
+        lines.push_back("  " + StructureLineText(network, part.lines[k]) + " (a component of " +
                         count(part.lines.size(), "line", "lines") + " and " +
                         count(static_cast<std::size_t>(part.stations), "station", "stations") +
                         ")");
       }
     }
+    more(structure.cutOffLines.size());
   }
   if (!structure.sameNames.empty()) {
     lines.push_back("note: same-named stations that no transfer point joins: " +
                     std::to_string(structure.sameNames.size()));
-    for (const SameNamedStations& same : structure.sameNames) {
+    for (std::size_t n = 0; n < structure.sameNames.size() && n < listed; ++n) {
+      const SameNamedStations& same = structure.sameNames[n];
       std::string text = "  " + same.name + ": ";
       for (std::size_t k = 0; k < same.stations.size(); ++k) {
         text += (k == 0 ? "" : "; ") + StructureStationText(network, same.stations[k]);
       }
       lines.push_back(text);
     }
+    more(structure.sameNames.size());
   }
   if (!structure.splitting.empty()) {
     lines.push_back("stations whose closure would split the network: " +
                     std::to_string(structure.splitting.size()));
-    for (std::size_t k = 0; k < structure.splitting.size() && k < listed; ++k) {
-      const SplittingStation& station = structure.splitting[k];
-      lines.push_back("  " + StructureStationText(network, station.places) + " (cuts off " +
-                      count(static_cast<std::size_t>(station.cutOff), "station", "stations") + ")");
-    }
-    if (listed > 0 && structure.splitting.size() > listed) {
-      lines.push_back("  and " + std::to_string(structure.splitting.size() - listed) + " more");
+    if (nameSplitting) {
+      for (std::size_t k = 0; k < structure.splitting.size() && k < listed; ++k) {
+        const SplittingStation& station = structure.splitting[k];
+        lines.push_back("  " + StructureStationText(network, station.places) + " (cuts off " +
+                        count(static_cast<std::size_t>(station.cutOff), "station", "stations") +
+                        ")");
+      }
+      more(structure.splitting.size());
     }
   }
   return lines;

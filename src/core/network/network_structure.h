@@ -52,11 +52,11 @@ struct NetworkStructure {
 NetworkStructure AnalyzeNetworkStructure(const Network& network);
 
 // The report as lines of text, for a person: the components, the lines cut off (named), the
-// same names (a note), then the splitting stations, at most `listed` of them named (with 0 only
-// their count).
+// same names (a note), then the splitting stations (named with `nameSplitting`, else only
+// counted); of each list the first `listed`, with how many more there are.
 std::vector<std::string> StructureTextLines(const Network& network,
                                             const NetworkStructure& structure,
-                                            std::size_t listed = 20);
+                                            std::size_t listed = 20, bool nameSplitting = true);
 
 // "OPERATOR  LINE", as the line picker shows a line.
 std::string StructureLineText(const Network& network, int16_t line);
