@@ -5,6 +5,7 @@
 
 #include "core/text/number_parsing.h"
 #include "import/capacity_cuts.h"
+#include "import/feed_translations.h"
 #include "import/import_names.h"
 #include "import/import_plan.h"
 #include "import/landmark_planning.h"
@@ -55,6 +56,7 @@ void Run(const ImportOptions& options, ImportReport& report) {
     return;
   }
   feed = std::move(*reading.feed);
+  TranslateNames(*source, NameLanguage(*source, options.language), feed, report);
   report.routes = feed.routeCount;
   report.routesChosen = static_cast<int32_t>(feed.routes.size());
   report.skippedByType = feed.skippedByType;

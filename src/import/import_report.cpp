@@ -288,6 +288,14 @@ std::string ImportReportText(const ImportReport& report) {
     text += "  " + TableName(code) + " is exactly full: the program loads it all and says \"" +
             std::string(OverflowText(code)) + "\" once\n";
   }
+  const NameTranslations& translated = report.translations;
+  if (!translated.language.empty()) {
+    text += "  names in " + translated.language + " (agency_jp.txt, translations.txt): " +
+            Plural(static_cast<std::size_t>(translated.operators), "operator", "operators") + ", " +
+            Plural(static_cast<std::size_t>(translated.lines), "line", "lines") + ", " +
+            Plural(static_cast<std::size_t>(translated.stations), "stop", "stops") + "\n";
+    List(text, translated.notes, [](const std::string& note) { return note; });
+  }
   if (!report.changedNames.empty()) {
     text += "  names written otherwise: " + std::to_string(report.changedNames.size()) + "\n";
     List(text, report.changedNames, [](const ChangedName& name) {
@@ -434,6 +442,12 @@ Json ImportReportJson(const ImportReport& report) {
                    {"cappedTables", cappedTables},
                    {"strandedLines", report.strandedLines},
                    {"oneWayLoops", report.oneWayLoops},
+                   {"translations",
+                    {{"language", report.translations.language},
+                     {"operators", report.translations.operators},
+                     {"lines", report.translations.lines},
+                     {"stops", report.translations.stations},
+                     {"notes", report.translations.notes}}},
                    {"changedNames", changedNames},
                    {"skippedRows", skippedRows},
                    {"structure",

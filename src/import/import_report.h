@@ -63,6 +63,15 @@ struct SearchReview {
   SearchOutcomes fewestTransfers;
 };
 
+// Names taken in another language than the feed's own.
+struct NameTranslations {
+  std::string language;  // empty: none asked for or declared
+  int32_t operators = 0;
+  int32_t lines = 0;
+  int32_t stations = 0;  // stops of the feed given a translated name
+  std::vector<std::string> notes;
+};
+
 enum ImportStatus : int {
   kImportDone = 0,
   kImportNothing = 1,  // no line to write: nothing is written
@@ -113,6 +122,7 @@ struct ImportReport {
   // Loops whose trips all run round one way, "OPERATOR LINE": the program runs a line both ways.
   std::vector<std::string> oneWayLoops;
 
+  NameTranslations translations;
   std::vector<ChangedName> changedNames;
   std::vector<SkippedRow> skippedRows;  // the first kKeptSkippedRows of each table
   int64_t skippedRowsUnlisted = 0;      // skipped past those
