@@ -165,7 +165,10 @@ std::optional<FeedSource> FeedSource::Open(const std::filesystem::path& feed, st
     return source;
   }
   if (!std::filesystem::is_regular_file(feed, ec)) {
-    error = "no feed at " + feed.string() + ": give a .zip file or a directory of its tables";
+    // A link loop or an over-long name is no missing feed: say what stands in the way.
+    error = ec && ec != std::errc::no_such_file_or_directory
+                ? "cannot open the feed " + feed.string() + ": " + ec.message()
+                : "no feed at " + feed.string() + ": give a .zip file or a directory of its tables";
     return std::nullopt;
   }
   int zipError = 0;

@@ -324,6 +324,21 @@ const HostileCase kHostileCases[] = {
        MakeSparse(*options.landmarks);
      },
      "it is larger than the 512 MiB a landmark list may have"},
+    {"FeedIsALinkLoop",
+     [](const TempDir& dir, ImportOptions& options) {
+       std::filesystem::create_symlink(dir.path() / "b", dir.path() / "a");
+       std::filesystem::create_symlink(dir.path() / "a", dir.path() / "b");
+       options.feed = dir.path() / "a";
+     },
+     "cannot open the feed"},
+    {"LandmarksAreALinkLoop",
+     [](const TempDir& dir, ImportOptions& options) {
+       testing::WriteZip(options.feed, Line().Tables());
+       std::filesystem::create_symlink(dir.path() / "b", dir.path() / "a");
+       std::filesystem::create_symlink(dir.path() / "a", dir.path() / "b");
+       options.landmarks = dir.path() / "a";
+     },
+     "the landmark list: cannot read"},
     {"NameLongerThanAFieldHolds",
      [](const TempDir&, ImportOptions& options) {
        MiniFeed feed = Line();
