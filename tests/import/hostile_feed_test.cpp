@@ -266,13 +266,20 @@ const HostileCase kHostileCases[] = {
        options.limits.tableBytes = 1 << 20;
      },
      "stop_times.txt holds more than the 1 MiB a table may have"},
-    {"TableOverWhatIsLeftOfTheFeed",
+    {"FeedOverItsLimitByDeclaredSizes",
      [](const TempDir&, ImportOptions& options) {
        testing::WriteZip(options.feed, Line().Tables());
        options.limits.feedBytes = 300;
      },
-     "stops.txt is 96 bytes uncompressed, more than the 82 bytes left of the 300 bytes a whole "
-     "feed may have"},
+     "the feed's tables are 450 bytes uncompressed, more than the 300 bytes a whole feed may "
+     "have"},
+    {"DirectoryFeedOverItsLimitAsItIsRead",
+     [](const TempDir& dir, ImportOptions& options) {
+       testing::WriteTables(dir.path() / "feed", Line().Tables());
+       options.feed = dir.path() / "feed";
+       options.limits.feedBytes = 300;
+     },
+     "stops.txt: it is larger than the 82 bytes left of the 300 bytes a whole feed may have"},
     {"SparseTable",
      [](const TempDir& dir, ImportOptions& options) {
        DirectoryFeedWith(dir, "agency.txt", MakeSparse);
