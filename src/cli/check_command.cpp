@@ -25,8 +25,7 @@ another only by spaces or width, undecodable bytes, unfinished records at the
 end of a file, exceeded capacities, names too long for a window to show whole,
 and why a file could not be read; of each kind the first 100 are listed and
 the rest counted. It ends with the counts of lines, stations, transfer points
-and landmarks. The exit status is 1 when it found
-problems, 0 when none.
+and landmarks. The exit status is 1 when it found problems, 0 when none.
 )"};
 
 class CheckCommand : public Command {
