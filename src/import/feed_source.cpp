@@ -165,7 +165,10 @@ std::optional<FeedSource> FeedSource::Open(const std::filesystem::path& feed, st
     return source;
   }
   if (!std::filesystem::is_regular_file(feed, ec)) {
-    error = "no feed at " + feed.string() + ": give a .zip file or a directory of its tables";
+    // A link loop or an over-long name is no missing feed: say what stands in the way.
+    error = ec && ec != std::errc::no_such_file_or_directory
+                ? "cannot open the feed " + feed.string() + ": " + ec.message()
+                : "no feed at " + feed.string() + ": give a .zip file or a directory of its tables";
     return std::nullopt;
   }
   int zipError = 0;
@@ -206,6 +209,34 @@ std::string FeedSource::OverLimit(std::string_view file, std::uint64_t size) con
   return std::string(file) +
          (size > 0 ? " is " + SizeText(size) + " uncompressed, more than " : " holds more than ") +
          LimitText();
+}
+
+bool FeedSource::CheckDeclaredSizes(const std::vector<std::string_view>& files,
+                                    std::string& error) const {
+  if (!archive_) {
+    return true;
+  }
+  std::uint64_t total = 0;
+  for (const std::string_view file : files) {
+    const std::optional<zip_uint64_t> index = archive_->Find(file);
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (!index || zip_stat_index(archive_->zip, *index, 0, &stat) != 0 ||
+        (stat.valid & ZIP_STAT_SIZE) == 0) {
+      continue;
+    }
+    if (stat.size > limits_.tableBytes) {
+      error = OverLimit(file, stat.size);
+      return false;
+    }
+    total += stat.size;
+  }
+  if (total > limits_.feedBytes) {
+    error = "the feed's tables are " + SizeText(total) + " uncompressed, more than the " +
+            SizeText(limits_.feedBytes) + " a whole feed may have";
+    return false;
+  }
+  return true;
 }
 
 bool FeedSource::Read(std::string_view file, const ChunkSink& sink, std::string& error) const {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sorvela {
 
@@ -45,6 +46,10 @@ class FeedSource {
   // Whether the feed holds the table `file` ("stops.txt"), of whatever type: a directory entry
   // that is no regular file is there, and reading it says why it cannot be read.
   bool Has(std::string_view file) const;
+  // Refuses, before any table is read, a feed whose zip declares one of `files` larger than a
+  // table may be, or all of them together larger than the feed may be. A directory's tables are
+  // looked at as each is read.
+  bool CheckDeclaredSizes(const std::vector<std::string_view>& files, std::string& error) const;
   // Streams the table `file` to `sink`; false with `error` when it cannot be read or is larger
   // than a table may be, or than what is left of the feed's limit. A zip entry is refused by
   // its declared size before it is inflated, and stopped while inflating when it is larger.

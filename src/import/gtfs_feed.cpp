@@ -88,6 +88,9 @@ void SortSkippedRows(std::vector<SkippedRow>& rows) {
 
 FeedReading ReadFeed(const FeedSource& source, const RouteChoice& choice, bool needPositions) {
   FeedReading reading;
+  if (!source.CheckDeclaredSizes({std::begin(kTables), std::end(kTables)}, reading.error)) {
+    return reading;
+  }
   Feed& feed = reading.feed.emplace();
   TableReader tables(source, feed, reading.error);
   const auto fail = [&]() {

@@ -201,12 +201,13 @@ bool OutputDirectory::Write(const std::vector<std::pair<std::string, const std::
       }
     }
     for (const std::filesystem::path& directory : missing) {
-      if (::mkdir(directory.c_str(), 0777) != 0 && errno != EEXIST) {
+      if (::mkdir(directory.c_str(), 0777) == 0) {
+        made_.push_back(directory);
+      } else if (errno != EEXIST) {  // another import may have made it in the meantime
         error = "cannot make the directory " + path_.string() + ": " + Why();
         RemoveMade();
         return false;
       }
-      made_.push_back(directory);
     }
     if (!Lock(error) || !Recover(error)) {
       RemoveMade();

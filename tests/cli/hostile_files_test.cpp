@@ -67,7 +67,8 @@ TEST(HugeCheckReport, ListsAFewOfEachKindAndCountsTheRest) {
 
 // Runs sorvela-cli with `args` in a child process whose address space may grow by `extra`
 // bytes; its wait status and what it wrote on standard error.
-std::pair<int, std::string> RunLimited(const std::vector<std::string>& args, rlim_t extra) {
+std::pair<int, std::string> RunLimited(const std::vector<std::string>& args,
+                                       [[maybe_unused]] rlim_t extra) {
   int pipeEnds[2];
   EXPECT_EQ(::pipe(pipeEnds), 0);
   const pid_t child = ::fork();

@@ -190,6 +190,53 @@ TEST(Skips, BrokenRowsAndSaysWhereTheyAre) {
               HasSubstr("  rows skipped: 7\n    routes.txt:3: route_type is no number\n"));
 }
 
+// Lines that end in a lone CR (as old Mac tools write them), or in CR LF, are counted alike.
+TEST(Skips, BrokenRowsOnTheirLinesWhateverTheLineBreaks) {
+  for (const std::string lineBreak : {"\r", "\r\n"}) {
+    TempDir dir;
+    MiniFeed feed = Line();
+    feed.trips = {{"R1", {"a", "zz", "m", "s"}}};
+    FeedTables tables = feed.Tables();
+    for (auto& table : tables) {
+      std::string text;
+      for (const char c : table.second) {
+        text += c == '\n' ? lineBreak : std::string(1, c);
+      }
+      table.second = text;
+    }
+    testing::WriteZip(dir.path() / "feed.zip", tables);
+    ImportOptions options;
+    options.feed = dir.path() / "feed.zip";
+    options.out = dir.path() / "out";
+    const ImportReport report = ImportGtfs(options);
+    ASSERT_EQ(report.status, kImportDone) << report.error;
+    ASSERT_EQ(report.skippedRows.size(), 1U);
+    EXPECT_EQ(report.skippedRows[0].line, 3) << "line break " << lineBreak.size();
+  }
+}
+
+// A table of broken rows costs no memory beyond its size: 1 000 are kept, the rest counted.
+TEST(Skips, KeepsTheFirstThousandBrokenRowsOfATableAndCountsTheRest) {
+  TempDir dir;
+  MiniFeed feed = Line();
+  for (int k = 0; k < 1500; ++k) {
+    feed.trips.push_back({"R1", {"nowhere" + std::to_string(k)}});
+  }
+  testing::WriteZip(dir.path() / "feed.zip", feed.Tables());
+  ImportOptions options;
+  options.feed = dir.path() / "feed.zip";
+  options.out = dir.path() / "out";
+  const ImportReport report = ImportGtfs(options);
+  ASSERT_EQ(report.status, kImportDone) << report.error;
+  EXPECT_EQ(report.skippedRows.size(), 1000U);
+  EXPECT_EQ(report.skippedRowsUnlisted, 500);
+  EXPECT_EQ(report.skippedRows.back().line, 1004);
+  const std::string text = ImportReportText(report);
+  EXPECT_THAT(text, HasSubstr("  rows skipped: 1500\n"));
+  EXPECT_THAT(text, HasSubstr("    ... and 1480 more\n"));
+  EXPECT_EQ(ImportReportJson(report)["skippedRowsUnlisted"], 500);
+}
+
 TEST(Skips, AFeedWithNoRailAndWritesNothing) {
   TempDir dir;
   MiniFeed feed = Line();

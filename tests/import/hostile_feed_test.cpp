@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -91,7 +92,7 @@ struct ChildRun {
 // The address space a child may take beyond what it has at the fork: enough for a small feed's
 // import, far less than an unbounded reading of a hostile one would take. AddressSanitizer
 // reserves terabytes up front, so its builds run without the limit.
-constexpr rlim_t kChildMemory = rlim_t{768} << 20;
+[[maybe_unused]] constexpr rlim_t kChildMemory = rlim_t{768} << 20;
 
 void LimitMemory() {
 #ifndef SORVELA_ASAN
@@ -265,13 +266,20 @@ const HostileCase kHostileCases[] = {
        options.limits.tableBytes = 1 << 20;
      },
      "stop_times.txt holds more than the 1 MiB a table may have"},
-    {"TableOverWhatIsLeftOfTheFeed",
+    {"FeedOverItsLimitByDeclaredSizes",
      [](const TempDir&, ImportOptions& options) {
        testing::WriteZip(options.feed, Line().Tables());
        options.limits.feedBytes = 300;
      },
-     "stops.txt is 96 bytes uncompressed, more than the 82 bytes left of the 300 bytes a whole "
-     "feed may have"},
+     "the feed's tables are 450 bytes uncompressed, more than the 300 bytes a whole feed may "
+     "have"},
+    {"DirectoryFeedOverItsLimitAsItIsRead",
+     [](const TempDir& dir, ImportOptions& options) {
+       testing::WriteTables(dir.path() / "feed", Line().Tables());
+       options.feed = dir.path() / "feed";
+       options.limits.feedBytes = 300;
+     },
+     "stops.txt: it is larger than the 82 bytes left of the 300 bytes a whole feed may have"},
     {"SparseTable",
      [](const TempDir& dir, ImportOptions& options) {
        DirectoryFeedWith(dir, "agency.txt", MakeSparse);
@@ -323,6 +331,21 @@ const HostileCase kHostileCases[] = {
        MakeSparse(*options.landmarks);
      },
      "it is larger than the 512 MiB a landmark list may have"},
+    {"FeedIsALinkLoop",
+     [](const TempDir& dir, ImportOptions& options) {
+       std::filesystem::create_symlink(dir.path() / "b", dir.path() / "a");
+       std::filesystem::create_symlink(dir.path() / "a", dir.path() / "b");
+       options.feed = dir.path() / "a";
+     },
+     "cannot open the feed"},
+    {"LandmarksAreALinkLoop",
+     [](const TempDir& dir, ImportOptions& options) {
+       testing::WriteZip(options.feed, Line().Tables());
+       std::filesystem::create_symlink(dir.path() / "b", dir.path() / "a");
+       std::filesystem::create_symlink(dir.path() / "a", dir.path() / "b");
+       options.landmarks = dir.path() / "a";
+     },
+     "the landmark list: cannot read"},
     {"NameLongerThanAFieldHolds",
      [](const TempDir&, ImportOptions& options) {
        MiniFeed feed = Line();
@@ -558,15 +581,25 @@ TEST(TooLargeSet, IsNotWritten) {
   EXPECT_EQ(SetTooLarge(set, "NUVA"), "");
 }
 
-// A failed import into a directory it had to make leaves no directory behind.
-TEST(FailedImport, RemovesTheDirectoriesItMade) {
+// An import that cannot write its files (here: a file size limit) into a directory it had to
+// make leaves neither a part nor the directory behind.
+TEST(FailedImport, RemovesItsPartsAndTheDirectoriesItMade) {
   TempDir dir;
   testing::WriteZip(dir.path() / "feed.zip", Line().Tables());
-  ImportOptions options;
-  options.feed = dir.path() / "feed.zip";
-  options.out = dir.path() / "made" / "out";
-  options.landmarks = dir.path();  // refused once the lines are planned
-  EXPECT_EQ(ImportGtfs(options).status, kImportFailed);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit size{4, 4};
+    ::setrlimit(RLIMIT_FSIZE, &size);
+    ImportOptions options;
+    options.feed = dir.path() / "feed.zip";
+    options.out = dir.path() / "made" / "out";
+    const ImportReport report = ImportGtfs(options);
+    ::_exit(report.status == kImportFailed && report.error.starts_with("cannot write ") ? 0 : 1);
+  }
+  int wait = 0;
+  ::waitpid(child, &wait, 0);
+  EXPECT_TRUE(WIFEXITED(wait) && WEXITSTATUS(wait) == 0);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "made"));
 }
 
