@@ -6,6 +6,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/network/data_check.h"
+
 namespace sorvela {
 namespace {
 
@@ -53,7 +55,14 @@ void MakeStationNamesDistinct(const std::vector<PlannedLine>& lines, const Feed&
   std::unordered_map<std::string, int32_t> nextNumber;
   // (place, feed name) -> the name its first station was written with.
   std::map<std::pair<int32_t, std::string>, std::string> placeNames;
+  // Written name by its form without spaces and widths: two names of one form are taken for one
+  // by the data check, and by a rider.
+  std::unordered_map<std::string, std::string> spellings;
   const auto clashes = [&](int32_t station, const std::string& text) {
+    const auto spelled = spellings.find(FoldSpacesAndWidth(text));
+    if (spelled != spellings.end() && spelled->second != text) {
+      return true;
+    }
     const auto held = holders.find(text);
     if (held == holders.end()) {
       return false;
@@ -68,12 +77,15 @@ void MakeStationNamesDistinct(const std::vector<PlannedLine>& lines, const Feed&
   };
   for (const int32_t station : order) {
     const std::string base = names.StationText(station);
+    const auto spelled = spellings.find(FoldSpacesAndWidth(base));
+    const std::string alike = spelled != spellings.end() ? spelled->second : base;
     const FeedStop& stop = feed.stops[static_cast<std::size_t>(station)];
     // Stations of one place and name keep one name: another of them may have been given one.
     const std::pair<int32_t, std::string> ofPlace(placeOf[static_cast<std::size_t>(station)],
                                                   stop.name);
     if (!clashes(station, base)) {
       holders[base].push_back(station);
+      spellings.emplace(FoldSpacesAndWidth(base), base);
       placeNames.emplace(ofPlace, base);
       continue;
     }
@@ -94,6 +106,7 @@ void MakeStationNamesDistinct(const std::vector<PlannedLine>& lines, const Feed&
       } while (clashes(station, text));
     }
     holders[text].push_back(station);
+    spellings.emplace(FoldSpacesAndWidth(text), text);
     placeNames.emplace(ofPlace, text);
     names.SetStationText(station, text);
     report.changedNames.push_back(
@@ -102,7 +115,7 @@ void MakeStationNamesDistinct(const std::vector<PlannedLine>& lines, const Feed&
          text,
          names.WhereOf(station),
          {},
-         "another station would be written \"" + base + "\": told apart by " + by});
+         "another station would be written \"" + alike + "\": told apart by " + by});
   }
 }
 

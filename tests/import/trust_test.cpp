@@ -128,6 +128,30 @@ TEST(DistinctStations, SameNamesOnOneLineAndStandInsAreToldApart) {
                                       "環状 〓野", "環状 中央"}));
 }
 
+// Names that differ only by spaces or width read as one to the data check and to a rider: a
+// full-width Ｓａｌａ beside Sala, and a number given to tell two apart beside the feed's own
+// 中央2.
+TEST(DistinctStations, NamesThatDifferOnlyBySpacesOrWidthAreToldApart) {
+  MiniFeed feed;
+  feed.routes = "R1,K,本線,,2\nR2,K,支線,,2\n";
+  feed.stops =
+      "a,Sala,,,\n"
+      "b,中央2,,,\n"
+      "c,中央,,,\n"
+      "d,中央,,,\n"
+      "e,Ｓａｌａ,,,\n";
+  feed.trips = {{"R1", {"a", "b", "c", "d"}}, {"R2", {"d", "e"}}};
+  TempDir dir;
+  const ImportReport report = Import(dir, feed.Tables());
+  ASSERT_EQ(report.status, kImportDone) << report.error;
+  EXPECT_EQ(testing::ReadWritten(dir.path() / "out").eki,
+            "こもれび交通,本線,Sala,中央2,中央,中央 3,/\n"
+            "こもれび交通,支線,中央 3,Ｓａｌａ 2,/\n");
+  EXPECT_THAT(ImportReportText(report),
+              HasSubstr("station \"Ｓａｌａ\" on こもれび交通 支線 as \"Ｓａｌａ 2\": another "
+                        "station would be written \"Sala\": told apart by a number"));
+}
+
 // "ISABEL LA  CATÓLICA" beside "ISABEL LA CATÓLICA": check used to fail on the pair. The space
 // run becomes one, the accent its base letter, and the two stations, alike now, stay apart.
 TEST(NamesWritten, ADoubleSpaceAndAccentsReadAsOneNameEach) {
