@@ -57,7 +57,7 @@ desktop-entry)
   entry=$share/applications/$id.desktop
   desktop-file-validate "$entry"
   # The entry names what the rest of the install provides.
-  grep -qx "Exec=sorvela %f" "$entry" || fail "Exec does not start sorvela with one file"
+  grep -qx "Exec=sorvela --resume %f" "$entry" || fail "Exec does not start sorvela --resume with one file"
   grep -qx "Icon=$id" "$entry" || fail "Icon is not $id"
   mime=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$share/mime/packages/$id.xml")
   grep -qx "MimeType=$mime;" "$entry" || fail "MimeType is not the line file's type $mime"
