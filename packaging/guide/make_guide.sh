@@ -25,4 +25,4 @@ for picture in $(grep -o '(docs/[^)]*\.png)' "$page" | tr -d '()' | sort -u); do
   cp "$source/$picture" "$out/docs/"
 done
 pandoc --from gfm --to html5 --standalone --metadata title="Sorvela の使い方" \
-  --metadata lang=ja --output "$out/guide.html" "$page"
+  --metadata lang=en --output "$out/guide.html" "$page"

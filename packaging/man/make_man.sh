@@ -11,6 +11,10 @@ name=$(basename "$program")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
+# In a sanitizer build the programs report the Qt libraries' own leaks at exit; those are no
+# fault of the help text.
+export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+
 # Text as roff shows it unchanged: backslashes escaped, minus signs that stay minus signs (so
 # that an option can be copied), no line read as a request.
 roff_text() {

@@ -32,7 +32,8 @@ QString ShortcutsPage() {
 }  // namespace
 
 HelpWindow::HelpWindow(Program& program, Forms& forms) : FormWindow(program, forms) {
-  Design({.caption = kHelpCaption, .clientArea = {1200, 1200, 9600, 7200}, .sizable = true});
+  // Beside the main window, as the About window.
+  Design({.caption = kHelpCaption, .clientArea = {4800, 1392, 9600, 7200}, .sizable = true});
   Browser = new QTextBrowser(this);
   // The page fills the window at any size the user drags it to.
   auto* layout = new QVBoxLayout(this);

@@ -96,6 +96,8 @@ void ShowOpenSet(const ResumeState& state, Form10& window) {
   if (!state.resuming || !state.openSet) {
     return;
   }
+  // The drive first: choosing another volume opens its root, and the set's directory after it.
+  window.Drive1->SetDrive(state.openSet->directory.native());
   if (window.Dir1->SetPath(state.openSet->directory.native())) {
     window.Text1->SetText(state.openSet->lineFileName);
   }
