@@ -32,6 +32,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -149,13 +150,29 @@ std::string KeyText(const Key& key) {
 
 const std::vector<Key>& PlainKeys() {
   static const std::vector<Key> keys = {
-      {Qt::Key_Return},   {Qt::Key_Enter},    {Qt::Key_Escape},       {Qt::Key_Tab},
-      {Qt::Key_Backtab},  {Qt::Key_Up},       {Qt::Key_Down},         {Qt::Key_Left},
-      {Qt::Key_Right},    {Qt::Key_PageUp},   {Qt::Key_PageDown},     {Qt::Key_Home},
-      {Qt::Key_End},      {Qt::Key_Space},    {Qt::Key_Backspace},    {Qt::Key_Delete},
-      {Qt::Key_Menu},     {Qt::Key_F1},       {Qt::Key_Down, Qt::AltModifier},
-      {Qt::Key_A, Qt::ControlModifier},       {Qt::Key_V, Qt::ControlModifier},
-      {Qt::Key_Z, Qt::ControlModifier},       {Qt::Key_Tab, Qt::ControlModifier},
+      {Qt::Key_Return},
+      {Qt::Key_Enter},
+      {Qt::Key_Escape},
+      {Qt::Key_Tab},
+      {Qt::Key_Backtab},
+      {Qt::Key_Up},
+      {Qt::Key_Down},
+      {Qt::Key_Left},
+      {Qt::Key_Right},
+      {Qt::Key_PageUp},
+      {Qt::Key_PageDown},
+      {Qt::Key_Home},
+      {Qt::Key_End},
+      {Qt::Key_Space},
+      {Qt::Key_Backspace},
+      {Qt::Key_Delete},
+      {Qt::Key_Menu},
+      {Qt::Key_F1},
+      {Qt::Key_Down, Qt::AltModifier},
+      {Qt::Key_A, Qt::ControlModifier},
+      {Qt::Key_V, Qt::ControlModifier},
+      {Qt::Key_Z, Qt::ControlModifier},
+      {Qt::Key_Tab, Qt::ControlModifier},
   };
   return keys;
 }
@@ -304,7 +321,8 @@ uint64_t NetworkPrint(const Network& network) {
     hash = Mix(Mix(hash, line.OperatorName), line.LineName);
     hash = Mix(Mix(hash, line.StationCount), line.IsLoop);
     hash = Mix(hash, line.StationName[1].view());
-    const auto last = static_cast<std::size_t>(std::clamp<int16_t>(line.StationCount, 0, kMaxStations));
+    const auto last =
+        static_cast<std::size_t>(std::clamp<int16_t>(line.StationCount, 0, kMaxStations));
     hash = Mix(hash, line.StationName[last].view());
   }
   for (const TransferPointRecord& point : network.XferPoints) {
@@ -385,7 +403,7 @@ class Watched {
       window->setProperty(kWatched, true);
       current_ = window;
       refilled_ = true;
-      if constexpr (requires(Window* w) { w->List1; }) {
+      if constexpr (requires(Window * w) { w->List1; }) {
         QObject::connect(window->List1, &ListBox::RowsChanged, window, [this, window] {
           if (current_ == window) {
             refilled_ = true;
@@ -479,10 +497,9 @@ class Oracle {
       CheckLabel(*endpoints->Label1, fresh, origin_, landmarksStale || hitsStale, "origin",
                  EndpointText(network, e.OriginLandmark, e.OriginLine[1], e.OriginStation[1]),
                  expectText);
-      CheckLabel(*endpoints->Label2, fresh, destination_, landmarksStale || hitsStale,
-                 "destination",
-                 EndpointText(network, e.DestLandmark, e.DestLine[1], e.DestStation[1]),
-                 expectText);
+      CheckLabel(
+          *endpoints->Label2, fresh, destination_, landmarksStale || hitsStale, "destination",
+          EndpointText(network, e.DestLandmark, e.DestLine[1], e.DestStation[1]), expectText);
     }
     if (Form5* route = route_.Look(forms.Form5, fresh)) {
       if (fresh) {
@@ -491,11 +508,11 @@ class Oracle {
         routeRow_ = found != nullptr ? found->List1->ListIndex() : -1;
         routeFilledIn_ = {networkGeneration_, searchGeneration_, endsGeneration_};
       }
-      if (routeRow_ >= 0 && routeFilledIn_ == std::array{networkGeneration_, searchGeneration_,
-                                                          endsGeneration_}) {
+      if (routeRow_ >= 0 &&
+          routeFilledIn_ == std::array{networkGeneration_, searchGeneration_, endsGeneration_}) {
         RoutePathTable scratch = program.RoutePath;
-        const std::optional<RouteDetailView> view = SelectFoundRoute(
-            network, program.endpoints, program.search, routeRow_, scratch);
+        const std::optional<RouteDetailView> view =
+            SelectFoundRoute(network, program.endpoints, program.search, routeRow_, scratch);
         if (!view) {
           expect("route", "shown for found-routes row " + std::to_string(routeRow_) +
                               ", which the core says shows no route");
@@ -650,10 +667,11 @@ class Monkey {
       seen += " " + name;
     }
     counts_.setsLoaded += oracle_.setsLoaded;
-    std::printf("monkey: %ld events in %.1f s over %ld program starts; %ld sets loaded; %ld message "
-                "boxes and %ld menus answered; windows shown:%s\n",
-                counts_.events, seconds, counts_.sessions, counts_.setsLoaded,
-                counts_.answeredBoxes, counts_.answeredMenus, seen.c_str());
+    std::printf(
+        "monkey: %ld events in %.1f s over %ld program starts; %ld sets loaded; %ld message "
+        "boxes and %ld menus answered; windows shown:%s\n",
+        counts_.events, seconds, counts_.sessions, counts_.setsLoaded, counts_.answeredBoxes,
+        counts_.answeredMenus, seen.c_str());
     std::string actions;
     for (const auto& [action, count] : counts_.actions) {
       actions += " " + action + " " + std::to_string(count);
@@ -950,10 +968,25 @@ class Monkey {
       return network.Landmarks[static_cast<std::size_t>(1 + random_.Below(network.LandmarkCount))]
           .LandmarkName;
     }
-    static const std::vector<std::string> odd = {
-        "",         " ",        "駅",   "東",   "線",      "ありません", "ｱｲｳｴｵ",
-        "NUVA.EKI", "nuva.eki", "NUVA", ".eki", "a.b.eki", "\t",         "😀",
-        "名所1",    "x",        "  ",   "…",    std::string(3000, 'w')};
+    static const std::vector<std::string> odd = {"",
+                                                 " ",
+                                                 "駅",
+                                                 "東",
+                                                 "線",
+                                                 "ありません",
+                                                 "ｱｲｳｴｵ",
+                                                 "NUVA.EKI",
+                                                 "nuva.eki",
+                                                 "NUVA",
+                                                 ".eki",
+                                                 "a.b.eki",
+                                                 "\t",
+                                                 "😀",
+                                                 "名所1",
+                                                 "x",
+                                                 "  ",
+                                                 "…",
+                                                 std::string(3000, 'w')};
     return random_.Pick(odd);
   }
 
@@ -969,15 +1002,15 @@ class Monkey {
     if (alive.isNull() || !box->isVisible()) {
       return "type into " + Describe(box) + " (gone)";
     }
-    const bool dataFile = std::string_view(box->window()->metaObject()->className()) ==
-                          "sorvela::Form10";
+    const bool dataFile =
+        std::string_view(box->window()->metaObject()->className()) == "sorvela::Form10";
     const std::string text = SomeText(dataFile);
     if (random_.Chance(70)) {
       QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);  // typed over
     }
     const QString typed = ToQString(text);
-    const bool ascii = std::all_of(text.begin(), text.end(),
-                                   [](char c) { return c >= 0x20 && c < 0x7F; });
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
     if (ascii && text.size() < 100 && random_.Chance(70)) {
       QTest::keyClicks(box, typed);  // key by key
     } else {
@@ -1016,7 +1049,7 @@ class Monkey {
         return what + " at " + std::to_string(along);
       }
       default: {
-        static const std::vector<Key> keys = {{Qt::Key_Up},     {Qt::Key_Down}, {Qt::Key_PageUp},
+        static const std::vector<Key> keys = {{Qt::Key_Up},       {Qt::Key_Down}, {Qt::Key_PageUp},
                                               {Qt::Key_PageDown}, {Qt::Key_Home}, {Qt::Key_End}};
         const Key key = random_.Pick(keys);
         QTest::keyClick(bar, key.key);
@@ -1111,8 +1144,14 @@ class Monkey {
       QTest::keyClick(modal, Qt::Key_Return);
     } else if (modalTries_ <= 4) {
       QTest::keyClick(modal, Qt::Key_Escape);
-    } else {
+    } else if (modalTries_ == 5) {
       modal->close();
+    } else {
+      // Hidden, a dialog's own event loop ends: the run goes on to tell what it found.
+      ADD_FAILURE() << "a modal " << Describe(modal) << " (" << ToUtf8(modal->windowTitle())
+                    << ") answers neither Return, Escape nor its close box";
+      failed_ = true;
+      modal->hide();
     }
     return "answer " + Describe(modal);
   }
@@ -1177,6 +1216,10 @@ struct MonkeyCase {
   StartSet start;
 };
 
+void PrintTo(const MonkeyCase& monkeyCase, std::ostream* out) {
+  *out << monkeyCase.name;
+}
+
 class MonkeyTest : public ::testing::TestWithParam<MonkeyCase> {};
 
 // The offscreen platform says, for every window shown, that it cannot raise it.
@@ -1205,7 +1248,7 @@ INSTANTIATE_TEST_SUITE_P(Monkey, MonkeyTest,
                                                       StartSet::kFullCapacity}),
                          [](const ::testing::TestParamInfo<MonkeyCase>& which) {
                            return which.param.start == StartSet::kSample ? "SampleSet"
-                                                                        : "FullCapacitySet";
+                                                                         : "FullCapacitySet";
                          });
 
 }  // namespace
