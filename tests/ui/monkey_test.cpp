@@ -40,6 +40,7 @@
 
 #include "core/display/route_detail.h"
 #include "core/display_limit.h"
+#include "core/network/name.h"
 #include "core/pickers/endpoint_picking.h"
 #include "core/pickers/picker_rows.h"
 #include "core/pickers/place_search.h"
@@ -645,8 +646,7 @@ class Monkey {
     StartSession();
     for (long event = 1; event <= settings_.events && !failed_; ++event) {
       if (session_->ended || windows_.Shown().empty()) {
-        session_.reset();
-        LetEventsRun();
+        EndSession(event);
         StartSession();
       }
       std::string what = Act();
@@ -678,8 +678,7 @@ class Monkey {
     }
     std::printf("monkey: actions:%s\n", actions.c_str());
     std::fflush(stdout);
-    session_.reset();
-    LetEventsRun();
+    EndSession(settings_.events);
   }
 
  private:
@@ -688,6 +687,16 @@ class Monkey {
     Forms forms{*program};
     bool ended = false;
   };
+
+  // The program is gone with every name it loaded; the block still being filled stays.
+  void EndSession(long event) {
+    session_.reset();
+    LetEventsRun();
+    if (Name::BlocksHeld() > namesBefore_ + 1) {
+      Fail(event, "the ended program keeps " + std::to_string(Name::BlocksHeld() - namesBefore_) +
+                      " blocks of names");
+    }
+  }
 
   void StartSession() {
     session_ = std::make_unique<Session>();
@@ -1197,6 +1206,7 @@ class Monkey {
   const fs::path root_;
   const MonkeySettings settings_;
   const char* setName_;
+  const std::size_t namesBefore_ = Name::BlocksHeld();
   Random random_;
   Random answers_;  // answers come at their own times: their own numbers keep the run's sequence
   QTimer answerTimer_;
