@@ -361,15 +361,25 @@ bool SameEnds(const Endpoints& a, const Endpoints& b) {
          a.SelectedLine == b.SelectedLine && a.SelectedStation == b.SelectedStation;
 }
 
-// The caption the origin/destination window shows for an endpoint that has been picked.
-std::string EndpointText(const Network& network, int16_t landmark, int16_t line, int16_t station) {
-  if (landmark != 0) {
-    if (landmark < 1 || landmark > kMaxLandmarks) {
+// The caption the origin/destination window shows for an endpoint that has been picked: the
+// core's own text for it where the core has one (an endpoint may then be a group of stations
+// too), else the text its pick gave, the station's or the landmark's name.
+template <typename Tables>
+std::string ShownEndpoint(const Tables& network, const Endpoints& endpoints, Endpoint endpoint) {
+  if constexpr (requires { EndpointText(network, endpoints, endpoint); }) {
+    return EndpointText(network, endpoints, endpoint);
+  } else {
+    const bool origin = endpoint == Endpoint::kOrigin;
+    const int16_t landmark = origin ? endpoints.OriginLandmark : endpoints.DestLandmark;
+    if (landmark < 0 || landmark > kMaxLandmarks) {
       return "(landmark " + std::to_string(landmark) + " outside the table)";
     }
-    return CutForDisplay(network.Landmarks[static_cast<std::size_t>(landmark)].LandmarkName);
+    if (landmark != 0) {
+      return CutForDisplay(network.Landmarks[static_cast<std::size_t>(landmark)].LandmarkName);
+    }
+    return origin ? StationText(network, endpoints.OriginLine[1], endpoints.OriginStation[1])
+                  : StationText(network, endpoints.DestLine[1], endpoints.DestStation[1]);
   }
-  return StationText(network, line, station);
 }
 
 std::string FirstDifference(const std::vector<std::string>& shown,
@@ -494,13 +504,11 @@ class Oracle {
     }
     const bool hitsStale = forms.Form9.IsLoaded() && hitsFilledIn_ != networkGeneration_;
     if (Form4* endpoints = endpoints_.Look(forms.Form4, fresh)) {
-      const Endpoints& e = program.endpoints;
       CheckLabel(*endpoints->Label1, fresh, origin_, landmarksStale || hitsStale, "origin",
-                 EndpointText(network, e.OriginLandmark, e.OriginLine[1], e.OriginStation[1]),
+                 ShownEndpoint(network, program.endpoints, Endpoint::kOrigin), expectText);
+      CheckLabel(*endpoints->Label2, fresh, destination_, landmarksStale || hitsStale,
+                 "destination", ShownEndpoint(network, program.endpoints, Endpoint::kDestination),
                  expectText);
-      CheckLabel(
-          *endpoints->Label2, fresh, destination_, landmarksStale || hitsStale, "destination",
-          EndpointText(network, e.DestLandmark, e.DestLine[1], e.DestStation[1]), expectText);
     }
     if (Form5* route = route_.Look(forms.Form5, fresh)) {
       if (fresh) {
@@ -649,10 +657,13 @@ class Monkey {
         EndSession(event);
         StartSession();
       }
+      QElapsedTimer took;
+      took.start();
       std::string what = Act();
       ++counts_.events;
       Remember(event, what);
       LetEventsRun();
+      NoteTime(took.elapsed(), event, what);
       if (const std::string wrong = oracle_.Check(*session_->program, session_->forms);
           !wrong.empty()) {
         Fail(event, wrong);
@@ -677,6 +688,10 @@ class Monkey {
       actions += " " + action + " " + std::to_string(count);
     }
     std::printf("monkey: actions:%s\n", actions.c_str());
+    for (const auto& [milliseconds, what] : slowest_) {
+      std::printf("monkey: one of the slowest: %lld ms, %s\n", static_cast<long long>(milliseconds),
+                  what.c_str());
+    }
     std::fflush(stdout);
     EndSession(settings_.events);
   }
@@ -1180,6 +1195,14 @@ class Monkey {
     return {};
   }
 
+  // The few events that took longest, to say where a run spends its time.
+  void NoteTime(qint64 milliseconds, long event, const std::string& what) {
+    slowest_.emplace(milliseconds, "#" + std::to_string(event) + " " + what.substr(0, 120));
+    if (slowest_.size() > 3) {
+      slowest_.erase(slowest_.begin());
+    }
+  }
+
   void Remember(long event, const std::string& what) {
     std::string line = "#" + std::to_string(event) + " " + what;
     if (settings_.trace) {
@@ -1218,6 +1241,7 @@ class Monkey {
   Oracle oracle_;
   MonkeyCounts counts_;
   std::deque<std::string> recent_;
+  std::multimap<qint64, std::string> slowest_;
   bool failed_ = false;
 };
 
