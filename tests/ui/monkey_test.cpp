@@ -9,13 +9,13 @@
 #include <stdlib.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QInputMethodEvent>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
@@ -28,7 +28,6 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -48,7 +47,6 @@
 #include "core/search/found_routes_view.h"
 #include "core/shortcuts.h"
 #include "ui/monkey_sets.h"
-#include "ui/picker_test_support.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/file_system_lists.h"
 #include "ui/toolkit/form_window.h"
