@@ -25,6 +25,7 @@ enum class Command : int8_t {
   kOpenRouteDiagram,
   kOpenNetworkMap,
   kSaveImage,
+  kCopyImage,
   // Help
   kOpenHelp,
   kOpenAbout,
@@ -59,6 +60,12 @@ inline constexpr CommandEntry kCommands[] = {
     // Conditions of a search
 
     // Pictures
+    {Command::kOpenRouteDiagram, CommandPlace::kRouteDetail, "Ctrl+D", "経路図",
+     "表示中の経路を経路図で表示"},
+    {Command::kSaveImage, CommandPlace::kRouteDiagram, "Ctrl+S", "画像を保存...",
+     "経路図を PNG または SVG で保存"},
+    {Command::kCopyImage, CommandPlace::kRouteDiagram, "", "画像をコピー",
+     "経路図を画像としてコピー（Ctrl+C でも）"},
 
     // Help
 

@@ -17,6 +17,8 @@ namespace sorvela {
 inline constexpr std::string_view kRouteDiagramCaption = "経路図";
 inline constexpr std::string_view kChangeWalkText = "乗換";
 inline constexpr std::string_view kNoRouteText = "経路がありません";
+// Told in a message box, with the file's name after it, when a picture cannot be written.
+inline constexpr std::string_view kPictureNotSavedText = "画像を保存できませんでした: ";
 
 // A segment folds its middle stations when it has more than this many of them.
 inline constexpr int kMostUnfoldedMiddleStations = 4;

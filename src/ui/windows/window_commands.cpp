@@ -6,6 +6,7 @@
 
 #include "ui/toolkit/form_window.h"
 #include "ui/windows/forms.h"
+#include "ui/windows/route_diagram_window.h"
 
 namespace sorvela {
 namespace {
@@ -20,6 +21,18 @@ std::function<void()> Action([[maybe_unused]] Forms& forms, [[maybe_unused]] For
       // Conditions of a search
 
       // Pictures
+    case Command::kOpenRouteDiagram:
+      return [&forms] { OpenRouteDiagram(forms); };
+    case Command::kSaveImage:
+      if (auto* diagram = dynamic_cast<RouteDiagramWindow*>(&window)) {
+        return [diagram] { diagram->SaveImage(); };
+      }
+      return {};
+    case Command::kCopyImage:
+      if (auto* diagram = dynamic_cast<RouteDiagramWindow*>(&window)) {
+        return [diagram] { diagram->CopyImage(); };
+      }
+      return {};
 
       // Help
 

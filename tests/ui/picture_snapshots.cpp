@@ -1,0 +1,62 @@
+// Saves pictures of the route diagram and the network map windows for the README, on the set
+// of the current directory: picture_snapshots OUTPUT_DIR PREFIX [FROM_LINE FROM TO_LINE TO].
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <string>
+
+#include "core/search/search_command.h"
+#include "ui/snapshot_support.h"
+#include "ui/station_picks.h"
+#include "ui/windows/forms.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/route_detail_window.h"
+#include "ui/windows/route_diagram_window.h"
+
+namespace {
+
+// Picks both ends, searches and shows the first route, as the windows do.
+bool ShowRoute(sorvela::Program& program, sorvela::Forms& forms, const char* fromLine,
+               const char* from, const char* toLine, const char* to) {
+  if (!sorvela::testing::PickStationByName(program, fromLine, from) ||
+      !sorvela::testing::PickStationByName(program, toLine, to)) {
+    std::fprintf(stderr, "no such stations\n");
+    return false;
+  }
+  sorvela::RunSearchCommand(program.network, program.endpoints, program.search,
+                            program.Multiplicity, sorvela::SearchKind::Shortest,
+                            sorvela::RouteMode::Single);
+  if (program.search.FoundCount == 0) {
+    std::fprintf(stderr, "the search found nothing\n");
+    return false;
+  }
+  sorvela::ShowRouteDetail(program, forms, 0);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  if (argc != 7) {
+    return sorvela::testing::Usage("picture_snapshots OUTPUT_DIR PREFIX FROM_LINE FROM TO_LINE TO");
+  }
+  sorvela::testing::SnapshotProgram snapshot(app);
+  sorvela::Forms& forms = snapshot.forms;
+  forms.Form1.Show();
+  const QString prefix = QString::fromLocal8Bit(argv[2]);
+  sorvela::testing::PictureFolder out(argv[1]);
+  QTimer::singleShot(300, [&] {
+    if (!ShowRoute(*snapshot.program, forms, argv[3], argv[4], argv[5], argv[6])) {
+      out.Fail();
+    } else {
+      sorvela::OpenRouteDiagram(forms);
+      QTest::qWait(200);
+      out.Save(forms.RouteDiagram.Loaded(), prefix + "route_diagram.png");
+    }
+    QApplication::quit();
+  });
+  QApplication::exec();
+  return out.ExitCode();
+}
