@@ -62,6 +62,10 @@ inline constexpr CommandEntry kCommands[] = {
     // Pictures
     {Command::kOpenRouteDiagram, CommandPlace::kRouteDetail, "Ctrl+D", "経路図",
      "表示中の経路を経路図で表示"},
+    {Command::kOpenNetworkMap, CommandPlace::kMainWindow, "Ctrl+M", "路線図",
+     "読み込んだ路線網の路線図を表示"},
+    {Command::kSaveImage, CommandPlace::kNetworkMap, "Ctrl+S", "画像を保存...",
+     "路線図を PNG または SVG で保存"},
     {Command::kSaveImage, CommandPlace::kRouteDiagram, "Ctrl+S", "画像を保存...",
      "経路図を PNG または SVG で保存"},
     {Command::kCopyImage, CommandPlace::kRouteDiagram, "", "画像をコピー",

@@ -11,6 +11,7 @@
 #include "ui/station_picks.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/network_map_window.h"
 #include "ui/windows/route_detail_window.h"
 #include "ui/windows/route_diagram_window.h"
 
@@ -54,6 +55,22 @@ int main(int argc, char* argv[]) {
       sorvela::OpenRouteDiagram(forms);
       QTest::qWait(200);
       out.Save(forms.RouteDiagram.Loaded(), prefix + "route_diagram.png");
+      // The map, with the route over it, once laid out; then closer in, names shown.
+      sorvela::OpenNetworkMap(forms);
+      sorvela::NetworkMapWindow& map = *forms.NetworkMap.Loaded();
+      for (int waited = 0; map.LayingOut() && waited < 600000; waited += 100) {
+        QTest::qWait(100);
+      }
+      QTest::qWait(200);
+      if (map.Map() == nullptr) {
+        std::fprintf(stderr, "no map: %s\n", map.StatusText().c_str());
+        out.Fail();
+      } else {
+        out.Save(&map, prefix + "network_map.png");
+        map.FindStation(argv[4]);
+        QTest::qWait(200);
+        out.Save(&map, prefix + "network_map_zoomed.png");
+      }
     }
     QApplication::quit();
   });

@@ -20,6 +20,18 @@ inline constexpr std::string_view kNoRouteText = "経路がありません";
 // Told in a message box, with the file's name after it, when a picture cannot be written.
 inline constexpr std::string_view kPictureNotSavedText = "画像を保存できませんでした: ";
 
+// Screen texts of the network map window.
+inline constexpr std::string_view kNetworkMapCaption = "路線図";
+inline constexpr std::string_view kMapLayingOutText = "配置を計算しています…";
+inline constexpr std::string_view kMapCancelText = "中止";
+inline constexpr std::string_view kMapCancelledText = "中止しました（Ctrl+M で再開）";
+inline constexpr std::string_view kMapFailedText = "配置を計算できませんでした";
+inline constexpr std::string_view kMapEmptyText = "路線がありません";
+inline constexpr std::string_view kMapFindPlaceholder = "駅を探す";
+inline constexpr std::string_view kMapNotFoundText = "見つかりません";
+inline constexpr std::string_view kMapSetOriginText = "出発点にする";
+inline constexpr std::string_view kMapSetDestinationText = "目的地にする";
+
 // A segment folds its middle stations when it has more than this many of them.
 inline constexpr int kMostUnfoldedMiddleStations = 4;
 

@@ -54,6 +54,7 @@ Forms::Forms(Program& program)
       Form9(program, *this),
       Form10(program, *this),
       RouteDiagram(program, *this),
+      NetworkMap(program, *this),
       startupLoad([](Network& network, const std::filesystem::path& directory,
                      std::string_view lineFileName, const OverflowReporter& report) {
         return LoadFileSet(network, directory, lineFileName, report);

@@ -32,6 +32,7 @@ class Form8;               // landmark picker             landmark_picker_window
 class Form9;               // place-name search           place_search_window.h
 class Form10;              // data files                  data_file_window.h
 class RouteDiagramWindow;  // "経路図"          route_diagram_window.h
+class NetworkMapWindow;    // "路線図"          network_map_window.h
 
 // The user's actions that close windows besides what they open; which windows each closes is
 // the table in forms.cpp, read through Forms::CloseWindowsFor.
@@ -69,6 +70,7 @@ struct Forms final : WindowRegistry {
   FormSlot<sorvela::Form9> Form9;
   FormSlot<sorvela::Form10> Form10;
   FormSlot<sorvela::RouteDiagramWindow> RouteDiagram;
+  FormSlot<sorvela::NetworkMapWindow> NetworkMap;
 
   // Unloads the windows that `command` closes, in the order of their numbers.
   void CloseWindowsFor(ClosingCommand command);

@@ -12,6 +12,7 @@
 #include "ui/windows/openers.h"
 #include "ui/windows/overflow_window.h"
 #include "ui/windows/start_up.h"
+#include "ui/windows/window_commands.h"
 
 namespace sorvela {
 
@@ -60,6 +61,7 @@ Form1::Form1(Program& program, Forms& forms) : FormWindow(program, forms) {
   connect(Command6, &QPushButton::clicked, this, &Form1::Command6Click);
   connect(Command5, &QPushButton::clicked, this, &Form1::Command5Click);
   connect(VScroll1, &VScrollBar::Change, this, &Form1::VScroll1Change);
+  AddCommands(forms, *this, CommandPlace::kMainWindow);
 }
 
 void Form1::Load() {

@@ -3,6 +3,7 @@
 
 #include "core/program.h"
 #include "ui/windows/forms.h"
+#include "ui/windows/network_map_window.h"
 #include "ui/windows/route_diagram_window.h"
 #include "ui/windows/window_commands.h"
 
@@ -50,6 +51,7 @@ void ShowRouteDetail(Program& program, Forms& forms, int row) {
   shown.diagram = BuildRouteDiagram(program.network, program.endpoints, program.RoutePath,
                                     program.search.FoundRoutes[row + 1].Depth);
   RouteDiagramFollows(forms, shown.diagram);
+  NetworkMapFollows(forms, StopsOf(shown.diagram));
   forms.CloseWindowsFor(ClosingCommand::kShowRouteDetail);
 }
 

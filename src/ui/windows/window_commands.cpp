@@ -6,6 +6,7 @@
 
 #include "ui/toolkit/form_window.h"
 #include "ui/windows/forms.h"
+#include "ui/windows/network_map_window.h"
 #include "ui/windows/route_diagram_window.h"
 
 namespace sorvela {
@@ -23,9 +24,14 @@ std::function<void()> Action([[maybe_unused]] Forms& forms, [[maybe_unused]] For
       // Pictures
     case Command::kOpenRouteDiagram:
       return [&forms] { OpenRouteDiagram(forms); };
+    case Command::kOpenNetworkMap:
+      return [&forms] { OpenNetworkMap(forms); };
     case Command::kSaveImage:
       if (auto* diagram = dynamic_cast<RouteDiagramWindow*>(&window)) {
         return [diagram] { diagram->SaveImage(); };
+      }
+      if (auto* map = dynamic_cast<NetworkMapWindow*>(&window)) {
+        return [map] { map->SaveImage(); };
       }
       return {};
     case Command::kCopyImage:
