@@ -1,6 +1,7 @@
 // The route diagram's model: segments, stations, changes and folds of the shown route.
 #include "core/display/route_diagram.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace sorvela {
@@ -65,6 +66,16 @@ RouteDiagram BuildRouteDiagram(const Network& network, const Endpoints& endpoint
     }
     diagram.segments.back().stations.push_back(
         {StationNameAt(network, stop), stop.Line, stop.Station, false});
+  }
+  // Two lines of one colour in a row would read as one: the second takes the palette's next.
+  for (std::size_t k = 1; k < diagram.segments.size(); ++k) {
+    if (diagram.segments[k].colour == diagram.segments[k - 1].colour) {
+      const auto at =
+          std::find(std::begin(kLinePalette), std::end(kLinePalette), diagram.segments[k].colour);
+      diagram.segments[k].colour =
+          kLinePalette[(static_cast<std::size_t>(at - std::begin(kLinePalette)) + 1) %
+                       std::size(kLinePalette)];
+    }
   }
   // Where the rider boards, alights and changes.
   for (DiagramSegment& segment : diagram.segments) {

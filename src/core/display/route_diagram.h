@@ -79,7 +79,8 @@ struct RouteDiagram {
 };
 
 // The colour of a line, from its operator and line name alone, so that a line keeps its colour
-// in every picture and at every start.
+// in every picture and at every start. In a route diagram a segment whose line has the colour of
+// the segment before it takes the palette's next one.
 Rgb LineColour(std::string_view operatorName, std::string_view lineName);
 
 // The diagram of stops 1..stopCount of routePath (as the route window lists them), with the

@@ -144,6 +144,18 @@ TEST(RouteDiagram, ALineKeepsItsColourWhereverItIsAndTheColoursAreThePalettes) {
   auto network = MakeNetwork({{"x", "y", {"p", "q"}}, {"こもれび交通", "本線", {"r", "s"}}});
   const RouteDiagram diagram = Diagram(*network, {{2, 1}, {2, 2}});
   EXPECT_EQ(diagram.segments[0].colour, colour);
+
+  // Two lines of one colour ridden one after the other are told apart.
+  std::string other = "a";
+  while (LineColour("o", other) != LineColour("o", "base")) {
+    other += "a";
+  }
+  auto same =
+      MakeNetwork({{"o", "base", {"p", "q"}}, {"o", other, {"r", "s"}}}, {{{1, 2}, {2, 1}}});
+  const RouteDiagram both = Diagram(*same, {{1, 1}, {1, 2}, {2, 1}, {2, 2}});
+  ASSERT_EQ(both.segments.size(), 2U);
+  EXPECT_EQ(both.segments[0].colour, LineColour("o", "base"));
+  EXPECT_NE(both.segments[1].colour, both.segments[0].colour);
 }
 
 }  // namespace
