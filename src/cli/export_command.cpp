@@ -159,8 +159,8 @@ class ExportCommand : public LoadingCommand {
     std::vector<std::pair<int16_t, int16_t>> stops;
     // CLI11 lets a lone value through the reversed parse: both ends are checked here.
     if (!mapRoute_.empty() && mapRoute_.size() != 2) {
-      return UsageError(invocation.err, "--route takes two places, FROM and TO" +
-                                            SeeHelp(kExportTexts.name));
+      return UsageError(invocation.err,
+                        "--route takes two places, FROM and TO" + SeeHelp(kExportTexts.name));
     }
     if (!mapRoute_.empty()) {
       int16_t count = 0;
