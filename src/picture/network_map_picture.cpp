@@ -5,6 +5,8 @@
 #include <QSvgGenerator>
 #include <algorithm>
 
+#include "picture/route_diagram_picture.h"
+
 namespace sorvela {
 namespace {
 
@@ -101,13 +103,13 @@ void PaintNetworkMap(QPainter& painter, const MapDrawing& drawing, const QFont& 
         continue;
       }
       painter.drawText(ToQPoint(station.at) + QPointF(kStationRadius + 1, -kStationRadius),
-                       QString::fromStdString(station.name));
+                       PictureText(station.name));
     }
     small.setBold(true);
     painter.setFont(small);
     for (const auto& landmark : drawing.landmarks) {
       painter.drawText(ToQPoint(landmark.at) + QPointF(kLandmarkSide / 2 + 1, kLandmarkSide / 2),
-                       QString::fromStdString(landmark.name));
+                       PictureText(landmark.name));
     }
   }
   painter.restore();

@@ -24,7 +24,7 @@ const QColor kCasing(64, 64, 64);
 const QColor kWalkColour(96, 96, 96);
 
 QString ToQ(const std::string& text) {
-  return QString::fromStdString(text);
+  return PictureText(text);
 }
 
 QColor ToQ(Rgb rgb) {
@@ -90,6 +90,16 @@ class Layout {
 };
 
 }  // namespace
+
+QString PictureText(std::string_view text) {
+  QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  for (QChar& c : shown) {
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+      c = QChar(0xFFFD);
+    }
+  }
+  return shown;
+}
 
 QFont PictureFont(int pixels) {
   QFont font(kPictureFontFamily);

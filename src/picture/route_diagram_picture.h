@@ -10,6 +10,7 @@
 #include <QSizeF>
 #include <QString>
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "core/display/route_diagram.h"
@@ -23,6 +24,10 @@ namespace sorvela {
 inline constexpr const char* kPictureFontFamily = "IPAGothic";
 inline constexpr int kPictureFontPixels = 13;
 QFont PictureFont(int pixels = kPictureFontPixels);
+
+// A name as the pictures write it: a control character (a data file may hold one) becomes
+// U+FFFD, for SVG is XML and XML has no place for most of them.
+QString PictureText(std::string_view text);
 
 // The diagram laid out in logical pixels at scale 1, top to bottom. Everything painted is one of
 // these, so a test can count what a picture holds.

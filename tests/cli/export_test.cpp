@@ -123,5 +123,27 @@ TEST(Export, WritesToTheFileNamedAndTellsWhatFails) {
   }
 }
 
+// Regression: a control character in a name (0x1A here, which code page 932 passes through) went
+// into the SVG as it was, and no XML reader would read the file.
+TEST(Export, NamesWithControlCharactersStillMakeXml) {
+  TempDir set;
+  set.WriteBytes("NUVA.EKI",
+                 "\x93\x8c,\x90\xfc\x1a<&>\",A\x1a"
+                 "B,C&D,\"E<F\",/\r\n");
+  set.WriteBytes("NUVA.CHG", "");
+  set.WriteBytes("NUVA.LND", "");
+  TempDir dir;
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"map", "--format", "svg"},
+        std::vector<std::string>{"map", "--format", "graphml"},
+        std::vector<std::string>{"route", "1:1", "1:3", "--format", "svg"}}) {
+    std::vector<std::string> line = {"--dir", set.path().string(), "export"};
+    line.insert(line.end(), args.begin(), args.end());
+    const CliRun run = RunCliWith(line);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(IsXml(dir, run.out)) << args[0] << " " << args[2];
+  }
+}
+
 }  // namespace
 }  // namespace sorvela

@@ -41,7 +41,7 @@ constexpr double kWheelStep = 1.2;
 constexpr int kBarHeight = 24;
 
 QString ToQ(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  return PictureText(text);
 }
 
 // How large one map point is on the screen, from the painter's transform.
