@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/network/data_loading.h"
 #include "core/program.h"
@@ -85,8 +86,8 @@ std::unique_ptr<Network> SampleNetwork() {
   return network;
 }
 
-void LayOut(benchmark::State& state, const Network& network) {
-  const NetworkGraph graph = BuildNetworkGraph(network);
+void LayOut(benchmark::State& state, const Network& network, std::string_view operatorName = {}) {
+  const NetworkGraph graph = BuildNetworkGraph(network, operatorName);
   const long before = PeakKib();
   for (auto _ : state) {
     auto placeAt = LayOutGraph(graph, EngineFor(graph));
@@ -110,6 +111,12 @@ void BM_MapLayoutFull(benchmark::State& state) {
   LayOut(state, *GeneratedNetwork(kMaxLines, kMaxStations));
 }
 BENCHMARK(BM_MapLayoutFull)->Unit(benchmark::kSecond)->Iterations(1);
+
+// What the window offers a set that large: one operator's 10 lines of 500 stations.
+void BM_MapLayoutFullOneOperator(benchmark::State& state) {
+  LayOut(state, *GeneratedNetwork(kMaxLines, kMaxStations), "事業者1");
+}
+BENCHMARK(BM_MapLayoutFullOneOperator)->Unit(benchmark::kSecond)->Iterations(1);
 
 // The map window on the 2000-station set, laid out once; each frame a whole repaint of the view.
 class MapWindowOn2000 {

@@ -2,6 +2,7 @@
 #include "cli/export_command.h"
 
 #include <CLI/App.hpp>
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "core/display/route_diagram.h"
 #include "map/graph_export.h"
 #include "map/map_drawing.h"
+#include "map/network_graph.h"
 #include "picture/export_picture.h"
 #include "picture/map_store.h"
 
@@ -26,7 +28,8 @@ constexpr CommandTexts kExportTexts = {
     .synopsis = "export map|route ...",
     .summary = "the network map or a route diagram as a picture or a graph file",
     .help = R"(Usage: sorvela-cli [--dir DIR] [--eki NAME] export map
-           --format svg|png|dot|graphml [--route FROM TO] [--out FILE]
+           --format svg|png|dot|graphml [--route FROM TO] [--operator NAME]
+           [--out FILE]
        sorvela-cli [--dir DIR] [--eki NAME] export route FROM TO --format svg|png
            [--kind shortest|fewest-transfers] [--mode single|strong|weak]
            [--count N] [--detail K] [--out FILE]
@@ -35,7 +38,8 @@ export map writes the network map as the 路線図 window draws it (svg, png), l
 out with Graphviz, with the first route from FROM to TO over it when --route is
 given; or the network as a graph for other programs (dot for Graphviz, graphml
 for Gephi or yEd): a node per station and landmark, an edge per pair of
-neighbours on a line, per transfer and per landmark's station.
+neighbours on a line, per transfer and per landmark's station. --operator NAME
+draws only the lines of that operator (a large network lays out far faster so).
 
 export route writes the route diagram of the 経路図 window for route K (default
 1) of the search from FROM to TO, with the route command's options.
@@ -78,6 +82,7 @@ class ExportCommand : public LoadingCommand {
     map->callback([this] { exportMap_ = true; });
     AddChoice(*map, "--format", mapFormat_, kMapFormats)->required();
     map->add_option("--route", mapRoute_)->expected(2)->type_name("FROM TO");
+    map->add_option("--operator", operator_)->type_name("NAME");
     map->add_option("--out", out_)->type_name("FILE");
 
     CLI::App* route = subcommand.add_subcommand("route", "the route diagram of one route");
@@ -173,8 +178,16 @@ class ExportCommand : public LoadingCommand {
         stops.emplace_back(program.RoutePath[i].Line, program.RoutePath[i].Station);
       }
     }
+    if (!operator_.empty()) {
+      const std::vector<std::string> operators = Operators(program.network);
+      if (std::find(operators.begin(), operators.end(), operator_) == operators.end()) {
+        UsageError(invocation.err, "--operator: no operator is named " + operator_);
+        ListCandidates(invocation.err, operators, operators.size());
+        return kExitUsage;
+      }
+    }
     // Laid out afresh: the command line writes no cache.
-    const MapRequest request = PrepareMap(program.network, {}, {});
+    const MapRequest request = PrepareMap(program.network, operator_, {});
     const std::optional<MapPositions> positions = PositionsFor(request);
     if (!positions) {
       return Fail(invocation.err, "Graphviz could not lay the network out", kExitUsage);
@@ -204,6 +217,7 @@ class ExportCommand : public LoadingCommand {
   RouteOptions options_;
   int16_t detail_ = 1;
   std::string out_;
+  std::string operator_;
 };
 
 }  // namespace

@@ -26,6 +26,7 @@ enum class Command : int8_t {
   kOpenNetworkMap,
   kSaveImage,
   kCopyImage,
+  kMapByOperator,
   // Help
   kOpenHelp,
   kOpenAbout,
@@ -66,6 +67,8 @@ inline constexpr CommandEntry kCommands[] = {
      "読み込んだ路線網の路線図を表示"},
     {Command::kSaveImage, CommandPlace::kNetworkMap, "Ctrl+S", "画像を保存...",
      "路線図を PNG または SVG で保存"},
+    {Command::kMapByOperator, CommandPlace::kNetworkMap, "Ctrl+O", "事業者ごとに表示...",
+     "路線図を一つの事業者の路線だけで表示（大きな路線網を速く）"},
     {Command::kSaveImage, CommandPlace::kRouteDiagram, "Ctrl+S", "画像を保存...",
      "経路図を PNG または SVG で保存"},
     {Command::kCopyImage, CommandPlace::kRouteDiagram, "", "画像をコピー",

@@ -43,6 +43,7 @@ TEST(Export, PicturesOfTheMapAndTheRouteAreSvgAndPng) {
       {{"map", "--format", "png"}, false, ""},
       {{"route", "1:9", "5:10", "--format", "svg"}, true, "<title>経路図</title>"},
       {{"route", "1:9", "5:10", "--format", "png", "--kind", "fewest-transfers"}, false, ""},
+      {{"map", "--format", "svg", "--operator", "汐風電鉄"}, true, "<title>路線図</title>"},
   };
   for (const Case& c : cases) {
     const CliRun run = Export(c.args);
@@ -111,6 +112,7 @@ TEST(Export, WritesToTheFileNamedAndTellsWhatFails) {
       {{"route", "1:9", "5:10", "--format", "svg", "--detail", "3"}, 1, "there is no route 3"},
       {{"route", "白鳥", "5:10", "--format", "svg"}, 2, "FROM: \"白鳥\" names"},
       {{"map", "--format", "svg", "--route", "1:9"}, 2, "--route"},
+      {{"map", "--format", "svg", "--operator", "無い鉄道"}, 2, "no operator is named 無い鉄道"},
       {{"route", "1:9", "5:10", "--format", "png", "--out", "/nonexistent/dir/x.png"},
        2,
        "cannot write /nonexistent/dir/x.png"},

@@ -31,6 +31,7 @@ inline constexpr std::string_view kMapFindPlaceholder = "駅を探す";
 inline constexpr std::string_view kMapNotFoundText = "見つかりません";
 inline constexpr std::string_view kMapSetOriginText = "出発点にする";
 inline constexpr std::string_view kMapSetDestinationText = "目的地にする";
+inline constexpr std::string_view kMapWholeNetworkText = "全体";
 
 // A segment folds its middle stations when it has more than this many of them.
 inline constexpr int kMostUnfoldedMiddleStations = 4;

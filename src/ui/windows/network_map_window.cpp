@@ -335,7 +335,7 @@ std::string NetworkMapWindow::StatusText() const {
 }
 
 bool NetworkMapWindow::Stale() const {
-  return !request_ || LayoutKey(program_.network, {}, request_->engine) != request_->key;
+  return !request_ || LayoutKey(program_.network, operator_, request_->engine) != request_->key;
 }
 
 bool NetworkMapWindow::LayingOut() const {
@@ -346,7 +346,7 @@ void NetworkMapWindow::StartLayout() {
   if (LayingOut()) {
     return;
   }
-  auto request = std::make_shared<const MapRequest>(PrepareMap(program_.network));
+  auto request = std::make_shared<const MapRequest>(PrepareMap(program_.network, operator_));
   request_ = request;
   if (request->graph.places.empty()) {
     map_.reset();
@@ -359,6 +359,27 @@ void NetworkMapWindow::StartLayout() {
   watcher_ = std::make_unique<QFutureWatcher<std::optional<MapPositions>>>();
   connect(watcher_.get(), &QFutureWatcherBase::finished, this, &NetworkMapWindow::LaidOut);
   watcher_->setFuture(QtConcurrent::run([request] { return PositionsFor(*request); }));
+}
+
+void NetworkMapWindow::ShowOperator(const std::string& operatorName) {
+  operator_ = operatorName;
+  CancelLayout();
+  map_.reset();
+  StartLayout();
+}
+
+void NetworkMapWindow::ChooseOperator() {
+  QMenu menu(this);
+  menu.addAction(ToQ(kMapWholeNetworkText));
+  for (const std::string& name : Operators(program_.network)) {
+    menu.addAction(ToQ(name));
+  }
+  QAction* chosen = openMenu(menu, mapToGlobal(rect().center()));
+  if (chosen == nullptr) {
+    return;
+  }
+  const std::string name = chosen->text().toStdString();
+  ShowOperator(name == kMapWholeNetworkText ? std::string() : name);
 }
 
 void NetworkMapWindow::CancelLayout() {
@@ -385,7 +406,7 @@ void NetworkMapWindow::LaidOut() {
   }
   map_ = FinishMap(program_.network, *request_, *positions);
   BuildScene();
-  SetStatus("", false);
+  SetStatus(operator_, false);
   if (const Form5* route = forms_.Form5.Loaded()) {
     ShowRoute(StopsOf(route->diagram));
   }

@@ -54,6 +54,12 @@ class NetworkMapWindow : public FormWindow {
 
   // Lays out the loaded network again (or reads its cached layout), off this thread.
   void StartLayout();
+  // Draws only the lines of `operatorName` (all of them when it is empty), laid out anew: a
+  // large network lays out far faster an operator at a time.
+  void ShowOperator(const std::string& operatorName);
+  const std::string& ShownOperator() const { return operator_; }
+  // Offers the operators of the network in a menu (Ctrl+O), then shows the one chosen.
+  void ChooseOperator();
   void CancelLayout();
   bool LayingOut() const;
   // Whether the loaded network is no longer the one the map was made for.
@@ -118,6 +124,7 @@ class NetworkMapWindow : public FormWindow {
   std::vector<MapPoint> route_;
   int found_ = -1;
   std::string statusText_;
+  std::string operator_;
 };
 
 // Opens the map window (Ctrl+M in the main window); laid out on its first opening.

@@ -199,6 +199,31 @@ TEST_F(NetworkMapWindowTest, ZoomsFindsAndHighlightsTheShownRoute) {
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
 }
 
+TEST_F(NetworkMapWindowTest, DrawsOneOperatorOnRequest) {
+  NetworkMapWindow& window = OpenFromMainWindow();
+  window.openMenu = [](QMenu& menu, QPoint) -> QAction* {
+    for (QAction* action : menu.actions()) {
+      if (action->text() == QStringLiteral("汐風電鉄")) {
+        return action;
+      }
+    }
+    return nullptr;
+  };
+  window.ChooseOperator();
+  WaitForLayout(window);
+  ASSERT_NE(window.Map(), nullptr);
+  EXPECT_EQ(window.ShownOperator(), "汐風電鉄");
+  EXPECT_EQ(window.Map()->drawing.lines.size(), 5U);
+  for (const MapDrawing::Line& line : window.Map()->drawing.lines) {
+    EXPECT_EQ(program.network.Lines[line.line].OperatorName, "汐風電鉄");
+  }
+  window.ShowOperator({});
+  WaitForLayout(window);
+  ASSERT_NE(window.Map(), nullptr);
+  EXPECT_EQ(window.Map()->drawing.lines.size(),
+            static_cast<std::size_t>(program.network.LineCount));
+}
+
 TEST_F(NetworkMapWindowTest, ACancelledLayoutLeavesTheWindowUsable) {
   NetworkMapWindow& window = forms.NetworkMap.Show();
   window.CancelLayout();
