@@ -43,10 +43,11 @@ std::optional<std::vector<MapPoint>> LayOutGraph(const NetworkGraph& graph, Layo
     return std::vector<MapPoint>{};
   }
   const std::lock_guard<std::mutex> one(GraphvizInUse());
-  std::unique_ptr<GVC_t, int (*)(GVC_t*)> context(gvContext(), gvFreeContext);
+  // One context for the process: it loads the layout plugins once.
+  static GVC_t* const context = gvContext();
   std::unique_ptr<Agraph_t, int (*)(Agraph_t*)> g(agopen(Text("map"), Agundirected, nullptr),
                                                   agclose);
-  if (!context || !g) {
+  if (context == nullptr || !g) {
     return std::nullopt;
   }
   Agraph_t* const graphPtr = g.get();
@@ -75,7 +76,7 @@ std::optional<std::vector<MapPoint>> LayOutGraph(const NetworkGraph& graph, Layo
     agedge(graphPtr, nodes[static_cast<std::size_t>(a)], nodes[static_cast<std::size_t>(b)],
            nullptr, 1);
   }
-  if (gvLayout(context.get(), graphPtr, EngineName(engine).data()) != 0) {
+  if (gvLayout(context, graphPtr, EngineName(engine).data()) != 0) {
     return std::nullopt;
   }
   std::vector<MapPoint> at;
@@ -83,7 +84,7 @@ std::optional<std::vector<MapPoint>> LayOutGraph(const NetworkGraph& graph, Layo
   for (Agnode_t* node : nodes) {
     at.push_back({ND_coord(node).x, ND_coord(node).y});
   }
-  gvFreeLayout(context.get(), graphPtr);
+  gvFreeLayout(context, graphPtr);
   return at;
 }
 
