@@ -274,7 +274,7 @@ void MapView::mouseReleaseEvent(QMouseEvent* event) {
 
 NetworkMapWindow::NetworkMapWindow(Program& program, Forms& forms) : FormWindow(program, forms) {
   Design({.caption = kNetworkMapCaption,
-          .clientArea = {600, 600, 10800, 8400},
+          .clientArea = {4800, 600, 10800, 8400},
           .background = kLightGrey,
           .minimiseButton = true,
           .maximiseButton = true,
