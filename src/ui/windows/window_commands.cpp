@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "ui/toolkit/form_window.h"
+#include "ui/windows/about_window.h"
 #include "ui/windows/forms.h"
+#include "ui/windows/help_window.h"
 #include "ui/windows/network_map_window.h"
 #include "ui/windows/route_diagram_window.h"
 
@@ -46,6 +48,10 @@ std::function<void()> Action([[maybe_unused]] Forms& forms, [[maybe_unused]] For
       return {};
 
       // Help
+    case Command::kOpenHelp:
+      return [&forms] { OpenUserGuide(forms); };
+    case Command::kOpenAbout:
+      return [&forms] { ShowAbout(forms); };
 
     default:
       return {};
