@@ -3,6 +3,9 @@
 
 #include "core/program.h"
 #include "ui/windows/forms.h"
+#include "ui/windows/network_map_window.h"
+#include "ui/windows/route_diagram_window.h"
+#include "ui/windows/window_commands.h"
 
 namespace sorvela {
 
@@ -17,6 +20,12 @@ Form5::Form5(Program& program, Forms& forms) : FormWindow(program, forms) {
   Label2->setAccessibleDescription(Label1->text().simplified());
   List1->setAccessibleName(windowTitle());
   WidenForRows(List1);
+  AddCommands(forms, *this, CommandPlace::kRouteDetail);
+}
+
+// The diagram of a route no longer shown would mislead.
+Form5::~Form5() {
+  forms_.RouteDiagram.Unload();
 }
 
 std::string Form5::CopyText() const {
@@ -37,7 +46,12 @@ void ShowRouteDetail(Program& program, Forms& forms, int row) {
   if (!view) {
     return;
   }
-  forms.Form5.Show().ShowRoute(*view);
+  Form5& shown = forms.Form5.Show();
+  shown.ShowRoute(*view);
+  shown.diagram = BuildRouteDiagram(program.network, program.endpoints, program.RoutePath,
+                                    program.search.FoundRoutes[row + 1].Depth);
+  RouteDiagramFollows(forms, shown.diagram);
+  NetworkMapFollows(forms, StopsOf(shown.diagram));
   forms.CloseWindowsFor(ClosingCommand::kShowRouteDetail);
 }
 
