@@ -17,6 +17,7 @@
 #include "core/network/cp932_decoder.h"
 #include "core/network/cross_reference.h"
 #include "core/network/data_loading.h"
+#include "platform/data_files.h"
 
 namespace sorvela {
 namespace {
@@ -184,7 +185,7 @@ void BM_StartupLoad(benchmark::State& state) {
     state.PauseTiming();
     auto network = std::make_unique<Network>();
     state.ResumeTiming();
-    LoadFileSet(*network, set.directory, kDefaultLineFileName, NoMessage);
+    LoadFileSet(*network, DirectoryFiles(set.directory), kDefaultLineFileName, NoMessage);
     state.PauseTiming();
     if (network->LandmarkCount != kMaxLandmarks ||
         network->Landmarks[kMaxLandmarks].AccessLineIndex[kMaxAccess] == 0) {
@@ -197,11 +198,33 @@ void BM_StartupLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupLoad)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
 
+// The same load from the bytes in memory: decode, store every field, link.
+void BM_LoadFromBytes(benchmark::State& state) {
+  const FullSet& set = Set();
+  const InMemoryFiles files = {
+      {"NUVA.EKI", set.bytes[0]}, {"NUVA.CHG", set.bytes[1]}, {"NUVA.LND", set.bytes[2]}};
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto network = std::make_unique<Network>();
+    state.ResumeTiming();
+    LoadFileSet(*network, files, kDefaultLineFileName, NoMessage);
+    state.PauseTiming();
+    if (network->LandmarkCount != kMaxLandmarks ||
+        network->Landmarks[kMaxLandmarks].AccessLineIndex[kMaxAccess] == 0) {
+      state.SkipWithError("the full set did not load and link");
+    }
+    network.reset();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(state.iterations() * set.TotalBytes());
+}
+BENCHMARK(BM_LoadFromBytes)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
+
 // The two linking passes alone, over the loaded set (the links they write are the same each time).
 void BM_LinkOnly(benchmark::State& state) {
   const FullSet& set = Set();
   auto network = std::make_unique<Network>();
-  LoadFileSet(*network, set.directory, kDefaultLineFileName, NoMessage);
+  LoadFileSet(*network, DirectoryFiles(set.directory), kDefaultLineFileName, NoMessage);
   for (auto _ : state) {
     LinkTransferPoints(*network);
     LinkLandmarks(*network);

@@ -146,15 +146,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     sorvela::fuzz::LoadSampleSet(*network);
     return network;
   }();
-  static const auto loaded = std::make_unique<sorvela::Network>();
 
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   std::vector<std::string_view> parts = sorvela::fuzz::SplitParts(bytes, 4);
   const std::string_view text = parts.front();
   const sorvela::Network* network = sample.get();
+  std::unique_ptr<sorvela::Network> loaded;
   if (parts.size() > 1) {
     parts.erase(parts.begin());
-    sorvela::fuzz::LoadSetQuickly(*loaded, parts);
+    loaded = std::make_unique<sorvela::Network>();
+    sorvela::fuzz::LoadSetAtStart(*loaded, parts);
     network = loaded.get();
   }
 

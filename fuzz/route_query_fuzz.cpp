@@ -345,22 +345,24 @@ void RunQuery(sorvela::Program& program, Choices& choices) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  // One program state for each kind of set, kept for the whole run as the program keeps its
-  // own; what the input does not choose is brought back to a start first.
+  // The sample's program state is kept for the whole run, as the program keeps its own, and what
+  // the input does not choose is brought back to a start first; a set of the input gets a
+  // program of its own, started on it.
   static const auto sample = [] {
     auto program = std::make_unique<sorvela::Program>();
     sorvela::fuzz::LoadSampleSet(program->network);
     return program;
   }();
-  static const auto loaded = std::make_unique<sorvela::Program>();
 
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   std::vector<std::string_view> parts = sorvela::fuzz::SplitParts(bytes, 4);
   Choices choices(parts.front());
   sorvela::Program* program = sample.get();
+  std::unique_ptr<sorvela::Program> loaded;
   if (parts.size() > 1) {
     parts.erase(parts.begin());
-    sorvela::fuzz::LoadSetQuickly(loaded->network, parts);
+    loaded = std::make_unique<sorvela::Program>();
+    sorvela::fuzz::LoadSetAtStart(loaded->network, parts);
     program = loaded.get();
   } else {
     // The marks of the last search would carry into a search in no route mode.

@@ -8,6 +8,7 @@
 #include "cli/json_output.h"
 #include "cli/network_loading.h"
 #include "cli/reporting.h"
+#include "platform/data_files.h"
 
 namespace sorvela {
 namespace {
@@ -34,9 +35,8 @@ class CheckCommand : public Command {
   int Run(const Invocation& invocation) override {
     const GlobalOptions& options = invocation.options;
     const auto network = std::make_unique<Network>();
-    const DataCheckReport report = CheckFileSet(*network, options.dir, options.eki);
-    if (!report.load.complete && report.load.unreadable &&
-        report.load.stoppedIn == DataFile::kLineFile) {
+    const DataCheckReport report = CheckFileSet(*network, DirectoryFiles(options.dir), options.eki);
+    if (report.load.end == LoadEnd::kUnreadable && report.load.file == DataFile::kLineFile) {
       return UsageError(invocation.err, NoLineFileMessage(options, report.load));
     }
     PrintAnswer(invocation, report);

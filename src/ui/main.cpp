@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/network/set_argument.h"
 #include "core/program.h"
 #include "core/version.h"
+#include "platform/data_files.h"
 #include "ui/toolkit/application.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/main_window.h"

@@ -56,21 +56,19 @@ void InitData(Network& network) {
   network.markedLines = {};  // every Mark is 0 now, whatever the last reset gave them
 }
 
-LoadResult LoadChosenSet(Network& network, const std::filesystem::path& directory,
-                         std::string_view lineFileName, const OverflowReporter& report) {
+LoadOutcome LoadChosenSet(Network& network, const DataFileSource& files,
+                          std::string_view lineFileName, const OverflowReporter& report) {
   // The new set goes into tables of its own, as InitData would leave the loaded ones, and takes
   // their place only once it has been read whole: a set that fails to load costs nothing.
   std::unique_ptr<Network> chosen;
   try {
     chosen = std::make_unique<Network>();
   } catch (const std::bad_alloc&) {
-    return LoadResult{.complete = false,
-                      .stoppedIn = DataFile::kLineFile,
-                      .unreadable = true,
-                      .fileError = FileError::kOutOfMemory,
-                      .fileSize = 0,
-                      .reading = {},
-                      .path = directory / lineFileName};
+    LoadOutcome outOfMemory;
+    outOfMemory.end = LoadEnd::kUnreadable;
+    outOfMemory.fileError = FileError::kOutOfMemory;
+    outOfMemory.path = std::string(lineFileName);
+    return outOfMemory;
   }
   for (int16_t line = 1; line <= kMaxLines; ++line) {
     chosen->Lines[line].StationCount = network.Lines[line].StationCount;
@@ -79,11 +77,11 @@ LoadResult LoadChosenSet(Network& network, const std::filesystem::path& director
   chosen->XferPointCount = network.XferPointCount;
   chosen->LandmarkCount = network.LandmarkCount;
 
-  const LoadResult result = LoadFileSet(*chosen, directory, lineFileName, report);
-  if (result.complete) {
+  LoadOutcome outcome = LoadFileSet(*chosen, files, lineFileName, report);
+  if (outcome.Complete()) {
     network = std::move(*chosen);
   }
-  return result;
+  return outcome;
 }
 
 }  // namespace sorvela

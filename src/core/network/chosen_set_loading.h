@@ -1,7 +1,6 @@
 // Replacing the loaded network by a set the user chose, once the whole set has been read.
 #pragma once
 
-#include <filesystem>
 #include <string_view>
 
 #include "core/network/data_loading.h"
@@ -22,10 +21,10 @@ void EmptyRecord(LandmarkRecord& landmark);
 void InitData(Network& network);
 
 // The data-file window's load: the set of `lineFileName` (taken as typed, even empty) from
-// `directory` in place of `network`, which ends as InitData and then the load would leave it.
+// `files` in place of `network`, which ends as InitData and then the load would leave it.
 // The set is read into tables of its own first: when any of its files fails to load, `network`
 // is left exactly as it was. Only while loading is there a second network, on the heap.
-LoadResult LoadChosenSet(Network& network, const std::filesystem::path& directory,
-                         std::string_view lineFileName, const OverflowReporter& report);
+LoadOutcome LoadChosenSet(Network& network, const DataFileSource& files,
+                          std::string_view lineFileName, const OverflowReporter& report);
 
 }  // namespace sorvela

@@ -12,14 +12,14 @@ std::string LimitText() {
 
 }  // namespace
 
-std::string LoadFailureMessage(const LoadResult& result) {
-  if (result.complete) {
+std::string LoadFailureMessage(const LoadOutcome& result) {
+  if (result.Complete()) {
     return {};
   }
-  const std::string file = result.path.string();
-  if (!result.unreadable) {
-    const std::string line = std::to_string(result.reading.line);
-    return CutForDisplay(result.reading.status == ReadStatus::kPastEnd
+  const std::string& file = result.path;
+  if (result.end != LoadEnd::kUnreadable) {
+    const std::string line = std::to_string(result.line);
+    return CutForDisplay(result.end == LoadEnd::kEndsInRecord
                              ? file + " は " + line + " 行目のレコードの途中で終わっています。"
                              : file + " は " + line + " 行目で表の容量を超えています。");
   }
@@ -46,14 +46,14 @@ std::string LoadFailureMessage(const LoadResult& result) {
   return CutForDisplay(file + " を読み込めませんでした。");
 }
 
-std::string LoadFailureReason(const LoadResult& result) {
-  if (result.complete) {
+std::string LoadFailureReason(const LoadOutcome& result) {
+  if (result.Complete()) {
     return {};
   }
-  if (!result.unreadable) {
-    const std::string line = "(line " + std::to_string(result.reading.line) + ")";
-    return result.reading.status == ReadStatus::kPastEnd ? "ends inside a record " + line
-                                                         : "has no room for a value " + line;
+  if (result.end != LoadEnd::kUnreadable) {
+    const std::string line = "(line " + std::to_string(result.line) + ")";
+    return result.end == LoadEnd::kEndsInRecord ? "ends inside a record " + line
+                                                : "has no room for a value " + line;
   }
   switch (result.fileError) {
     case FileError::kNoName:

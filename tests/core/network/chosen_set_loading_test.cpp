@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "support/case_name.h"
+#include "support/cp932_encode.h"
 #include "support/example_network.h"
-#include "support/temp_dir.h"
 
 namespace sorvela {
 namespace {
 
-using testing::TempDir;
+using testing::EncodeCp932;
 
 // Every field of every entry 1..capacity gets a value, marks and indices included.
 void FillEverything(Network& network) {
@@ -118,7 +118,6 @@ struct ChosenSetCase {
   const char* name;
   std::vector<std::pair<const char*, const char*>> files;  // name, content
   const char* typed;                                       // the line file's name as typed
-  bool slashAfterDirectory;                                // the directory ends with "/"
   bool loads;  // else the network stays exactly as it was
 };
 
@@ -155,28 +154,25 @@ class LoadChosenSetTest : public ::testing::TestWithParam<ChosenSetCase> {};
 // (regression: the tables were emptied and partly refilled) changes nothing at all.
 TEST_P(LoadChosenSetTest, ReplacesTheNetworkOnlyWithAWholeSet) {
   const ChosenSetCase& c = GetParam();
-  TempDir old;
-  old.WriteCp932("NUVA.EKI", kExampleLines);
-  old.WriteCp932("NUVA.CHG", kExampleTransfers);
-  old.WriteCp932("NUVA.LND", kExampleLandmarks);
+  const InMemoryFiles old = {{"NUVA.EKI", EncodeCp932(kExampleLines)},
+                             {"NUVA.CHG", EncodeCp932(kExampleTransfers)},
+                             {"NUVA.LND", EncodeCp932(kExampleLandmarks)}};
   auto network = std::make_unique<Network>();
-  LoadFileSet(*network, old.path(), kDefaultLineFileName, {});
+  LoadFileSet(*network, old, kDefaultLineFileName, {});
   ASSERT_EQ(network->LineCount, 3);
   network->Lines[1].Mark[1] = 2;  // left by a search
   const auto before = std::make_unique<Network>(*network);
 
-  TempDir chosen;
+  InMemoryFiles chosen;
   for (const auto& [name, content] : c.files) {
-    chosen.WriteCp932(name, content);
+    chosen.Set(name, EncodeCp932(content));
   }
-  const std::filesystem::path directory =
-      c.slashAfterDirectory ? std::filesystem::path(chosen.path().string() + "/") : chosen.path();
   std::vector<int16_t> reported;
-  const LoadResult result =
-      LoadChosenSet(*network, directory, c.typed, [&](int16_t code) { reported.push_back(code); });
+  const LoadOutcome result =
+      LoadChosenSet(*network, chosen, c.typed, [&](int16_t code) { reported.push_back(code); });
 
   EXPECT_TRUE(reported.empty());
-  EXPECT_EQ(result.complete, c.loads);
+  EXPECT_EQ(result.Complete(), c.loads);
   if (!c.loads) {
     EXPECT_TRUE(SameNetwork(*network, *before));
     return;
@@ -200,56 +196,22 @@ const std::vector<std::pair<const char*, const char*>> kNewSet = {
 
 INSTANTIATE_TEST_SUITE_P(
     Sets, LoadChosenSetTest,
-    ::testing::Values(ChosenSetCase{"Complete", kNewSet, "new.eki", false, true},
-                      ChosenSetCase{"DirectoryEndingInSlash", kNewSet, "new.eki", true, true},
-                      ChosenSetCase{"NameTypedInOtherCase",
-                                    {{"NEW.EKI", kNewLines},
-                                     {"new.chg", kNewTransfers},
-                                     {"New.Lnd", kNewLandmarks}},
-                                    "new.eki",
-                                    false,
-                                    true},
-                      ChosenSetCase{"EmptyName", kNewSet, "", false, false},
-                      ChosenSetCase{"NameOfADirectory", kNewSet, ".", false, false},
-                      ChosenSetCase{"NoSuchLineFile", kNewSet, "other.eki", false, false},
+    ::testing::Values(ChosenSetCase{"Complete", kNewSet, "new.eki", true},
+                      ChosenSetCase{"EmptyName", kNewSet, "", false},
+                      ChosenSetCase{"NoSuchLineFile", kNewSet, "other.eki", false},
                       ChosenSetCase{"LineFileEndsInARecord",
                                     {{"new.eki", "あおぞら鉄道,空港線,くうこう,/\r\nあおぞら鉄道"}},
                                     "new.eki",
-                                    false,
                                     false},
                       ChosenSetCase{"NoTransferFile",
                                     {{"new.eki", kNewLines}, {"new.LND", kNewLandmarks}},
                                     "new.eki",
-                                    false,
                                     false},
                       ChosenSetCase{"NoLandmarkFile",
                                     {{"new.eki", kNewLines}, {"new.CHG", kNewTransfers}},
                                     "new.eki",
-                                    false,
                                     false}),
     testing::CaseName());
-
-// A typed name with a "/" is a path from the directory, or from the root when it begins with one;
-// the other two files are looked for beside it.
-TEST(LoadChosenSet, ANameWithASlashIsAPath) {
-  TempDir shown;
-  std::filesystem::create_directory(shown.path() / "sub");
-  shown.WriteCp932("sub/new.eki", kNewLines);
-  shown.WriteCp932("sub/new.CHG", kNewTransfers);
-  shown.WriteCp932("sub/new.LND", kNewLandmarks);
-  TempDir elsewhere;
-  for (const std::string& typed :
-       {std::string("sub/new.eki"), (shown.path() / "sub/new.eki").string()}) {
-    SCOPED_TRACE(typed);
-    auto network = std::make_unique<Network>();
-    const std::filesystem::path directory =
-        typed.starts_with('/') ? elsewhere.path() : shown.path();
-    EXPECT_TRUE(LoadChosenSet(*network, directory, typed, {}).complete);
-    EXPECT_EQ(network->LineCount, 2);
-    EXPECT_EQ(network->XferPointCount, 1);
-    EXPECT_EQ(network->LandmarkCount, 1);
-  }
-}
 
 }  // namespace
 }  // namespace sorvela
