@@ -67,7 +67,7 @@ TEST_P(BrokenInputTest, AChosenSetReplacesTheNetworkOnlyWhenItLoadsWhole) {
   auto network = std::make_unique<Network>();
   ASSERT_TRUE(LoadFileSet(*network, DirectoryFiles(old.path()), "NUVA.EKI", {}).Complete());
   network->Lines[1].Mark[2] = 1;       // left by a search
-  network->Lines[7].StationCount = 5;  // a leftover above the count, which InitData keeps
+  network->Lines[7].StationCount = 5;  // a leftover above the count, which a chosen set keeps
 
   const TempDir dir;
   const std::string name = c.prepare(dir);

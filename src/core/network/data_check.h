@@ -71,7 +71,7 @@ struct DataCheckReport {
 };
 
 // Loads the set named by `lineFileName` from `files` into `network`, exactly as LoadFileSet
-// does, and reports on it. `network` should be empty, as after InitData.
+// does, and reports on it. `network` should be empty.
 DataCheckReport CheckFileSet(Network& network, const DataFileSource& files,
                              std::string_view lineFileName);
 

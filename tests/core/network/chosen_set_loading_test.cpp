@@ -1,4 +1,4 @@
-// Emptying the tables and loading a chosen set in place of the network that was there.
+// Loading a chosen set in place of the network that was there.
 #include "core/network/chosen_set_loading.h"
 
 #include <gtest/gtest.h>
@@ -17,89 +17,6 @@ namespace sorvela {
 namespace {
 
 using testing::EncodeCp932;
-
-// Every field of every entry 1..capacity gets a value, marks and indices included.
-void FillEverything(Network& network) {
-  for (LineRecord& line : network.Lines) {
-    line.OperatorName = "o";
-    line.LineName = "l";
-    line.StationName.fill("s");
-    line.XferPoint.fill(1);
-    line.XferSlot.fill(2);
-    line.Mark.fill(-3);
-    line.IsLoop = 1;
-    line.StationCount = 500;
-  }
-  for (TransferPointRecord& point : network.XferPoints) {
-    point.BranchOperator.fill("o");
-    point.BranchLine.fill("l");
-    point.BranchStation.fill("s");
-    point.BranchLineIndex.fill(4);
-    point.BranchStationIndex.fill(5);
-    point.BranchCount = 10;
-  }
-  for (LandmarkRecord& landmark : network.Landmarks) {
-    landmark.LandmarkName = "m";
-    landmark.AccessOperator.fill("o");
-    landmark.AccessLine.fill("l");
-    landmark.AccessStation.fill("s");
-    landmark.AccessLineIndex.fill(6);
-    landmark.AccessStationIndex.fill(7);
-    landmark.AccessCount = 10;
-  }
-  network.LineCount = 200;
-  network.XferPointCount = 300;
-  network.LandmarkCount = 200;
-}
-
-// The value slots 1..capacity of an array should hold once emptied.
-template <typename T, std::size_t N>
-bool EmptyFromOne(const std::array<T, N>& slots) {
-  return std::all_of(slots.begin() + 1, slots.end(), [](const T& slot) { return slot == T{}; });
-}
-
-TEST(InitData, EmptiesEveryEntryButKeepsStationCountsAndTableCounts) {
-  auto network = std::make_unique<Network>();
-  FillEverything(*network);
-  InitData(*network);
-
-  for (int16_t l = 1; l <= kMaxLines; ++l) {
-    SCOPED_TRACE("line " + std::to_string(l));
-    const LineRecord& line = network->Lines[l];
-    EXPECT_EQ(line.OperatorName, "");
-    EXPECT_EQ(line.LineName, "");
-    EXPECT_TRUE(EmptyFromOne(line.StationName));
-    EXPECT_TRUE(EmptyFromOne(line.XferPoint));
-    EXPECT_TRUE(EmptyFromOne(line.XferSlot));
-    EXPECT_TRUE(EmptyFromOne(line.Mark));
-    EXPECT_EQ(line.IsLoop, 0);
-    EXPECT_EQ(line.StationCount, 500);
-  }
-  for (int16_t p = 1; p <= kMaxXferPoints; ++p) {
-    SCOPED_TRACE("transfer point " + std::to_string(p));
-    const TransferPointRecord& point = network->XferPoints[p];
-    EXPECT_TRUE(EmptyFromOne(point.BranchOperator));
-    EXPECT_TRUE(EmptyFromOne(point.BranchLine));
-    EXPECT_TRUE(EmptyFromOne(point.BranchStation));
-    EXPECT_TRUE(EmptyFromOne(point.BranchLineIndex));
-    EXPECT_TRUE(EmptyFromOne(point.BranchStationIndex));
-    EXPECT_EQ(point.BranchCount, 0);
-  }
-  for (int16_t m = 1; m <= kMaxLandmarks; ++m) {
-    SCOPED_TRACE("landmark " + std::to_string(m));
-    const LandmarkRecord& landmark = network->Landmarks[m];
-    EXPECT_EQ(landmark.LandmarkName, "");
-    EXPECT_TRUE(EmptyFromOne(landmark.AccessOperator));
-    EXPECT_TRUE(EmptyFromOne(landmark.AccessLine));
-    EXPECT_TRUE(EmptyFromOne(landmark.AccessStation));
-    EXPECT_TRUE(EmptyFromOne(landmark.AccessLineIndex));
-    EXPECT_TRUE(EmptyFromOne(landmark.AccessStationIndex));
-    EXPECT_EQ(landmark.AccessCount, 0);
-  }
-  EXPECT_EQ(network->LineCount, 200);
-  EXPECT_EQ(network->XferPointCount, 300);
-  EXPECT_EQ(network->LandmarkCount, 200);
-}
 
 // The network loaded before is the example network (its third line has two stations).
 using testing::kExampleLandmarks;
@@ -149,8 +66,8 @@ bool SameNetwork(const Network& a, const Network& b) {
 
 class LoadChosenSetTest : public ::testing::TestWithParam<ChosenSetCase> {};
 
-// A set that loads whole replaces the network as InitData and the load would leave it: the new
-// set, and beyond it empty entries that keep only their StationCount. A set that fails anywhere
+// A set that loads whole replaces the network: the new set, and beyond it empty entries that keep
+// only their StationCount. A set that fails anywhere
 // (regression: the tables were emptied and partly refilled) changes nothing at all.
 TEST_P(LoadChosenSetTest, ReplacesTheNetworkOnlyWithAWholeSet) {
   const ChosenSetCase& c = GetParam();
