@@ -220,14 +220,16 @@ void BM_LoadFromBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadFromBytes)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
 
-// The two linking passes alone, over the loaded set (the links they write are the same each time).
+// The two linking passes alone, over the loaded set, through one index as the load links (the
+// links they write are the same each time).
 void BM_LinkOnly(benchmark::State& state) {
   const FullSet& set = Set();
   auto network = std::make_unique<Network>();
   LoadFileSet(*network, DirectoryFiles(set.directory), kDefaultLineFileName, NoMessage);
   for (auto _ : state) {
-    LinkTransferPoints(*network);
-    LinkLandmarks(*network);
+    StationIndex stations(*network);
+    LinkTransferPoints(*network, stations);
+    LinkLandmarks(*network, stations);
   }
 }
 BENCHMARK(BM_LinkOnly)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);

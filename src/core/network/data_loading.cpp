@@ -315,12 +315,14 @@ LoadOutcome LoadFileSet(Network& network, const DataFileSource& files,
         !load(DataFile::kTransferFile, TransferFileName(lineFileName), ReadTransfers)) {
       return outcome;
     }
-    LinkTransferPoints(network);
+    // The landmark file changes no line: one index of the stations serves both linkings.
+    StationIndex stations(network);
+    LinkTransferPoints(network, stations);
     network.LandmarkCount = 0;
     if (!load(DataFile::kLandmarkFile, LandmarkFileName(lineFileName), ReadLandmarks)) {
       return outcome;
     }
-    LinkLandmarks(network);
+    LinkLandmarks(network, stations);
   } catch (const std::bad_alloc&) {
     unreadable(FileError::kOutOfMemory, 0);
     return outcome;
