@@ -59,26 +59,12 @@ std::optional<char32_t> WithSoundMark(char32_t kana, char32_t mark) {
   return std::nullopt;
 }
 
+// The names are decoded text, so every character is whole UTF-8.
 std::vector<char32_t> DecodeUtf8(std::string_view text) {
   std::vector<char32_t> out;
   for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    std::size_t length = 1;
-    char32_t code = byte;
-    if (byte >= 0xF0) {
-      length = 4;
-      code = byte & 0x07;
-    } else if (byte >= 0xE0) {
-      length = 3;
-      code = byte & 0x0F;
-    } else if (byte >= 0xC0) {
-      length = 2;
-      code = byte & 0x1F;
-    }
-    for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
-      code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    }
-    out.push_back(code);
+    const std::size_t length = Utf8CharacterLength(text, i);
+    out.push_back(Utf8CodePoint(text.substr(i, length)));
     i += length;
   }
   return out;
