@@ -177,32 +177,8 @@ void BM_MemcpyInput(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyInput)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
 
-// The start-up load as the program runs it, into empty tables: find and read the files, decode,
-// store every field, link.
-void BM_StartupLoad(benchmark::State& state) {
-  const FullSet& set = Set();
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto network = std::make_unique<Network>();
-    state.ResumeTiming();
-    LoadFileSet(*network, DirectoryFiles(set.directory), kDefaultLineFileName, NoMessage);
-    state.PauseTiming();
-    if (network->LandmarkCount != kMaxLandmarks ||
-        network->Landmarks[kMaxLandmarks].AccessLineIndex[kMaxAccess] == 0) {
-      state.SkipWithError("the full set did not load and link");
-    }
-    network.reset();
-    state.ResumeTiming();
-  }
-  state.SetBytesProcessed(state.iterations() * set.TotalBytes());
-}
-BENCHMARK(BM_StartupLoad)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
-
-// The same load from the bytes in memory: decode, store every field, link.
-void BM_LoadFromBytes(benchmark::State& state) {
-  const FullSet& set = Set();
-  const InMemoryFiles files = {
-      {"NUVA.EKI", set.bytes[0]}, {"NUVA.CHG", set.bytes[1]}, {"NUVA.LND", set.bytes[2]}};
+// A full load from `files` into empty tables, checked to have loaded and linked the whole set.
+void MeasureLoad(benchmark::State& state, const DataFileSource& files) {
   for (auto _ : state) {
     state.PauseTiming();
     auto network = std::make_unique<Network>();
@@ -216,7 +192,22 @@ void BM_LoadFromBytes(benchmark::State& state) {
     network.reset();
     state.ResumeTiming();
   }
-  state.SetBytesProcessed(state.iterations() * set.TotalBytes());
+  state.SetBytesProcessed(state.iterations() * Set().TotalBytes());
+}
+
+// The start-up load as the program runs it, into empty tables: find and read the files, decode,
+// store every field, link.
+void BM_StartupLoad(benchmark::State& state) {
+  MeasureLoad(state, DirectoryFiles(Set().directory));
+}
+BENCHMARK(BM_StartupLoad)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
+
+// The same load from the bytes in memory: decode, store every field, link.
+void BM_LoadFromBytes(benchmark::State& state) {
+  const FullSet& set = Set();
+  MeasureLoad(state, InMemoryFiles{{"NUVA.EKI", set.bytes[0]},
+                                   {"NUVA.CHG", set.bytes[1]},
+                                   {"NUVA.LND", set.bytes[2]}});
 }
 BENCHMARK(BM_LoadFromBytes)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
 

@@ -13,6 +13,7 @@
 
 #include "core/network/data_loading.h"
 #include "core/text/ascii_case.h"
+#include "platform/descriptor.h"
 
 namespace sorvela {
 
@@ -61,22 +62,6 @@ FileError OpenError(int error) {
   }
 }
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) {
-      ::close(fd_);
-    }
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 // Reads `fd` to its end into `content.bytes`, which holds room for the size the file had when
 // it was opened; a file that has grown since is read on, up to the limit.
 void ReadToEnd(int fd, DataFileContent& content) {
@@ -120,12 +105,12 @@ DataFileContent ReadDataFile(const std::filesystem::path& path) noexcept {
   }
   // Without O_NONBLOCK, opening a FIFO waits until someone writes to it.
   const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (file.Get() < 0) {
+  if (file.get() < 0) {
     content.error = OpenError(errno);
     return content;
   }
   struct stat status {};
-  if (::fstat(file.Get(), &status) != 0) {
+  if (::fstat(file.get(), &status) != 0) {
     content.error = FileError::kReadError;
     return content;
   }
@@ -146,7 +131,7 @@ DataFileContent ReadDataFile(const std::filesystem::path& path) noexcept {
   try {
     // One byte more than the file has, so that its end is seen without growing the buffer.
     content.bytes.resize(static_cast<std::size_t>(content.size) + 1);
-    ReadToEnd(file.Get(), content);
+    ReadToEnd(file.get(), content);
   } catch (const std::bad_alloc&) {
     content.error = FileError::kOutOfMemory;
   }

@@ -70,6 +70,9 @@ class KeyTable {
   std::vector<int16_t> slots_;
 };
 
+// Measured against the plain form, one std::unordered_map from the three names to their stations
+// built once per load: both linkings of a full set take 1.2 to 1.5 ms here, over 100 ms there.
+//
 // The lines and stations of a network, indexed by name once per load. At full capacity 5000
 // names are looked up among 100 000 stations: scanning for each would cost more than reading
 // the files. The lines are indexed at once, a line's stations when a lookup first names the
