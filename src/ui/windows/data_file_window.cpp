@@ -31,6 +31,7 @@ Form10::Form10(Program& program, Forms& forms) : FormWindow(program, forms) {
 
 void Form10::Load() {
   File1->SetPattern(kLineFilePattern);
+  ShowOpenSet(forms_.resume, *this);
 }
 
 void Form10::Drive1Change() {
@@ -72,6 +73,7 @@ void Form10::Command1Click() {
     forms_.messageBox(LoadFailureMessage(result), kErrorCaption);
     return;
   }
+  SetOpened(forms_.resume, {Dir1->Path(), LineFileName()});
   forms_.CloseWindowsFor(ClosingCommand::kLoadChosenSet);
 }
 

@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "ui/toolkit/form_window.h"
+#include "ui/windows/about_window.h"
 #include "ui/windows/forms.h"
+#include "ui/windows/help_window.h"
 
 namespace sorvela {
 namespace {
@@ -22,6 +24,10 @@ std::function<void()> Action([[maybe_unused]] Forms& forms, [[maybe_unused]] For
       // Pictures
 
       // Help
+    case Command::kOpenHelp:
+      return [&forms] { OpenUserGuide(forms); };
+    case Command::kOpenAbout:
+      return [&forms] { ShowAbout(forms); };
 
     default:
       return {};
