@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/network/data_loading.h"
+#include "platform/data_files.h"
 
 namespace sorvela {
 namespace {
@@ -92,7 +93,8 @@ void LoadPeakMemory(benchmark::State& state, std::size_t stationBytes) {
     }
     const std::int64_t before = StatusBytes("VmRSS:");
     state.ResumeTiming();
-    const LoadResult result = LoadFileSet(*network, file.Directory(), "NUVA.EKI", {});
+    const LoadOutcome result =
+        LoadFileSet(*network, DirectoryFiles(file.Directory()), "NUVA.EKI", {});
     state.PauseTiming();
     const std::int64_t peak = StatusBytes("VmHWM:");
     benchmark::DoNotOptimize(result);

@@ -17,6 +17,7 @@
 #include "core/program.h"
 #include "map/map_layout.h"
 #include "map/network_graph.h"
+#include "platform/data_files.h"
 #include "ui/toolkit/application.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/network_map_window.h"
@@ -81,8 +82,8 @@ std::unique_ptr<Network> GeneratedNetwork(int16_t lineCount, int16_t stationCoun
 std::unique_ptr<Network> SampleNetwork() {
   auto network = std::make_unique<Network>();
   const char* source = std::getenv("SORVELA_SOURCE_DIR");
-  LoadFileSet(*network, std::string(source ? source : ".") + "/data/sample", kDefaultLineFileName,
-              {});
+  LoadFileSet(*network, DirectoryFiles(std::string(source ? source : ".") + "/data/sample"),
+              kDefaultLineFileName, {});
   return network;
 }
 

@@ -17,6 +17,7 @@
 #include "core/network/cp932_decoder.h"
 #include "core/network/cross_reference.h"
 #include "core/network/data_loading.h"
+#include "platform/data_files.h"
 
 namespace sorvela {
 namespace {
@@ -176,15 +177,13 @@ void BM_MemcpyInput(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyInput)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
 
-// The start-up load as the program runs it, into empty tables: find and read the files, decode,
-// store every field, link.
-void BM_StartupLoad(benchmark::State& state) {
-  const FullSet& set = Set();
+// A full load from `files` into empty tables, checked to have loaded and linked the whole set.
+void MeasureLoad(benchmark::State& state, const DataFileSource& files) {
   for (auto _ : state) {
     state.PauseTiming();
     auto network = std::make_unique<Network>();
     state.ResumeTiming();
-    LoadFileSet(*network, set.directory, kDefaultLineFileName, NoMessage);
+    LoadFileSet(*network, files, kDefaultLineFileName, NoMessage);
     state.PauseTiming();
     if (network->LandmarkCount != kMaxLandmarks ||
         network->Landmarks[kMaxLandmarks].AccessLineIndex[kMaxAccess] == 0) {
@@ -193,18 +192,35 @@ void BM_StartupLoad(benchmark::State& state) {
     network.reset();
     state.ResumeTiming();
   }
-  state.SetBytesProcessed(state.iterations() * set.TotalBytes());
+  state.SetBytesProcessed(state.iterations() * Set().TotalBytes());
+}
+
+// The start-up load as the program runs it, into empty tables: find and read the files, decode,
+// store every field, link.
+void BM_StartupLoad(benchmark::State& state) {
+  MeasureLoad(state, DirectoryFiles(Set().directory));
 }
 BENCHMARK(BM_StartupLoad)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
 
-// The two linking passes alone, over the loaded set (the links they write are the same each time).
+// The same load from the bytes in memory: decode, store every field, link.
+void BM_LoadFromBytes(benchmark::State& state) {
+  const FullSet& set = Set();
+  MeasureLoad(state, InMemoryFiles{{"NUVA.EKI", set.bytes[0]},
+                                   {"NUVA.CHG", set.bytes[1]},
+                                   {"NUVA.LND", set.bytes[2]}});
+}
+BENCHMARK(BM_LoadFromBytes)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
+
+// The two linking passes alone, over the loaded set, through one index as the load links (the
+// links they write are the same each time).
 void BM_LinkOnly(benchmark::State& state) {
   const FullSet& set = Set();
   auto network = std::make_unique<Network>();
-  LoadFileSet(*network, set.directory, kDefaultLineFileName, NoMessage);
+  LoadFileSet(*network, DirectoryFiles(set.directory), kDefaultLineFileName, NoMessage);
   for (auto _ : state) {
-    LinkTransferPoints(*network);
-    LinkLandmarks(*network);
+    StationIndex stations(*network);
+    LinkTransferPoints(*network, stations);
+    LinkLandmarks(*network, stations);
   }
 }
 BENCHMARK(BM_LinkOnly)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);

@@ -82,7 +82,8 @@ void BM_SearchPlaceNames(benchmark::State& state) {
   const OverflowReporter ignore = [](int16_t) {};
   std::size_t rows = 0;
   for (auto _ : state) {
-    const PlaceSearchOutcome outcome = SearchPlaceNames(*places, network, texts.text, ignore);
+    const PlaceSearchOutcome outcome =
+        SearchPlaceNames(*places, network, texts.text, ignore, TextLength::kShown);
     rows = outcome.rows.size();
     benchmark::DoNotOptimize(outcome);
   }

@@ -9,7 +9,7 @@ repetitions=${2:-15}
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 # Only the paths and floors below; the suite's other benchmarks stand on their own.
-filter='^BM_(StartupLoad|DecodeOnly|DecodeIconv|MemcpyInput|LinkOnly|SearchPlaceNames|FindFloor'
+filter='^BM_(StartupLoad|LoadFromBytes|DecodeOnly|DecodeIconv|MemcpyInput|LinkOnly|SearchPlaceNames|FindFloor'
 filter+='|ContiguousFindFloor|ResetSearch|ShortestFillsRecords|FewestTransfers|BfsFloor)'
 "$build/bench/sorvela_bench" --benchmark_filter="$filter" --benchmark_repetitions="$repetitions" \
   --benchmark_enable_random_interleaving=true --benchmark_min_time=0.1 \
@@ -25,6 +25,7 @@ median = {name: statistics.median(times) for name, times in runs.items()}
 pairs = [
     ("load + link", "BM_StartupLoad", "decode only", "BM_DecodeOnly"),
     ("load + link", "BM_StartupLoad", "memcpy of the input", "BM_MemcpyInput"),
+    ("load + link from bytes", "BM_LoadFromBytes", "decode only", "BM_DecodeOnly"),
     ("decode only", "BM_DecodeOnly", "iconv alone", "BM_DecodeIconv"),
     ("place search, one character", "BM_SearchPlaceNames/0", "find per name", "BM_FindFloor/0"),
     ("place search, one character", "BM_SearchPlaceNames/0", "one buffer find", "BM_ContiguousFindFloor/0"),

@@ -2,18 +2,14 @@
 // invariants every loaded network keeps.
 #include "fuzz_support.h"
 
-#include <unistd.h>
-
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <system_error>
 
 #include "core/network/chosen_set_loading.h"
+#include "core/network/data_source.h"
+#include "platform/data_files.h"
 
 #ifndef SORVELA_SAMPLE_DIR
 #error "SORVELA_SAMPLE_DIR names the sample data set"
@@ -22,52 +18,15 @@
 namespace sorvela::fuzz {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr std::array<const char*, 3> kFileNames = {"NUVA.EKI", "NUVA.CHG", "NUVA.LND"};
 
-// One directory per process, in memory where the system offers it: several workers run side by
-// side, and every input writes its files anew.
-const fs::path& ScratchDirectory() {
-  // Never destroyed, so that the clean-up at exit still finds it.
-  static const fs::path& directory = *[] {
-    std::error_code error;
-    const fs::path base =
-        fs::exists("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (base / "sorvela-fuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-      std::perror("mkdtemp");
-      std::abort();
-    }
-    auto* made = new fs::path(pattern);
-    std::atexit([] {
-      std::error_code ignored;
-      fs::remove_all(ScratchDirectory(), ignored);
-    });
-    return made;
-  }();
-  return directory;
-}
-
-void WriteFile(const fs::path& path, std::string_view bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  Require(static_cast<bool>(file), "the scratch file was written");
-}
-
-// Writes the parts as the files of the set NUVA.EKI in the scratch directory.
-const fs::path& WriteSet(const std::vector<std::string_view>& files) {
-  const fs::path& directory = ScratchDirectory();
-  for (std::size_t i = 0; i < kFileNames.size(); ++i) {
-    const fs::path path = directory / kFileNames[i];
-    if (i < files.size()) {
-      WriteFile(path, files[i]);
-    } else {
-      std::error_code ignored;
-      fs::remove(path, ignored);
-    }
+// The parts as the files of the set NUVA.EKI; a file beyond the parts given does not exist.
+InMemoryFiles SetOfParts(const std::vector<std::string_view>& files) {
+  InMemoryFiles set;
+  for (std::size_t i = 0; i < kFileNames.size() && i < files.size(); ++i) {
+    set.Set(kFileNames[i], std::string(files[i]));
   }
-  return directory;
+  return set;
 }
 
 }  // namespace
@@ -86,63 +45,20 @@ std::vector<std::string_view> SplitParts(std::string_view bytes, std::size_t max
   return parts;
 }
 
-LoadResult LoadSetFromParts(Network& network, const std::vector<std::string_view>& files) {
-  const fs::path& directory = WriteSet(files);
+LoadOutcome LoadSetFromParts(Network& network, const std::vector<std::string_view>& files) {
   const OverflowReporter ignore = [](int16_t) {};
-  return LoadChosenSet(network, directory, kFileNames[0], ignore);
+  return LoadChosenSet(network, SetOfParts(files), kFileNames[0], ignore);
 }
 
-LoadResult LoadSetQuickly(Network& network, const std::vector<std::string_view>& files) {
-  // How many records of each table the previous load may have written: those it told of, and
-  // the one after, which a reading that stopped may have begun.
-  static std::array<int16_t, 3> used = {0, 0, 0};
-  static constexpr std::array<int16_t, 3> kCapacity = {kMaxLines, kMaxXferPoints, kMaxLandmarks};
-  // Every mark a search set is on one of those lines, so their emptying zeroes the marks too.
-  for (std::size_t l = 1; l <= static_cast<std::size_t>(used[0]); ++l) {
-    EmptyRecord(network.Lines[l]);
-  }
-  for (std::size_t p = 1; p <= static_cast<std::size_t>(used[1]); ++p) {
-    EmptyRecord(network.XferPoints[p]);
-  }
-  for (std::size_t m = 1; m <= static_cast<std::size_t>(used[2]); ++m) {
-    EmptyRecord(network.Landmarks[m]);
-  }
-  used = {0, 0, 0};
-  // With the Marks zeroed behind its back, the reset must not trust what it noted of the last
-  // input's searches, or it would leave lines at 0 that no run of the program can leave so.
-  network.markedLines = {};
-
-  LoadWatch watch;
-  watch.stored = [](DataFile file, const StoredAt& at) {
-    const auto table = static_cast<std::size_t>(file);
-    used[table] = std::max(
-        used[table], std::min<int16_t>(static_cast<int16_t>(at.record + 1), kCapacity[table]));
-  };
-  const fs::path& directory = WriteSet(files);
+void LoadSetAtStart(Network& network, const std::vector<std::string_view>& files) {
   const OverflowReporter ignore = [](int16_t) {};
-  const LoadResult result = LoadFileSet(network, directory, kFileNames[0], ignore, watch);
-  // A reading that stopped before telling of anything may still have begun its first record.
-  for (std::size_t table = 0; table < used.size(); ++table) {
-    used[table] = std::max<int16_t>(used[table], 1);
-  }
-  if (!result.complete) {
-    switch (result.stoppedIn) {
-      case DataFile::kLineFile:
-        network.LineCount = 0;
-        [[fallthrough]];
-      case DataFile::kTransferFile:
-        network.XferPointCount = 0;
-        [[fallthrough]];
-      case DataFile::kLandmarkFile:
-        network.LandmarkCount = 0;
-    }
-  }
-  return result;
+  LoadFileSet(network, SetOfParts(files), kFileNames[0], ignore);
 }
 
 void LoadSampleSet(Network& network) {
-  const LoadResult result = LoadChosenSet(network, SORVELA_SAMPLE_DIR, kFileNames[0], {});
-  Require(result.complete, "the sample set loads");
+  const LoadOutcome result =
+      LoadChosenSet(network, DirectoryFiles(SORVELA_SAMPLE_DIR), kFileNames[0], {});
+  Require(result.Complete(), "the sample set loads");
 }
 
 void Require(bool holds, const char* what) {

@@ -20,19 +20,14 @@ inline constexpr char kPartSeparator = '\x1e';
 // `bytes` cut at the first `maxParts` - 1 separators; the last part keeps any further ones.
 std::vector<std::string_view> SplitParts(std::string_view bytes, std::size_t maxParts);
 
-// Writes up to three parts as the line, transfer and landmark file of a set (a file beyond the
-// parts given does not exist) into this process's scratch directory, then loads the set as the
-// data-file window does: the tables emptied, the line file, the transfer file and its linking,
-// the landmark file and its linking.
-LoadResult LoadSetFromParts(Network& network, const std::vector<std::string_view>& files);
+// Loads up to three parts as the line, transfer and landmark file of a set (a file beyond the
+// parts given does not exist) as the data-file window does: into tables of its own, which take
+// the place of `network` once the set has loaded whole.
+LoadOutcome LoadSetFromParts(Network& network, const std::vector<std::string_view>& files);
 
-// Loads the parts as LoadSetFromParts does, into a network only ever loaded by this function,
-// for targets about what comes after a load. Emptying the whole capacity first would cost more
-// than the rest of their run; this empties only the records the previous load wrote (and every
-// mark, which any search may have set), which leaves the tables exactly as the full emptying
-// does, then loads the set and zeroes the counts of the files not loaded, as the window's load
-// does.
-LoadResult LoadSetQuickly(Network& network, const std::vector<std::string_view>& files);
+// Loads the parts as the program's start does, into `network`, which must be empty: what a
+// failing file leaves is kept, as at start.
+void LoadSetAtStart(Network& network, const std::vector<std::string_view>& files);
 
 // Loads the bundled sample set (data/sample) as the program does at start.
 void LoadSampleSet(Network& network);

@@ -15,6 +15,7 @@
 #include "core/pickers/endpoint_picking.h"
 #include "core/pickers/endpoints.h"
 #include "core/pickers/place_search.h"
+#include "core/window_texts.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -56,6 +57,37 @@ std::vector<sorvela::PlaceHitRecord> ExpectedHits(const sorvela::Network& networ
   return hits;
 }
 
+// The row the window shows for `hit`, made here from the names alone: operator, line and station
+// two spaces apart, or the landmark's name; past the display limit, its first characters and the
+// cut mark. The names are decoded text, so every character begins with a byte that is no UTF-8
+// continuation byte.
+std::string ExpectedRow(const sorvela::Network& network, const sorvela::PlaceHitRecord& hit) {
+  std::string text;
+  if (hit.HitKind == sorvela::kStationHit) {
+    const sorvela::LineRecord& line = network.Lines[static_cast<std::size_t>(hit.HitLineIndex)];
+    text = line.OperatorName + "  " + line.LineName + "  " +
+           std::string(line.StationName[static_cast<std::size_t>(hit.HitStationIndex)]);
+  } else {
+    text = network.Landmarks[static_cast<std::size_t>(hit.HitLandmarkIndex)].LandmarkName;
+  }
+  std::size_t characters = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 &&
+        ++characters == sorvela::kDisplayLimit) {
+      // The limit's character begins here: the text is cut before it unless it is the last.
+      std::size_t next = at + 1;
+      while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) {
+        ++next;
+      }
+      if (next < text.size()) {
+        return text.substr(0, at) + std::string(sorvela::kCutMark);
+      }
+      break;
+    }
+  }
+  return text;
+}
+
 struct KeptHit {
   int16_t kind;
   int16_t a;
@@ -83,7 +115,7 @@ void SearchAndCheck(sorvela::PlaceHitTable& places, const sorvela::Network& netw
     ++reports;
   };
   const sorvela::PlaceSearchOutcome outcome =
-      sorvela::SearchPlaceNames(places, network, text, report);
+      sorvela::SearchPlaceNames(places, network, text, report, sorvela::TextLength::kShown);
   const std::vector<sorvela::PlaceHitRecord> expected = ExpectedHits(network, text);
 
   if (expected.size() > static_cast<std::size_t>(sorvela::kMaxPlaceHits)) {
@@ -94,9 +126,14 @@ void SearchAndCheck(sorvela::PlaceHitTable& places, const sorvela::Network& netw
   Require(!outcome.overflowed && reports == 0, "up to 200 hits do not overflow");
   Require(places.PlaceHitCount == static_cast<int16_t>(expected.size()),
           "every name that contains the text is a hit");
-  Require(outcome.rows == sorvela::PlaceHitRows(places, network), "the rows show the hits");
   Require(outcome.rows.size() == std::max<std::size_t>(expected.size(), 1),
           "one row per hit, or the one row for none");
+  if (expected.empty()) {
+    Require(outcome.rows.front() == sorvela::kNoPlaceHitsRow, "no hit shows the row for none");
+  }
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    Require(outcome.rows[k] == ExpectedRow(network, expected[k]), "each row shows its hit");
+  }
   for (std::size_t k = 0; k < expected.size(); ++k) {
     const sorvela::PlaceHitRecord& want = expected[k];
     const sorvela::PlaceHitRecord& got = places.PlaceHits[k + 1];
@@ -105,13 +142,14 @@ void SearchAndCheck(sorvela::PlaceHitTable& places, const sorvela::Network& netw
       Require(got.HitLineIndex == want.HitLineIndex && got.HitStationIndex == want.HitStationIndex,
               "a station hit names its station");
       Require(
-          outcome.rows[k] == sorvela::StationText(network, want.HitLineIndex, want.HitStationIndex),
+          outcome.rows[k] == sorvela::StationText(network, want.HitLineIndex, want.HitStationIndex,
+                                                  sorvela::TextLength::kShown),
           "a station hit's row is its station text");
     } else {
       Require(got.HitLandmarkIndex == want.HitLandmarkIndex && got.HitName == want.HitName,
               "a landmark hit names its landmark");
       // A window shows a name cut at the display limit, as every other row.
-      Require(outcome.rows[k] == sorvela::CutForDisplay(want.HitName),
+      Require(outcome.rows[k] == sorvela::CutForDisplay(want.HitName, sorvela::TextLength::kShown),
               "a landmark hit's row is its name as shown");
     }
   }
@@ -146,15 +184,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     sorvela::fuzz::LoadSampleSet(*network);
     return network;
   }();
-  static const auto loaded = std::make_unique<sorvela::Network>();
 
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   std::vector<std::string_view> parts = sorvela::fuzz::SplitParts(bytes, 4);
   const std::string_view text = parts.front();
   const sorvela::Network* network = sample.get();
+  std::unique_ptr<sorvela::Network> loaded;
   if (parts.size() > 1) {
     parts.erase(parts.begin());
-    sorvela::fuzz::LoadSetQuickly(*loaded, parts);
+    loaded = std::make_unique<sorvela::Network>();
+    sorvela::fuzz::LoadSetAtStart(*loaded, parts);
     network = loaded.get();
   }
 

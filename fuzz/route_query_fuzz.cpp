@@ -49,7 +49,9 @@ class Choices {
 
   // A row of a list of `count` rows, as a click can choose one; none when the list is empty.
   std::optional<int> Row(int count) {
-    const int value = Byte() | (Byte() << 8);
+    // One statement each: the order in which a compiler evaluates the operands of | is its own.
+    const int low = Byte();
+    const int value = low | (Byte() << 8);
     if (count <= 0) {
       return std::nullopt;
     }
@@ -58,7 +60,10 @@ class Choices {
 
   // A text of up to 63 bytes, its length first.
   std::string_view Text() {
-    const std::size_t length = std::min<std::size_t>(Byte() % 64, bytes_.size());
+    // The length byte is taken before the bytes left are counted: in one call, a compiler may
+    // count them first (gcc does), and the text would then run past the end.
+    const std::size_t wanted = Byte() % 64;
+    const std::size_t length = std::min(wanted, bytes_.size());
     const std::string_view text = bytes_.substr(0, length);
     bytes_.remove_prefix(length);
     return text;
@@ -246,13 +251,14 @@ void SearchAndCheck(sorvela::Program& program, sorvela::SearchKind kind, sorvela
                   search.FoundRoutes[static_cast<std::size_t>(k - 1)].Depth,
               "the shortest search finds routes in order of length");
     }
-    const std::optional<sorvela::RouteDetailView> detail = sorvela::SelectFoundRoute(
-        program.network, program.endpoints, search, k - 1, program.RoutePath);
+    const std::optional<sorvela::RouteDetailView> detail =
+        sorvela::SelectFoundRoute(program.network, program.endpoints, search, k - 1,
+                                  program.RoutePath, sorvela::TextLength::kShown);
     Require(detail.has_value(), "every found route can be shown");
     CheckRoute(program, k, *detail);
   }
   Require(!sorvela::SelectFoundRoute(program.network, program.endpoints, search, search.FoundCount,
-                                     program.RoutePath),
+                                     program.RoutePath, sorvela::TextLength::kShown),
           "the row past the routes shows nothing");
 }
 
@@ -304,8 +310,8 @@ void RunQuery(sorvela::Program& program, Choices& choices) {
       case 5: {
         // The hit list always has a row: " ありません " when there are no hits.
         const std::string_view text = choices.Text();
-        const sorvela::PlaceSearchOutcome outcome =
-            sorvela::SearchPlaceNames(program.places, network, text, {});
+        const sorvela::PlaceSearchOutcome outcome = sorvela::SearchPlaceNames(
+            program.places, network, text, {}, sorvela::TextLength::kShown);
         if (!outcome.overflowed) {
           hitRows = static_cast<int>(outcome.rows.size());
         }
@@ -345,22 +351,24 @@ void RunQuery(sorvela::Program& program, Choices& choices) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  // One program state for each kind of set, kept for the whole run as the program keeps its
-  // own; what the input does not choose is brought back to a start first.
+  // The sample's program state is kept for the whole run, as the program keeps its own, and what
+  // the input does not choose is brought back to a start first; a set of the input gets a
+  // program of its own, started on it.
   static const auto sample = [] {
     auto program = std::make_unique<sorvela::Program>();
     sorvela::fuzz::LoadSampleSet(program->network);
     return program;
   }();
-  static const auto loaded = std::make_unique<sorvela::Program>();
 
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   std::vector<std::string_view> parts = sorvela::fuzz::SplitParts(bytes, 4);
   Choices choices(parts.front());
   sorvela::Program* program = sample.get();
+  std::unique_ptr<sorvela::Program> loaded;
   if (parts.size() > 1) {
     parts.erase(parts.begin());
-    sorvela::fuzz::LoadSetQuickly(loaded->network, parts);
+    loaded = std::make_unique<sorvela::Program>();
+    sorvela::fuzz::LoadSetAtStart(loaded->network, parts);
     program = loaded.get();
   } else {
     // The marks of the last search would carry into a search in no route mode.

@@ -11,6 +11,7 @@
 #include "cli/network_loading.h"
 #include "cli/reporting.h"
 #include "cli/structure_report.h"
+#include "platform/data_files.h"
 
 namespace sorvela {
 namespace {
@@ -43,9 +44,8 @@ class CheckCommand : public Command {
   int Run(const Invocation& invocation) override {
     const GlobalOptions& options = invocation.options;
     const auto network = std::make_unique<Network>();
-    const DataCheckReport report = CheckFileSet(*network, options.dir, options.eki);
-    if (!report.load.complete && report.load.unreadable &&
-        report.load.stoppedIn == DataFile::kLineFile) {
+    const DataCheckReport report = CheckFileSet(*network, DirectoryFiles(options.dir), options.eki);
+    if (report.load.end == LoadEnd::kUnreadable && report.load.file == DataFile::kLineFile) {
       return UsageError(invocation.err, NoLineFileMessage(options, report.load));
     }
     if (options.json && structure_) {

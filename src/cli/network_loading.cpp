@@ -7,32 +7,34 @@
 #include "cli/reporting.h"
 #include "core/network/data_loading.h"
 #include "core/network/load_failure_texts.h"
+#include "platform/data_files.h"
 
 namespace sorvela {
 
-std::string NoLineFileMessage(const GlobalOptions& options, const LoadResult& load) {
+std::string NoLineFileMessage(const GlobalOptions& options, const LoadOutcome& load) {
   // With no name there is no file to name but the directory it was to be in.
-  const std::filesystem::path file = load.fileError == FileError::kNoName
-                                         ? std::filesystem::path(options.dir) / options.eki
-                                         : load.path;
-  return "cannot read the line file " + file.string() + ": it " + LoadFailureReason(load);
+  const std::string file = load.fileError == FileError::kNoName
+                               ? (std::filesystem::path(options.dir) / options.eki).string()
+                               : load.path;
+  return "cannot read the line file " + file + ": it " + LoadFailureReason(load);
 }
 
 std::unique_ptr<Program> LoadProgram(const Invocation& invocation) {
   const GlobalOptions& options = invocation.options;
   auto program = std::make_unique<Program>();
-  const LoadResult load =
-      LoadFileSet(program->network, options.dir, options.eki, OverflowToStderr(invocation.err));
-  if (load.complete) {
+  const LoadOutcome load = LoadFileSet(program->network, DirectoryFiles(options.dir), options.eki,
+                                       OverflowToStderr(invocation.err));
+  if (load.Complete()) {
     return program;
   }
-  if (load.unreadable && load.stoppedIn == DataFile::kLineFile) {
+  const bool unreadable = load.end == LoadEnd::kUnreadable;
+  if (unreadable && load.file == DataFile::kLineFile) {
     UsageError(invocation.err, NoLineFileMessage(options, load));
     return nullptr;
   }
   // The file as read: in DIR, and with the case the directory gives its name.
-  const std::string name = load.path.string();
-  Warn(invocation.err, (load.unreadable ? "cannot read " + name + ": it " : name + " ") +
+  const std::string& name = load.path;
+  Warn(invocation.err, (unreadable ? "cannot read " + name + ": it " : name + " ") +
                            LoadFailureReason(load) + "; loading stops there");
   return program;
 }

@@ -43,6 +43,6 @@ class ListingCommand final : public LoadingCommand {
 };
 
 // "cannot read the line file DIR/NAME: it was not found", with why `load` could not read it.
-std::string NoLineFileMessage(const GlobalOptions& options, const LoadResult& load);
+std::string NoLineFileMessage(const GlobalOptions& options, const LoadOutcome& load);
 
 }  // namespace sorvela

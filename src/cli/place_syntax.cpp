@@ -128,7 +128,9 @@ std::vector<Place> ByFoldedText(const Network& network, std::string_view text) {
 PlaceLookup ByText(const Network& network, std::string_view text) {
   const auto places = std::make_unique<PlaceHitTable>();
   bool overflowed = false;
-  SearchPlaceNames(*places, network, text, [&](int16_t) { overflowed = true; });
+  // Only the hits are used, and the command line keeps names whole.
+  SearchPlaceNames(
+      *places, network, text, [&](int16_t) { overflowed = true; }, TextLength::kWhole);
   if (overflowed) {
     return Failed("\"" + std::string(text) + "\" names more than " + std::to_string(kMaxPlaceHits) +
                   " places; name one of them");

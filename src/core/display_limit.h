@@ -20,6 +20,6 @@ enum class TextLength : int8_t { kShown, kWhole };
 // `text` (UTF-8) itself when it has at most kDisplayLimit characters; otherwise its first
 // kDisplayLimit - 1 characters followed by "…". Bytes that are no UTF-8 count one character
 // each. With kWhole, `text` itself.
-std::string CutForDisplay(std::string text, TextLength length = TextLength::kShown);
+std::string CutForDisplay(std::string text, TextLength length);
 
 }  // namespace sorvela

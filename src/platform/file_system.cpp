@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "core/text/ascii_case.h"
+#include "core/text/utf8.h"
 
 namespace sorvela {
 namespace {
@@ -94,15 +95,6 @@ bool NameBefore(const std::string& a, const std::string& b) {
     return false;
   }
   return a < b;
-}
-
-// The length of the UTF-8 character that starts at `at`: one byte plus its continuation bytes.
-std::size_t CharacterLength(std::string_view text, std::size_t at) {
-  std::size_t end = at + 1;
-  while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
-    ++end;
-  }
-  return end - at;
 }
 
 // The visible entries of `directory` that `keep` accepts, in name order; nullopt when the
@@ -218,13 +210,13 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
       swallowed = n;
     } else if (p < pattern.size() && pattern[p] == '?') {
       ++p;
-      n += CharacterLength(name, n);
+      n += Utf8CharacterLength(name, n);
     } else if (p < pattern.size() && LowerAscii(pattern[p]) == LowerAscii(name[n])) {
       ++p;
       ++n;
     } else if (starAt != std::string_view::npos) {
       p = starAt + 1;
-      swallowed += CharacterLength(name, swallowed);
+      swallowed += Utf8CharacterLength(name, swallowed);
       n = swallowed;
     } else {
       return false;

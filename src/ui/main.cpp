@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "core/network/data_loading.h"
-#include "core/network/set_argument.h"
 #include "core/program.h"
 #include "core/version.h"
+#include "platform/data_files.h"
 #include "platform/user_state.h"
 #include "ui/toolkit/application.h"
 #include "ui/windows/about_window.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/network/data_loading.h"
+#include "platform/data_files.h"
 #include "support/case_name.h"
 #include "support/temp_dir.h"
 
@@ -26,7 +27,8 @@ std::unique_ptr<Network> LoadPlaces(const std::string& lines) {
                  "みなと公園,そよかぜ電鉄,港線,みなと,/\r\n"
                  "さくら会館,こもれび交通,本線,さくら,+,こもれび交通,環状線,さくら,/\r\n");
   auto network = std::make_unique<Network>();
-  EXPECT_TRUE(LoadFileSet(*network, dir.path(), "NUVA.EKI", [](int16_t) {}).complete);
+  EXPECT_TRUE(
+      LoadFileSet(*network, DirectoryFiles(dir.path()), "NUVA.EKI", [](int16_t) {}).Complete());
   return network;
 }
 

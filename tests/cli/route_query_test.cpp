@@ -7,6 +7,7 @@
 
 #include "cli_fixture.h"
 #include "core/network/data_loading.h"
+#include "platform/data_files.h"
 
 namespace sorvela {
 namespace {
@@ -17,7 +18,8 @@ using testing::RunCliWith;
 std::unique_ptr<Program> SampleProgram() {
   auto program = std::make_unique<Program>();
   EXPECT_TRUE(
-      LoadFileSet(program->network, testing::SampleDir(), "NUVA.EKI", [](int16_t) {}).complete);
+      LoadFileSet(program->network, DirectoryFiles(testing::SampleDir()), "NUVA.EKI", [](int16_t) {
+      }).Complete());
   return program;
 }
 

@@ -14,6 +14,7 @@
 #include "core/network/data_check.h"
 #include "core/network/data_loading.h"
 #include "core/network/network_tables.h"
+#include "platform/data_files.h"
 
 namespace sorvela::testing {
 namespace {
@@ -82,9 +83,9 @@ WrittenFiles ReadWritten(const std::filesystem::path& dir, const std::string& ba
 RoundTrip LoadWritten(const std::filesystem::path& dir, const std::string& base) {
   RoundTrip trip;
   const auto network = std::make_unique<Network>();
-  trip.complete = LoadFileSet(*network, dir, base + ".EKI", [&](int16_t code) {
+  trip.complete = LoadFileSet(*network, DirectoryFiles(dir), base + ".EKI", [&](int16_t code) {
                     trip.overflows.push_back(code);
-                  }).complete;
+                  }).Complete();
   int status = 0;
   std::istringstream lines(Run({"--dir", dir.string(), "--eki", base + ".EKI", "check"}, status));
   for (std::string line; std::getline(lines, line);) {

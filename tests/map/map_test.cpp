@@ -14,6 +14,7 @@
 #include "map/layout_cache.h"
 #include "map/map_layout.h"
 #include "map/network_graph.h"
+#include "platform/data_files.h"
 
 namespace sorvela {
 namespace {
@@ -22,9 +23,9 @@ using testing::MakeNetwork;
 
 std::unique_ptr<Network> Sample() {
   auto network = std::make_unique<Network>();
-  const LoadResult loaded = LoadFileSet(*network, SORVELA_SAMPLE_DIR, kDefaultLineFileName, {});
+  EXPECT_TRUE(LoadFileSet(*network, DirectoryFiles(SORVELA_SAMPLE_DIR), kDefaultLineFileName, {})
+                  .Complete());
   EXPECT_GT(network->LineCount, 0);
-  (void)loaded;
   return network;
 }
 

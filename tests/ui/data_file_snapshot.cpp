@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
   sorvela::testing::SnapshotProgram snapshot(app);
   sorvela::Forms& forms = snapshot.forms;
   forms.startupLoad = [](sorvela::Network&, const std::filesystem::path&, std::string_view,
-                         const sorvela::OverflowReporter&) { return sorvela::LoadResult{}; };
+                         const sorvela::OverflowReporter&) { return sorvela::LoadOutcome{}; };
   sorvela::Form10& window = forms.Form10.Show();
   if (window.File1->ListCount() > 0) {
     window.File1->setCurrentRow(0);

@@ -373,10 +373,13 @@ std::string ShownEndpoint(const Tables& network, const Endpoints& endpoints, End
       return "(landmark " + std::to_string(landmark) + " outside the table)";
     }
     if (landmark != 0) {
-      return CutForDisplay(network.Landmarks[static_cast<std::size_t>(landmark)].LandmarkName);
+      return CutForDisplay(network.Landmarks[static_cast<std::size_t>(landmark)].LandmarkName,
+                           TextLength::kShown);
     }
-    return origin ? StationText(network, endpoints.OriginLine[1], endpoints.OriginStation[1])
-                  : StationText(network, endpoints.DestLine[1], endpoints.DestStation[1]);
+    return origin ? StationText(network, endpoints.OriginLine[1], endpoints.OriginStation[1],
+                                TextLength::kShown)
+                  : StationText(network, endpoints.DestLine[1], endpoints.DestStation[1],
+                                TextLength::kShown);
   }
 }
 
@@ -469,12 +472,13 @@ class Oracle {
 
     bool fresh = false;
     if (Form2* lines = lines_.Look(forms.Form2, fresh)) {
-      expect("line picker", FirstDifference(lines->List1->Rows(), LineRows(network)));
+      expect("line picker",
+             FirstDifference(lines->List1->Rows(), LineRows(network, TextLength::kShown)));
     }
     if (Form3* stations = stations_.Look(forms.Form3, fresh)) {
-      expect("station picker",
-             FirstDifference(stations->List1->Rows(),
-                             StationRows(network, program.endpoints.SelectedLine)));
+      expect("station picker", FirstDifference(stations->List1->Rows(),
+                                               StationRows(network, program.endpoints.SelectedLine,
+                                                           TextLength::kShown)));
     }
     if (found != nullptr) {
       const FoundRoutesView view = MakeFoundRoutesView(program.search);
@@ -487,7 +491,8 @@ class Oracle {
         landmarksFilledIn_ = networkGeneration_;
       }
       if (landmarksFilledIn_ == networkGeneration_) {
-        expect("landmark picker", FirstDifference(landmarks->List1->Rows(), LandmarkRows(network)));
+        expect("landmark picker", FirstDifference(landmarks->List1->Rows(),
+                                                  LandmarkRows(network, TextLength::kShown)));
       }
     }
     const bool landmarksStale = forms.Form8.IsLoaded() && landmarksFilledIn_ != networkGeneration_;
@@ -497,7 +502,8 @@ class Oracle {
       }
       if (hitsFilledIn_ == networkGeneration_ && places->List1->ListCount() > 0) {
         expect("place-name hits",
-               FirstDifference(places->List1->Rows(), PlaceHitRows(program.places, network)));
+               FirstDifference(places->List1->Rows(),
+                               PlaceHitRows(program.places, network, TextLength::kShown)));
       }
     }
     const bool hitsStale = forms.Form9.IsLoaded() && hitsFilledIn_ != networkGeneration_;
@@ -518,8 +524,8 @@ class Oracle {
       if (routeRow_ >= 0 &&
           routeFilledIn_ == std::array{networkGeneration_, searchGeneration_, endsGeneration_}) {
         RoutePathTable scratch = program.RoutePath;
-        const std::optional<RouteDetailView> view =
-            SelectFoundRoute(network, program.endpoints, program.search, routeRow_, scratch);
+        const std::optional<RouteDetailView> view = SelectFoundRoute(
+            network, program.endpoints, program.search, routeRow_, scratch, TextLength::kShown);
         if (!view) {
           expect("route", "shown for found-routes row " + std::to_string(routeRow_) +
                               ", which the core says shows no route");

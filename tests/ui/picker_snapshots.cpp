@@ -5,6 +5,7 @@
 
 #include "core/network/data_loading.h"
 #include "core/program.h"
+#include "platform/data_files.h"
 #include "ui/picker_test_support.h"
 #include "ui/snapshot_support.h"
 #include "ui/windows/endpoints_window.h"
@@ -23,7 +24,8 @@ int main(int argc, char* argv[]) {
   sorvela::testing::SnapshotProgram snapshot(app);
   sorvela::Program& program = *snapshot.program;
   sorvela::Forms& forms = snapshot.forms;
-  sorvela::LoadFileSet(program.network, argv[1], sorvela::kDefaultLineFileName, [](int16_t) {});
+  sorvela::LoadFileSet(program.network, sorvela::DirectoryFiles(argv[1]),
+                       sorvela::kDefaultLineFileName, [](int16_t) {});
 
   using sorvela::testing::ClickRow;
   // The README's walk: the origin 白鳥 on 椿線 from the line and station lists, the

@@ -12,6 +12,7 @@
 #include "cli/route_query.h"
 #include "core/network/data_loading.h"
 #include "core/program.h"
+#include "platform/data_files.h"
 #include "ui/picker_test_support.h"
 #include "ui/window_test_support.h"
 #include "ui/windows/endpoints_window.h"
@@ -120,7 +121,7 @@ Place DestinationOf(const Endpoints& endpoints) {
 void ExpectTheCommandLineAgrees(const Trip& trip, const Endpoints& picked, const Form6& found,
                                 const Form5& detail) {
   auto program = std::make_unique<Program>();
-  LoadFileSet(program->network, SORVELA_SAMPLE_DIR, kDefaultLineFileName, {});
+  LoadFileSet(program->network, DirectoryFiles(SORVELA_SAMPLE_DIR), kDefaultLineFileName, {});
   RouteOptions options;
   options.kind = trip.kind == &Form1::Option1 ? SearchKind::Shortest : SearchKind::FewestTransfers;
   options.mode = trip.mode == &Form1::Option3   ? RouteMode::Single

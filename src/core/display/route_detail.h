@@ -47,8 +47,7 @@ void MarkRouteChanges(int16_t N, const Network& network, RoutePathTable& routePa
 // Empty unless 2 <= stopCount <= 200. A row is cut to the display limit, unless `length` asks
 // for the whole text.
 RouteDetailView ListRoute(const Network& network, const Endpoints& endpoints,
-                          const RoutePathTable& routePath, int16_t stopCount,
-                          TextLength length = TextLength::kShown);
+                          const RoutePathTable& routePath, int16_t stopCount, TextLength length);
 
 // The route window as plain text, each line ending in a newline: its rows, then the heads and
 // the summary. What the window copies, and what the command line prints.
@@ -58,7 +57,6 @@ std::string RouteDetailText(const RouteDetailView& view);
 // Nothing when the row shows no found route.
 std::optional<RouteDetailView> SelectFoundRoute(const Network& network, const Endpoints& endpoints,
                                                 const SearchState& search, int row,
-                                                RoutePathTable& routePath,
-                                                TextLength length = TextLength::kShown);
+                                                RoutePathTable& routePath, TextLength length);
 
 }  // namespace sorvela

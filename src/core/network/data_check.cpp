@@ -59,26 +59,12 @@ std::optional<char32_t> WithSoundMark(char32_t kana, char32_t mark) {
   return std::nullopt;
 }
 
+// The names are decoded text, so every character is whole UTF-8.
 std::vector<char32_t> DecodeUtf8(std::string_view text) {
   std::vector<char32_t> out;
   for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    std::size_t length = 1;
-    char32_t code = byte;
-    if (byte >= 0xF0) {
-      length = 4;
-      code = byte & 0x07;
-    } else if (byte >= 0xE0) {
-      length = 3;
-      code = byte & 0x0F;
-    } else if (byte >= 0xC0) {
-      length = 2;
-      code = byte & 0x1F;
-    }
-    for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
-      code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    }
-    out.push_back(code);
+    const std::size_t length = Utf8CharacterLength(text, i);
+    out.push_back(Utf8CodePoint(text.substr(i, length)));
     i += length;
   }
   return out;
@@ -396,7 +382,7 @@ std::string FoldSpacesAndWidth(std::string_view name) {
   return folded;
 }
 
-DataCheckReport CheckFileSet(Network& network, const std::filesystem::path& directory,
+DataCheckReport CheckFileSet(Network& network, const DataFileSource& files,
                              std::string_view lineFileName) {
   DataCheckReport report;
   report.fileNames = {std::string(lineFileName), TransferFileName(lineFileName),
@@ -419,27 +405,27 @@ DataCheckReport CheckFileSet(Network& network, const std::filesystem::path& dire
     problem.code = code;
     problems.push_back(std::move(problem));
   };
-  report.load = LoadFileSet(network, directory, lineFileName, overflow, watch);
-  const LoadResult& load = report.load;
+  report.load = LoadFileSet(network, files, lineFileName, overflow, watch);
+  const LoadOutcome& load = report.load;
 
   // Files read to their end, and whether the transfer points and landmarks were linked.
-  const std::size_t readWhole = load.complete ? kFileCount : IndexOf(load.stoppedIn);
-  if (!load.complete) {
+  const std::size_t readWhole = load.Complete() ? kFileCount : IndexOf(load.file);
+  if (!load.Complete()) {
     DataProblem stop;
-    stop.file = load.stoppedIn;
-    stop.line = load.reading.line;
-    if (load.unreadable) {
+    stop.file = load.file;
+    stop.line = load.line;
+    if (load.end == LoadEnd::kUnreadable) {
       stop.kind = ProblemKind::kUnreadableFile;
       stop.why = LoadFailureReason(load);
       problems.push_back(std::move(stop));
-    } else if (load.reading.status == ReadStatus::kPastEnd) {
+    } else if (load.end == LoadEnd::kEndsInRecord) {
       stop.kind = ProblemKind::kReadPastEnd;
       problems.push_back(std::move(stop));
     } else {
       // The value with no room: its overflow was reported just before, or when the table filled.
       const auto reported =
           std::find_if(problems.rbegin(), problems.rend(), [&](const DataProblem& p) {
-            return p.kind == ProblemKind::kCapacity && p.file == load.stoppedIn;
+            return p.kind == ProblemKind::kCapacity && p.file == load.file;
           });
       if (reported == problems.rend()) {
         stop.kind = ProblemKind::kCapacity;
@@ -447,7 +433,7 @@ DataCheckReport CheckFileSet(Network& network, const std::filesystem::path& dire
         problems.push_back(std::move(stop));
       } else {
         reported->stopped = true;
-        reported->line = load.reading.line;
+        reported->line = load.line;
       }
     }
   }

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,7 +61,7 @@ struct DataProblem {
 
 struct DataCheckReport {
   std::array<std::string, 3> fileNames;  // line, transfer and landmark file, as looked for
-  LoadResult load;
+  LoadOutcome load;
   std::vector<DataProblem> problems;  // by file, then by line
   // What the loading leaves in the tables.
   int16_t lineCount = 0;
@@ -71,9 +70,9 @@ struct DataCheckReport {
   int16_t landmarkCount = 0;
 };
 
-// Loads the set named by `lineFileName` from `directory` into `network`, exactly as
-// LoadFileSet does, and reports on it. `network` should be empty, as after InitData.
-DataCheckReport CheckFileSet(Network& network, const std::filesystem::path& directory,
+// Loads the set named by `lineFileName` from `files` into `network`, exactly as LoadFileSet
+// does, and reports on it. `network` should be empty.
+DataCheckReport CheckFileSet(Network& network, const DataFileSource& files,
                              std::string_view lineFileName);
 
 // `name` without its spaces (half-width, full-width, tabs), with full-width ASCII made

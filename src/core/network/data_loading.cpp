@@ -1,20 +1,13 @@
 // Loading a file set into the network tables: the three readings and the start-up load.
 #include "core/network/data_loading.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <exception>
 #include <new>
-#include <system_error>
 
 #include "core/network/cross_reference.h"
 #include "core/network/data_file_grammar.h"
 #include "core/network/field_reader.h"
-#include "core/text/ascii_case.h"
 
 namespace sorvela {
 namespace {
@@ -249,143 +242,6 @@ ReadResult ReadLandmarkFile(Network& network, std::string_view bytes,
   return ReadLandmarks(network, file, report);
 }
 
-std::filesystem::path FindDataFile(const std::filesystem::path& directory, std::string_view name) {
-  namespace fs = std::filesystem;
-  const fs::path exact = directory / name;
-  std::error_code error;
-  if (fs::exists(exact, error)) {
-    return exact;
-  }
-  // A name typed as a path is looked for in the directory its path leads to.
-  const fs::path folder = exact.parent_path();
-  const std::string leaf = exact.filename().native();
-  // Of several names that differ only in case, take the first in byte order, whatever order the
-  // directory lists them in.
-  std::optional<fs::path> found;
-  fs::directory_iterator entry(folder.empty() ? fs::path(".") : folder, error);
-  for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
-    const fs::path candidate = entry->path().filename();
-    if (EqualIgnoringAsciiCase(candidate.native(), leaf) && (!found || candidate < *found)) {
-      found = candidate;
-    }
-  }
-  return found ? folder / *found : exact;
-}
-
-namespace {
-
-FileError OpenError(int error) {
-  switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-      return FileError::kNotFound;
-    case EACCES:
-    case EPERM:
-      return FileError::kNoPermission;
-    case EISDIR:
-      return FileError::kDirectory;
-    case ENXIO:  // a socket, or a device without its driver
-    case ENODEV:
-      return FileError::kNotRegularFile;
-    case ENOMEM:
-      return FileError::kOutOfMemory;
-    default:
-      return FileError::kReadError;
-  }
-}
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) {
-      ::close(fd_);
-    }
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-// Reads `fd` to its end into `content.bytes`, which holds room for the size the file had when
-// it was opened; a file that has grown since is read on, up to the limit.
-void ReadToEnd(int fd, DataFileContent& content) {
-  std::string& bytes = content.bytes;
-  std::size_t got = 0;
-  for (;;) {
-    if (got == bytes.size()) {
-      if (got > kMaxDataFileBytes) {
-        content.error = FileError::kTooLarge;
-        content.size = got;
-        return;
-      }
-      bytes.resize(std::min<std::size_t>(got + got / 2 + 4096, kMaxDataFileBytes + 1));
-    }
-    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-    if (n < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      content.error = errno == ENOMEM ? FileError::kOutOfMemory : FileError::kReadError;
-      return;
-    }
-    if (n == 0) {
-      break;
-    }
-    got += static_cast<std::size_t>(n);
-  }
-  bytes.resize(got);
-  content.size = got;
-}
-
-}  // namespace
-
-DataFileContent ReadDataFile(const std::filesystem::path& path) noexcept {
-  DataFileContent content;
-  // Without O_NONBLOCK, opening a FIFO waits until someone writes to it.
-  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (file.Get() < 0) {
-    content.error = OpenError(errno);
-    return content;
-  }
-  struct stat status {};
-  if (::fstat(file.Get(), &status) != 0) {
-    content.error = FileError::kReadError;
-    return content;
-  }
-  if (S_ISDIR(status.st_mode)) {
-    content.error = FileError::kDirectory;
-    return content;
-  }
-  // A device such as /dev/zero never ends, a FIFO may wait: only regular files are read.
-  if (!S_ISREG(status.st_mode)) {
-    content.error = FileError::kNotRegularFile;
-    return content;
-  }
-  content.size = static_cast<std::uintmax_t>(status.st_size);
-  if (content.size > kMaxDataFileBytes) {
-    content.error = FileError::kTooLarge;
-    return content;
-  }
-  try {
-    // One byte more than the file has, so that its end is seen without growing the buffer.
-    content.bytes.resize(static_cast<std::size_t>(content.size) + 1);
-    ReadToEnd(file.Get(), content);
-  } catch (const std::bad_alloc&) {
-    content.error = FileError::kOutOfMemory;
-  }
-  if (content.error != FileError::kNone) {
-    std::string().swap(content.bytes);
-  }
-  return content;
-}
-
-}  // namespace sorvela
-
-namespace sorvela {
 namespace {
 
 std::string SiblingFileName(std::string_view lineFileName, std::string_view extension) {
@@ -408,31 +264,26 @@ std::string LandmarkFileName(std::string_view lineFileName) {
   return SiblingFileName(lineFileName, "LND");
 }
 
-LoadResult LoadFileSet(Network& network, const std::filesystem::path& directory,
-                       std::string_view lineFileName, const OverflowReporter& report,
-                       const LoadWatch& watch) {
+LoadOutcome LoadFileSet(Network& network, const DataFileSource& files,
+                        std::string_view lineFileName, const OverflowReporter& report,
+                        const LoadWatch& watch) {
   using Reading = ReadResult (*)(Network&, FileReading&, const OverflowReporter&);
-  DataFile current = DataFile::kLineFile;
-  std::filesystem::path path;
+  LoadOutcome outcome;
   const auto unreadable = [&](FileError error, std::uintmax_t size) {
-    return LoadResult{.complete = false,
-                      .stoppedIn = current,
-                      .unreadable = true,
-                      .fileError = error,
-                      .fileSize = size,
-                      .reading = {},
-                      .path = path};
+    outcome.end = LoadEnd::kUnreadable;
+    outcome.fileError = error;
+    outcome.fileSize = size;
+    return false;
   };
-  // One file: its bytes, its reading, and a result when the load must stop there.
-  const auto load = [&](DataFile file, const std::string& name,
-                        Reading read) -> std::optional<LoadResult> {
-    current = file;
+  // One file: its bytes and its reading; false when the load must stop there.
+  const auto load = [&](DataFile file, const std::string& name, Reading read) {
+    outcome.file = file;
+    outcome.path.clear();
     if (name.empty()) {
-      path = directory;
       return unreadable(FileError::kNoName, 0);
     }
-    path = FindDataFile(directory, name);
-    DataFileContent content = ReadDataFile(path);
+    DataFileContent content = files.Read(name);
+    outcome.path = std::move(content.path);
     if (content.error != FileError::kNone) {
       return unreadable(content.error, content.size);
     }
@@ -449,36 +300,35 @@ LoadResult LoadFileSet(Network& network, const std::filesystem::path& directory,
     std::string().swap(content.bytes);
     const ReadResult result = read(network, reading, report);
     if (result.status != ReadStatus::kComplete) {
-      return LoadResult{.complete = false,
-                        .stoppedIn = file,
-                        .unreadable = false,
-                        .fileError = FileError::kNone,
-                        .fileSize = 0,
-                        .reading = result,
-                        .path = path};
+      outcome.end =
+          result.status == ReadStatus::kPastEnd ? LoadEnd::kEndsInRecord : LoadEnd::kNoRoom;
+      outcome.line = result.line;
+      return false;
     }
-    return std::nullopt;
+    return true;
   };
 
   // Whatever the reading or a watcher throws ends the load where it was, as a file that could not
   // be read does; the tables keep what was stored so far.
   try {
-    if (auto stop = load(DataFile::kLineFile, std::string(lineFileName), ReadLines)) {
-      return *stop;
+    if (!load(DataFile::kLineFile, std::string(lineFileName), ReadLines) ||
+        !load(DataFile::kTransferFile, TransferFileName(lineFileName), ReadTransfers)) {
+      return outcome;
     }
-    if (auto stop = load(DataFile::kTransferFile, TransferFileName(lineFileName), ReadTransfers)) {
-      return *stop;
-    }
-    LinkTransferPoints(network);
+    // The landmark file changes no line: one index of the stations serves both linkings.
+    StationIndex stations(network);
+    LinkTransferPoints(network, stations);
     network.LandmarkCount = 0;
-    if (auto stop = load(DataFile::kLandmarkFile, LandmarkFileName(lineFileName), ReadLandmarks)) {
-      return *stop;
+    if (!load(DataFile::kLandmarkFile, LandmarkFileName(lineFileName), ReadLandmarks)) {
+      return outcome;
     }
-    LinkLandmarks(network);
+    LinkLandmarks(network, stations);
   } catch (const std::bad_alloc&) {
-    return unreadable(FileError::kOutOfMemory, 0);
+    unreadable(FileError::kOutOfMemory, 0);
+    return outcome;
   } catch (const std::exception&) {
-    return unreadable(FileError::kReadError, 0);
+    unreadable(FileError::kReadError, 0);
+    return outcome;
   }
   return {};
 }

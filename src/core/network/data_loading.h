@@ -2,12 +2,12 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/network/data_source.h"
 #include "core/network/network_tables.h"
 #include "core/network/overflow_codes.h"
 
@@ -60,40 +60,6 @@ ReadResult ReadTransferFile(Network& network, std::string_view bytes,
 ReadResult ReadLandmarkFile(Network& network, std::string_view bytes,
                             const OverflowReporter& report, const StoreObserver& observe = {});
 
-// The data file `name` in `directory`; when no file has exactly that name, the one whose name
-// differs only in the case of its letters (NUVA.CHG finds nuva.chg). A name with a "/" is a path
-// from `directory`, its last part looked for in the directory it names.
-std::filesystem::path FindDataFile(const std::filesystem::path& directory, std::string_view name);
-
-// Why a data file was not read.
-enum class FileError : int8_t {
-  kNone,
-  kNoName,          // the name is empty
-  kNotFound,        // no file of that name
-  kNoPermission,    // this user may not read it
-  kDirectory,       // a directory
-  kNotRegularFile,  // a FIFO, a device or a socket: reading one may wait for ever or never end
-  kTooLarge,        // more than kMaxDataFileBytes
-  kReadError,       // it could not be opened or read for another reason (an I/O error, say)
-  kOutOfMemory,     // there was no memory for it, or for what its reading stores
-};
-
-// Far above any set that fits the tables (a full one is under 2 MB); a larger file is refused
-// before a byte of it is read.
-inline constexpr std::uintmax_t kMaxDataFileBytes = std::uintmax_t{64} << 20;
-
-// The content of a data file, or why there is none.
-struct DataFileContent {
-  FileError error = FileError::kNone;
-  std::uintmax_t size = 0;  // the file's size in bytes, once known (kTooLarge: how large)
-  std::string bytes;
-};
-
-// Reads the regular file at `path` whole. It is opened without waiting and looked at before
-// anything is read, so a FIFO or a device is refused at once, and so is a file larger than
-// kMaxDataFileBytes; the memory taken is the file's size. Throws nothing.
-DataFileContent ReadDataFile(const std::filesystem::path& path) noexcept;
-
 // The files of one set, in the order they are loaded.
 enum class DataFile : int8_t { kLineFile, kTransferFile, kLandmarkFile };
 
@@ -105,14 +71,22 @@ std::string TransferFileName(std::string_view lineFileName);
 std::string LandmarkFileName(std::string_view lineFileName);
 
 // How the load of a set ended.
-struct LoadResult {
-  bool complete = true;                      // every file read to its end and linked
-  DataFile stoppedIn = DataFile::kLineFile;  // otherwise, the file where loading stopped,
-  bool unreadable = false;                   // because it could not be opened or read,
-  FileError fileError = FileError::kNone;    //   for this reason,
-  std::uintmax_t fileSize = 0;               //   (kTooLarge: its size)
-  ReadResult reading;                        // or else how its reading ended
-  std::filesystem::path path;                // the file where loading stopped, as looked for
+enum class LoadEnd : int8_t {
+  kComplete,      // every file read to its end and linked
+  kUnreadable,    // a file could not be had, for the reason `fileError` gives
+  kEndsInRecord,  // a file ended where a field was still due
+  kNoRoom,        // a value had no room in its table (its overflow code has been reported)
+};
+
+struct LoadOutcome {
+  LoadEnd end = LoadEnd::kComplete;
+  DataFile file = DataFile::kLineFile;     // unless complete: the file where loading stopped,
+  std::string path;                        //   as the source looked for it (empty: no name)
+  FileError fileError = FileError::kNone;  // kUnreadable: why
+  std::uintmax_t fileSize = 0;             // kUnreadable for kTooLarge: the file's size
+  int32_t line = 0;  // kEndsInRecord, kNoRoom: the line (from 1) it stopped at
+
+  bool Complete() const { return end == LoadEnd::kComplete; }
 };
 
 // Optional watchers of a load, for tools that report on a data set.
@@ -126,14 +100,14 @@ struct LoadWatch {
 // The line file of the set the program loads at start, from the directory it starts in.
 inline constexpr std::string_view kDefaultLineFileName = "NUVA.EKI";
 
-// Loads the set named by its line file from `directory`, at start (kDefaultLineFileName into
+// Loads the set named by its line file from `files`, at start (kDefaultLineFileName into
 // the empty tables) and as the data-file window does once it has emptied the tables: the line file,
 // the transfer file and its linking, then LandmarkCount 0, the landmark file and its linking. Stops
 // at the first failure, keeping what was stored so far; exceeded capacities are reported through
 // `report` as they happen. Throws nothing: running out of memory stops the load as an unreadable
 // file does.
-LoadResult LoadFileSet(Network& network, const std::filesystem::path& directory,
-                       std::string_view lineFileName, const OverflowReporter& report,
-                       const LoadWatch& watch = {});
+LoadOutcome LoadFileSet(Network& network, const DataFileSource& files,
+                        std::string_view lineFileName, const OverflowReporter& report,
+                        const LoadWatch& watch = {});
 
 }  // namespace sorvela

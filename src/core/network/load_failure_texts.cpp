@@ -12,48 +12,50 @@ std::string LimitText() {
 
 }  // namespace
 
-std::string LoadFailureMessage(const LoadResult& result) {
-  if (result.complete) {
+std::string LoadFailureMessage(const LoadOutcome& result) {
+  if (result.Complete()) {
     return {};
   }
-  const std::string file = result.path.string();
-  if (!result.unreadable) {
-    const std::string line = std::to_string(result.reading.line);
-    return CutForDisplay(result.reading.status == ReadStatus::kPastEnd
+  const std::string& file = result.path;
+  if (result.end != LoadEnd::kUnreadable) {
+    const std::string line = std::to_string(result.line);
+    return CutForDisplay(result.end == LoadEnd::kEndsInRecord
                              ? file + " は " + line + " 行目のレコードの途中で終わっています。"
-                             : file + " は " + line + " 行目で表の容量を超えています。");
+                             : file + " は " + line + " 行目で表の容量を超えています。",
+                         TextLength::kShown);
   }
   switch (result.fileError) {
     case FileError::kNoName:
       return "ファイル名がありません。";
     case FileError::kNotFound:
-      return CutForDisplay(file + " が見つかりません。");
+      return CutForDisplay(file + " が見つかりません。", TextLength::kShown);
     case FileError::kNoPermission:
-      return CutForDisplay(file + " を読む権限がありません。");
+      return CutForDisplay(file + " を読む権限がありません。", TextLength::kShown);
     case FileError::kDirectory:
-      return CutForDisplay(file + " はディレクトリです。");
+      return CutForDisplay(file + " はディレクトリです。", TextLength::kShown);
     case FileError::kNotRegularFile:
-      return CutForDisplay(file + " は通常のファイルではありません。");
+      return CutForDisplay(file + " は通常のファイルではありません。", TextLength::kShown);
     case FileError::kTooLarge:
       return CutForDisplay(file + " は大きすぎます（" + std::to_string(result.fileSize) +
-                           " バイト、上限 " + LimitText() + "）。");
+                               " バイト、上限 " + LimitText() + "）。",
+                           TextLength::kShown);
     case FileError::kOutOfMemory:
-      return CutForDisplay(file + " を読むためのメモリが足りません。");
+      return CutForDisplay(file + " を読むためのメモリが足りません。", TextLength::kShown);
     case FileError::kNone:
     case FileError::kReadError:
       break;
   }
-  return CutForDisplay(file + " を読み込めませんでした。");
+  return CutForDisplay(file + " を読み込めませんでした。", TextLength::kShown);
 }
 
-std::string LoadFailureReason(const LoadResult& result) {
-  if (result.complete) {
+std::string LoadFailureReason(const LoadOutcome& result) {
+  if (result.Complete()) {
     return {};
   }
-  if (!result.unreadable) {
-    const std::string line = "(line " + std::to_string(result.reading.line) + ")";
-    return result.reading.status == ReadStatus::kPastEnd ? "ends inside a record " + line
-                                                         : "has no room for a value " + line;
+  if (result.end != LoadEnd::kUnreadable) {
+    const std::string line = "(line " + std::to_string(result.line) + ")";
+    return result.end == LoadEnd::kEndsInRecord ? "ends inside a record " + line
+                                                : "has no room for a value " + line;
   }
   switch (result.fileError) {
     case FileError::kNoName:

@@ -11,10 +11,10 @@ namespace sorvela {
 
 // For the message box (titled kErrorCaption): one short sentence that names the file where
 // `result` stopped and says why, cut to the display limit; empty for a complete load.
-std::string LoadFailureMessage(const LoadResult& result);
+std::string LoadFailureMessage(const LoadOutcome& result);
 
 // Why the file of `result` was not loaded, in English for sorvela-cli, to follow "it": "was not
 // found", "is a directory", "ends inside a record (line 3)". Empty for a complete load.
-std::string LoadFailureReason(const LoadResult& result);
+std::string LoadFailureReason(const LoadOutcome& result);
 
 }  // namespace sorvela

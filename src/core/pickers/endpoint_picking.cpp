@@ -97,13 +97,15 @@ std::optional<EndpointCaption> PickStation(Endpoints& endpoints, const Network& 
     endpoints.OriginLandmark = 0;
     endpoints.OriginLine[1] = line;
     endpoints.OriginStation[1] = station;
-    return EndpointCaption{Endpoint::kOrigin, StationText(network, line, station)};
+    return EndpointCaption{Endpoint::kOrigin,
+                           StationText(network, line, station, TextLength::kShown)};
   }
   if (endpoints.PickState == 2) {
     endpoints.DestLandmark = 0;
     endpoints.DestLine[1] = line;
     endpoints.DestStation[1] = station;
-    return EndpointCaption{Endpoint::kDestination, StationText(network, line, station)};
+    return EndpointCaption{Endpoint::kDestination,
+                           StationText(network, line, station, TextLength::kShown)};
   }
   return std::nullopt;
 }
@@ -113,10 +115,12 @@ std::optional<EndpointCaption> PickLandmark(Endpoints& endpoints, const Network&
   std::optional<EndpointCaption> shown;
   if (endpoints.PickState == 1) {
     endpoints.OriginLandmark = landmark;
-    shown = EndpointCaption{Endpoint::kOrigin, CutForDisplay(std::string(caption))};
+    shown =
+        EndpointCaption{Endpoint::kOrigin, CutForDisplay(std::string(caption), TextLength::kShown)};
   } else if (endpoints.PickState == 2) {
     endpoints.DestLandmark = landmark;
-    shown = EndpointCaption{Endpoint::kDestination, CutForDisplay(std::string(caption))};
+    shown = EndpointCaption{Endpoint::kDestination,
+                            CutForDisplay(std::string(caption), TextLength::kShown)};
   }
   RefillLandmarkCandidates(endpoints, network);
   return shown;

@@ -43,8 +43,7 @@ struct EndpointCaption {
 
 // Operator, line and station name joined by two spaces each; an index outside the tables
 // reads as an empty name. Cut to the display limit, unless `length` asks for the whole text.
-std::string StationText(const Network& network, int16_t line, int16_t station,
-                        TextLength length = TextLength::kShown);
+std::string StationText(const Network& network, int16_t line, int16_t station, TextLength length);
 
 // A press of any opener: 0 -> 1 and 1 -> 2 -> 1 ... ; any other value stays as it is.
 FrameColours AdvancePickState(Endpoints& endpoints);

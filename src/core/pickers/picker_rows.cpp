@@ -66,7 +66,7 @@ std::optional<std::vector<std::string>> ClickLineRow(Endpoints& endpoints, const
     return std::nullopt;
   }
   endpoints.SelectedLine = *line;
-  return StationRows(network, *line);
+  return StationRows(network, *line, TextLength::kShown);
 }
 
 std::optional<EndpointCaption> ClickStationRow(Endpoints& endpoints, const Network& network,

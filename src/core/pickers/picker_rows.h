@@ -16,15 +16,13 @@ namespace sorvela {
 // to the display limit, unless `length` asks for the whole text.
 
 // One row per line: operator and line name joined by two spaces.
-std::vector<std::string> LineRows(const Network& network, TextLength length = TextLength::kShown);
+std::vector<std::string> LineRows(const Network& network, TextLength length);
 
 // One row per station of `line`, the name alone; none for a line outside the table.
-std::vector<std::string> StationRows(const Network& network, int16_t line,
-                                     TextLength length = TextLength::kShown);
+std::vector<std::string> StationRows(const Network& network, int16_t line, TextLength length);
 
 // One row per landmark: a space, then the name.
-std::vector<std::string> LandmarkRows(const Network& network,
-                                      TextLength length = TextLength::kShown);
+std::vector<std::string> LandmarkRows(const Network& network, TextLength length);
 
 // A click on row `row` of the line list: chooses that line and returns the station picker's
 // new rows. A row outside the table chooses nothing and returns no rows.

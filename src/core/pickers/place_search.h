@@ -28,13 +28,13 @@ struct PlaceSearchOutcome {
 // the entries they show.
 PlaceSearchOutcome SearchPlaceNames(PlaceHitTable& places, const Network& network,
                                     std::string_view text, const OverflowReporter& report,
-                                    TextLength length = TextLength::kShown);
+                                    TextLength length);
 
 // The rows for the hits in `places`: a station's text or a landmark's name, or the single
 // row " ありません " when there are none. A row is cut to the display limit, unless `length` asks
 // for the whole text.
 std::vector<std::string> PlaceHitRows(const PlaceHitTable& places, const Network& network,
-                                      TextLength length = TextLength::kShown);
+                                      TextLength length);
 
 // A click on row `row` of the hit list: picks that hit. The " ありません " row, or any row past
 // the hits, picks nothing.

@@ -43,6 +43,30 @@ constexpr bool IsUtf8Continuation(char byte) {
   return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
+// The length in bytes of the character that begins at `at` (before text.size()): its first byte
+// and the continuation bytes after it.
+constexpr std::size_t Utf8CharacterLength(std::string_view text, std::size_t at) {
+  std::size_t end = at + 1;
+  while (end < text.size() && IsUtf8Continuation(text[end])) {
+    ++end;
+  }
+  return end - at;
+}
+
+// The code point of one character as Utf8CharacterLength cuts it: the lead byte's bits, then six
+// of each continuation byte's.
+constexpr char32_t Utf8CodePoint(std::string_view character) {
+  const auto lead = static_cast<unsigned char>(character.front());
+  char32_t code = lead >= 0xF0   ? lead & 0x07U
+                  : lead >= 0xE0 ? lead & 0x0FU
+                  : lead >= 0xC0 ? lead & 0x1FU
+                                 : lead;
+  for (std::size_t k = 1; k < character.size(); ++k) {
+    code = (code << 6) | (static_cast<unsigned char>(character[k]) & 0x3FU);
+  }
+  return code;
+}
+
 // The characters of `text`: every byte that is no continuation byte begins one.
 inline std::size_t Utf8CharacterCount(std::string_view text) {
   return static_cast<std::size_t>(

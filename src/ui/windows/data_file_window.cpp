@@ -5,6 +5,7 @@
 #include "core/network/load_failure_texts.h"
 #include "core/program.h"
 #include "core/window_texts.h"
+#include "platform/data_files.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/overflow_window.h"
 
@@ -26,10 +27,6 @@ Form10::Form10(Program& program, Forms& forms) : FormWindow(program, forms) {
   connect(Dir1, &ListBox::Click, this, &Form10::Dir1Click);
   connect(File1, &ListBox::Click, this, &Form10::File1Click);
   connect(Command1, &QPushButton::clicked, this, &Form10::Command1Click);
-}
-
-void Form10::InitData() {
-  sorvela::InitData(program_.network);
 }
 
 void Form10::Load() {
@@ -70,9 +67,9 @@ std::string Form10::LineFileName() const {
 // Loads the chosen set in place of the network and closes the window. A set that fails to load
 // replaces nothing: the user is told why, and the window stays as it is to put the name right.
 void Form10::Command1Click() {
-  const LoadResult result =
-      LoadChosenSet(program_.network, Dir1->Path(), LineFileName(), ReportOverflowTo(forms_));
-  if (!result.complete) {
+  const LoadOutcome result = LoadChosenSet(program_.network, DirectoryFiles(Dir1->Path()),
+                                           LineFileName(), ReportOverflowTo(forms_));
+  if (!result.Complete()) {
     forms_.messageBox(LoadFailureMessage(result), kErrorCaption);
     return;
   }

@@ -22,9 +22,6 @@ class Form10 : public FormWindow {
   DirListBox* Dir1;
   FileListBox* File1;
 
-  // Empties the network tables, keeping their counts.
-  void InitData();
-
  protected:
   void Load() override;
 

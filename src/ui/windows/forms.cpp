@@ -62,7 +62,7 @@ Forms::Forms(Program& program)
       Help(program, *this),
       startupLoad([](Network& network, const std::filesystem::path& directory,
                      std::string_view lineFileName, const OverflowReporter& report) {
-        return LoadFileSet(network, directory, lineFileName, report);
+        return LoadFileSet(network, DirectoryFiles(directory), lineFileName, report);
       }),
       messageBox(MsgBox),
       endProgram([] { QCoreApplication::quit(); }),

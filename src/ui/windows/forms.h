@@ -12,7 +12,7 @@
 
 #include "core/network/data_loading.h"
 #include "core/network/overflow_codes.h"
-#include "core/network/set_argument.h"
+#include "platform/data_files.h"
 #include "ui/toolkit/form_slot.h"
 #include "ui/toolkit/window_registry.h"
 #include "ui/windows/resume.h"
@@ -107,8 +107,8 @@ struct Forms final : WindowRegistry {
 
   // What the program does outside its windows, replaceable by tests.
   // The start-up load of the main window's Load (LoadAtStartUp): by default LoadFileSet.
-  std::function<LoadResult(Network&, const std::filesystem::path&, std::string_view lineFileName,
-                           const OverflowReporter&)>
+  std::function<LoadOutcome(Network&, const std::filesystem::path&, std::string_view lineFileName,
+                            const OverflowReporter&)>
       startupLoad;
   // Shows a message box and returns once the user has closed it; by default MsgBox.
   std::function<void(std::string_view prompt, std::string_view title)> messageBox;

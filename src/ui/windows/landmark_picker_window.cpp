@@ -18,7 +18,7 @@ Form8::Form8(Program& program, Forms& forms) : FormWindow(program, forms) {
 }
 
 void Form8::Load() {
-  List1->SetRows(LandmarkRows(program_.network));
+  List1->SetRows(LandmarkRows(program_.network, TextLength::kShown));
 }
 
 void Form8::List1Click() {

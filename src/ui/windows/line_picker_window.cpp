@@ -21,7 +21,7 @@ Form2::Form2(Program& program, Forms& forms) : FormWindow(program, forms) {
 }
 
 void Form2::Load() {
-  List1->SetRows(LineRows(program_.network));
+  List1->SetRows(LineRows(program_.network, TextLength::kShown));
 }
 
 void Form2::List1Click() {

@@ -78,7 +78,7 @@ void Form1::Load() {
   program_.Multiplicity = kStartSettings.routeCount;
   Text1->SetText(RouteCountText(program_.Multiplicity));
   // The value is left where it is, at 0, although the route count starts at 1.
-  VScroll1->SetMax(10);
+  VScroll1->SetMax(kMaxMultiplicity);
   VScroll1->SetMin(0);
   program_.endpoints.PickState = 0;
 

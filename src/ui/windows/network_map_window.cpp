@@ -487,7 +487,8 @@ bool NetworkMapWindow::FindStation(std::string_view text) {
     Zoom(wanted / ZoomLevel());
   }
   view_->centerOn(ToQPoint(station.at));
-  SetStatus(StationText(program_.network, station.line, station.station), false);
+  SetStatus(StationText(program_.network, station.line, station.station, TextLength::kShown),
+            false);
   return true;
 }
 

@@ -28,7 +28,8 @@ Form9::Form9(Program& program, Forms& forms) : FormWindow(program, forms) {
 
 void Form9::Command1Click() {
   const PlaceSearchOutcome outcome =
-      SearchPlaceNames(program_.places, program_.network, Text1->Text(), ReportOverflowTo(forms_));
+      SearchPlaceNames(program_.places, program_.network, Text1->Text(), ReportOverflowTo(forms_),
+                       TextLength::kShown);
   if (outcome.overflowed) {
     return;  // the rows shown still match the hits kept
   }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/network/set_argument.h"
+#include "platform/data_files.h"
 
 namespace sorvela {
 

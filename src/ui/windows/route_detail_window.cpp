@@ -42,7 +42,8 @@ void Form5::ShowRoute(const RouteDetailView& view) {
 
 void ShowRouteDetail(Program& program, Forms& forms, int row) {
   const std::optional<RouteDetailView> view =
-      SelectFoundRoute(program.network, program.endpoints, program.search, row, program.RoutePath);
+      SelectFoundRoute(program.network, program.endpoints, program.search, row, program.RoutePath,
+                       TextLength::kShown);
   if (!view) {
     return;
   }

@@ -9,13 +9,13 @@
 
 namespace sorvela {
 
-LoadResult LoadAtStartUp(Program& program, Forms& forms, const std::filesystem::path& directory,
-                         std::string_view lineFileName) {
-  const LoadResult result =
+LoadOutcome LoadAtStartUp(Program& program, Forms& forms, const std::filesystem::path& directory,
+                          std::string_view lineFileName) {
+  const LoadOutcome result =
       forms.startupLoad(program.network, directory, lineFileName, ReportOverflowTo(forms));
   // A value with no room has had its message in the overflow window already.
-  const bool toldAlready = !result.unreadable && result.reading.status == ReadStatus::kNoRoom;
-  if (!result.complete && !toldAlready) {
+  const bool toldAlready = result.end == LoadEnd::kNoRoom;
+  if (!result.Complete() && !toldAlready) {
     forms.messageBox(LoadFailureMessage(result), kErrorCaption);
   }
   return result;

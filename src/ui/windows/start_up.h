@@ -16,7 +16,7 @@ struct Program;
 // happen; a file that stops the load for any other reason (missing, refused, unreadable, cut
 // inside a record) is named in a message box, with why, before this returns. Whatever was
 // loaded stays loaded.
-LoadResult LoadAtStartUp(Program& program, Forms& forms, const std::filesystem::path& directory,
-                         std::string_view lineFileName);
+LoadOutcome LoadAtStartUp(Program& program, Forms& forms, const std::filesystem::path& directory,
+                          std::string_view lineFileName);
 
 }  // namespace sorvela

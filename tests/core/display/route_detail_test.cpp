@@ -41,7 +41,8 @@ RouteDetailView Show(const Network& network, const std::vector<Place>& stops,
                      const Endpoints& endpoints = {}) {
   auto search = MakeSearch({stops});
   auto routePath = std::make_unique<RoutePathTable>();
-  return SelectFoundRoute(network, endpoints, *search, 0, *routePath).value_or(RouteDetailView{});
+  return SelectFoundRoute(network, endpoints, *search, 0, *routePath, TextLength::kShown)
+      .value_or(RouteDetailView{});
 }
 
 TEST(RouteDetail, SampleRouteThroughTheRingLine) {
@@ -335,7 +336,8 @@ TEST_P(NoRoute, LeavesTheShownRouteAlone) {
   (*routePath)[1] = {2, 3, 0};
   (*routePath)[2] = {2, 2, 0};
 
-  EXPECT_FALSE(SelectFoundRoute(*network, {}, *search, c.row, *routePath).has_value());
+  EXPECT_FALSE(
+      SelectFoundRoute(*network, {}, *search, c.row, *routePath, TextLength::kShown).has_value());
   EXPECT_EQ((*routePath)[1].Line, 2);
   EXPECT_EQ((*routePath)[1].Station, 3);
   EXPECT_EQ((*routePath)[2].Station, 2);
@@ -354,14 +356,15 @@ TEST(RouteDetail, NamesComeFromTheTablesLoadedAtSelection) {
   auto search = MakeSearch({{{1, 1}, {1, 2}, {2, 1}}});
   auto routePath = std::make_unique<RoutePathTable>();
   auto before = SampleNetwork();
-  ASSERT_TRUE(SelectFoundRoute(*before, {}, *search, 0, *routePath).has_value());
+  ASSERT_TRUE(
+      SelectFoundRoute(*before, {}, *search, 0, *routePath, TextLength::kShown).has_value());
 
   // Another data set: other names, and the old route's second stop is now a transfer point
   // with the third.
   auto after = MakeNetwork(
       {{"うみかぜ鉄道", "海岸線", {"いそ", "はま"}}, {"やまなみ電鉄", "山線", {"はま", "みね"}}},
       {{{1, 2}, {2, 1}}});
-  const auto view = SelectFoundRoute(*after, {}, *search, 0, *routePath);
+  const auto view = SelectFoundRoute(*after, {}, *search, 0, *routePath, TextLength::kShown);
   ASSERT_TRUE(view.has_value());
   const std::vector<std::string> rows = {" 1   うみかぜ鉄道  海岸線  いそ",
                                          " 2   うみかぜ鉄道  海岸線  はま",

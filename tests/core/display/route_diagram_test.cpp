@@ -27,7 +27,7 @@ RouteDiagram Diagram(const Network& network, const std::vector<Place>& stops,
   auto search = MakeSearch({stops});
   auto routePath = std::make_unique<RoutePathTable>();
   const std::optional<RouteDetailView> shown =
-      SelectFoundRoute(network, endpoints, *search, 0, *routePath);
+      SelectFoundRoute(network, endpoints, *search, 0, *routePath, TextLength::kShown);
   EXPECT_TRUE(shown.has_value());
   return BuildRouteDiagram(network, endpoints, *routePath, static_cast<int16_t>(stops.size()));
 }

@@ -1,4 +1,4 @@
-// Emptying the tables and loading a chosen set in place of the network that was there.
+// Loading a chosen set in place of the network that was there.
 #include "core/network/chosen_set_loading.h"
 
 #include <gtest/gtest.h>
@@ -10,96 +10,13 @@
 #include <vector>
 
 #include "support/case_name.h"
+#include "support/cp932_encode.h"
 #include "support/example_network.h"
-#include "support/temp_dir.h"
 
 namespace sorvela {
 namespace {
 
-using testing::TempDir;
-
-// Every field of every entry 1..capacity gets a value, marks and indices included.
-void FillEverything(Network& network) {
-  for (LineRecord& line : network.Lines) {
-    line.OperatorName = "o";
-    line.LineName = "l";
-    line.StationName.fill("s");
-    line.XferPoint.fill(1);
-    line.XferSlot.fill(2);
-    line.Mark.fill(-3);
-    line.IsLoop = 1;
-    line.StationCount = 500;
-  }
-  for (TransferPointRecord& point : network.XferPoints) {
-    point.BranchOperator.fill("o");
-    point.BranchLine.fill("l");
-    point.BranchStation.fill("s");
-    point.BranchLineIndex.fill(4);
-    point.BranchStationIndex.fill(5);
-    point.BranchCount = 10;
-  }
-  for (LandmarkRecord& landmark : network.Landmarks) {
-    landmark.LandmarkName = "m";
-    landmark.AccessOperator.fill("o");
-    landmark.AccessLine.fill("l");
-    landmark.AccessStation.fill("s");
-    landmark.AccessLineIndex.fill(6);
-    landmark.AccessStationIndex.fill(7);
-    landmark.AccessCount = 10;
-  }
-  network.LineCount = 200;
-  network.XferPointCount = 300;
-  network.LandmarkCount = 200;
-}
-
-// The value slots 1..capacity of an array should hold once emptied.
-template <typename T, std::size_t N>
-bool EmptyFromOne(const std::array<T, N>& slots) {
-  return std::all_of(slots.begin() + 1, slots.end(), [](const T& slot) { return slot == T{}; });
-}
-
-TEST(InitData, EmptiesEveryEntryButKeepsStationCountsAndTableCounts) {
-  auto network = std::make_unique<Network>();
-  FillEverything(*network);
-  InitData(*network);
-
-  for (int16_t l = 1; l <= kMaxLines; ++l) {
-    SCOPED_TRACE("line " + std::to_string(l));
-    const LineRecord& line = network->Lines[l];
-    EXPECT_EQ(line.OperatorName, "");
-    EXPECT_EQ(line.LineName, "");
-    EXPECT_TRUE(EmptyFromOne(line.StationName));
-    EXPECT_TRUE(EmptyFromOne(line.XferPoint));
-    EXPECT_TRUE(EmptyFromOne(line.XferSlot));
-    EXPECT_TRUE(EmptyFromOne(line.Mark));
-    EXPECT_EQ(line.IsLoop, 0);
-    EXPECT_EQ(line.StationCount, 500);
-  }
-  for (int16_t p = 1; p <= kMaxXferPoints; ++p) {
-    SCOPED_TRACE("transfer point " + std::to_string(p));
-    const TransferPointRecord& point = network->XferPoints[p];
-    EXPECT_TRUE(EmptyFromOne(point.BranchOperator));
-    EXPECT_TRUE(EmptyFromOne(point.BranchLine));
-    EXPECT_TRUE(EmptyFromOne(point.BranchStation));
-    EXPECT_TRUE(EmptyFromOne(point.BranchLineIndex));
-    EXPECT_TRUE(EmptyFromOne(point.BranchStationIndex));
-    EXPECT_EQ(point.BranchCount, 0);
-  }
-  for (int16_t m = 1; m <= kMaxLandmarks; ++m) {
-    SCOPED_TRACE("landmark " + std::to_string(m));
-    const LandmarkRecord& landmark = network->Landmarks[m];
-    EXPECT_EQ(landmark.LandmarkName, "");
-    EXPECT_TRUE(EmptyFromOne(landmark.AccessOperator));
-    EXPECT_TRUE(EmptyFromOne(landmark.AccessLine));
-    EXPECT_TRUE(EmptyFromOne(landmark.AccessStation));
-    EXPECT_TRUE(EmptyFromOne(landmark.AccessLineIndex));
-    EXPECT_TRUE(EmptyFromOne(landmark.AccessStationIndex));
-    EXPECT_EQ(landmark.AccessCount, 0);
-  }
-  EXPECT_EQ(network->LineCount, 200);
-  EXPECT_EQ(network->XferPointCount, 300);
-  EXPECT_EQ(network->LandmarkCount, 200);
-}
+using testing::EncodeCp932;
 
 // The network loaded before is the example network (its third line has two stations).
 using testing::kExampleLandmarks;
@@ -118,7 +35,6 @@ struct ChosenSetCase {
   const char* name;
   std::vector<std::pair<const char*, const char*>> files;  // name, content
   const char* typed;                                       // the line file's name as typed
-  bool slashAfterDirectory;                                // the directory ends with "/"
   bool loads;  // else the network stays exactly as it was
 };
 
@@ -150,33 +66,30 @@ bool SameNetwork(const Network& a, const Network& b) {
 
 class LoadChosenSetTest : public ::testing::TestWithParam<ChosenSetCase> {};
 
-// A set that loads whole replaces the network as InitData and the load would leave it: the new
-// set, and beyond it empty entries that keep only their StationCount. A set that fails anywhere
+// A set that loads whole replaces the network: the new set, and beyond it empty entries that keep
+// only their StationCount. A set that fails anywhere
 // (regression: the tables were emptied and partly refilled) changes nothing at all.
 TEST_P(LoadChosenSetTest, ReplacesTheNetworkOnlyWithAWholeSet) {
   const ChosenSetCase& c = GetParam();
-  TempDir old;
-  old.WriteCp932("NUVA.EKI", kExampleLines);
-  old.WriteCp932("NUVA.CHG", kExampleTransfers);
-  old.WriteCp932("NUVA.LND", kExampleLandmarks);
+  const InMemoryFiles old = {{"NUVA.EKI", EncodeCp932(kExampleLines)},
+                             {"NUVA.CHG", EncodeCp932(kExampleTransfers)},
+                             {"NUVA.LND", EncodeCp932(kExampleLandmarks)}};
   auto network = std::make_unique<Network>();
-  LoadFileSet(*network, old.path(), kDefaultLineFileName, {});
+  LoadFileSet(*network, old, kDefaultLineFileName, {});
   ASSERT_EQ(network->LineCount, 3);
   network->Lines[1].Mark[1] = 2;  // left by a search
   const auto before = std::make_unique<Network>(*network);
 
-  TempDir chosen;
+  InMemoryFiles chosen;
   for (const auto& [name, content] : c.files) {
-    chosen.WriteCp932(name, content);
+    chosen.Set(name, EncodeCp932(content));
   }
-  const std::filesystem::path directory =
-      c.slashAfterDirectory ? std::filesystem::path(chosen.path().string() + "/") : chosen.path();
   std::vector<int16_t> reported;
-  const LoadResult result =
-      LoadChosenSet(*network, directory, c.typed, [&](int16_t code) { reported.push_back(code); });
+  const LoadOutcome result =
+      LoadChosenSet(*network, chosen, c.typed, [&](int16_t code) { reported.push_back(code); });
 
   EXPECT_TRUE(reported.empty());
-  EXPECT_EQ(result.complete, c.loads);
+  EXPECT_EQ(result.Complete(), c.loads);
   if (!c.loads) {
     EXPECT_TRUE(SameNetwork(*network, *before));
     return;
@@ -200,56 +113,22 @@ const std::vector<std::pair<const char*, const char*>> kNewSet = {
 
 INSTANTIATE_TEST_SUITE_P(
     Sets, LoadChosenSetTest,
-    ::testing::Values(ChosenSetCase{"Complete", kNewSet, "new.eki", false, true},
-                      ChosenSetCase{"DirectoryEndingInSlash", kNewSet, "new.eki", true, true},
-                      ChosenSetCase{"NameTypedInOtherCase",
-                                    {{"NEW.EKI", kNewLines},
-                                     {"new.chg", kNewTransfers},
-                                     {"New.Lnd", kNewLandmarks}},
-                                    "new.eki",
-                                    false,
-                                    true},
-                      ChosenSetCase{"EmptyName", kNewSet, "", false, false},
-                      ChosenSetCase{"NameOfADirectory", kNewSet, ".", false, false},
-                      ChosenSetCase{"NoSuchLineFile", kNewSet, "other.eki", false, false},
+    ::testing::Values(ChosenSetCase{"Complete", kNewSet, "new.eki", true},
+                      ChosenSetCase{"EmptyName", kNewSet, "", false},
+                      ChosenSetCase{"NoSuchLineFile", kNewSet, "other.eki", false},
                       ChosenSetCase{"LineFileEndsInARecord",
                                     {{"new.eki", "あおぞら鉄道,空港線,くうこう,/\r\nあおぞら鉄道"}},
                                     "new.eki",
-                                    false,
                                     false},
                       ChosenSetCase{"NoTransferFile",
                                     {{"new.eki", kNewLines}, {"new.LND", kNewLandmarks}},
                                     "new.eki",
-                                    false,
                                     false},
                       ChosenSetCase{"NoLandmarkFile",
                                     {{"new.eki", kNewLines}, {"new.CHG", kNewTransfers}},
                                     "new.eki",
-                                    false,
                                     false}),
     testing::CaseName());
-
-// A typed name with a "/" is a path from the directory, or from the root when it begins with one;
-// the other two files are looked for beside it.
-TEST(LoadChosenSet, ANameWithASlashIsAPath) {
-  TempDir shown;
-  std::filesystem::create_directory(shown.path() / "sub");
-  shown.WriteCp932("sub/new.eki", kNewLines);
-  shown.WriteCp932("sub/new.CHG", kNewTransfers);
-  shown.WriteCp932("sub/new.LND", kNewLandmarks);
-  TempDir elsewhere;
-  for (const std::string& typed :
-       {std::string("sub/new.eki"), (shown.path() / "sub/new.eki").string()}) {
-    SCOPED_TRACE(typed);
-    auto network = std::make_unique<Network>();
-    const std::filesystem::path directory =
-        typed.starts_with('/') ? elsewhere.path() : shown.path();
-    EXPECT_TRUE(LoadChosenSet(*network, directory, typed, {}).complete);
-    EXPECT_EQ(network->LineCount, 2);
-    EXPECT_EQ(network->XferPointCount, 1);
-    EXPECT_EQ(network->LandmarkCount, 1);
-  }
-}
 
 }  // namespace
 }  // namespace sorvela

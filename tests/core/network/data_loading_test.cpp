@@ -10,13 +10,11 @@
 
 #include "support/case_name.h"
 #include "support/cp932_encode.h"
-#include "support/temp_dir.h"
 
 namespace sorvela {
 namespace {
 
 using testing::EncodeCp932;
-using testing::TempDir;
 
 // Records every capacity message in the order it was raised.
 struct Messages {
@@ -26,36 +24,37 @@ struct Messages {
   }
 };
 
-// Writes whichever of the three default files are given, as code page 932 text.
-void WriteSet(const TempDir& dir, const std::optional<std::string>& lines,
-              const std::optional<std::string>& transfers,
-              const std::optional<std::string>& landmarks) {
+// Whichever of the three default files are given, as code page 932 text.
+InMemoryFiles SetOf(const std::optional<std::string>& lines,
+                    const std::optional<std::string>& transfers,
+                    const std::optional<std::string>& landmarks) {
+  InMemoryFiles files;
   if (lines) {
-    dir.WriteCp932("NUVA.EKI", *lines);
+    files.Set("NUVA.EKI", EncodeCp932(*lines));
   }
   if (transfers) {
-    dir.WriteCp932("NUVA.CHG", *transfers);
+    files.Set("NUVA.CHG", EncodeCp932(*transfers));
   }
   if (landmarks) {
-    dir.WriteCp932("NUVA.LND", *landmarks);
+    files.Set("NUVA.LND", EncodeCp932(*landmarks));
   }
+  return files;
 }
 
 // ---- The worked example -------------------------------------------------------------------
 
 TEST(StartupLoad, WorkedExample) {
-  TempDir dir;
-  WriteSet(dir,
-           "こもれび交通,本線,あさひ,みどり,さくら,/\r\n"
-           "こもれび交通,環状線,さくら,もみじ,かえで,//\r\n"
-           "そよかぜ電鉄,港線,みどり,みなと,/\r\n",
-           "こもれび交通,本線,さくら,+,こもれび交通,環状線,さくら,/\r\n"
-           "こもれび交通,本線,みどり,+,そよかぜ電鉄,港線,みどり,/\r\n",
-           "みなと公園,そよかぜ電鉄,港線,みなと,/\r\n"
-           "さくら会館,こもれび交通,本線,さくら,+,こもれび交通,環状線,さくら,/\r\n");
+  const InMemoryFiles files = SetOf(
+      "こもれび交通,本線,あさひ,みどり,さくら,/\r\n"
+      "こもれび交通,環状線,さくら,もみじ,かえで,//\r\n"
+      "そよかぜ電鉄,港線,みどり,みなと,/\r\n",
+      "こもれび交通,本線,さくら,+,こもれび交通,環状線,さくら,/\r\n"
+      "こもれび交通,本線,みどり,+,そよかぜ電鉄,港線,みどり,/\r\n",
+      "みなと公園,そよかぜ電鉄,港線,みなと,/\r\n"
+      "さくら会館,こもれび交通,本線,さくら,+,こもれび交通,環状線,さくら,/\r\n");
   auto network = std::make_unique<Network>();
   Messages messages;
-  LoadFileSet(*network, dir.path(), kDefaultLineFileName, messages.Reporter());
+  LoadFileSet(*network, files, kDefaultLineFileName, messages.Reporter());
   EXPECT_TRUE(messages.codes.empty());
 
   struct ExpectedLine {
@@ -233,11 +232,10 @@ class StartupLoadTest : public ::testing::TestWithParam<LoadCase> {};
 
 TEST_P(StartupLoadTest, StopsWhereItShould) {
   const LoadCase& c = GetParam();
-  TempDir dir;
-  WriteSet(dir, c.lines, c.points, c.places);
+  const InMemoryFiles files = SetOf(c.lines, c.points, c.places);
   auto network = std::make_unique<Network>();
   Messages messages;
-  LoadFileSet(*network, dir.path(), kDefaultLineFileName, messages.Reporter());
+  LoadFileSet(*network, files, kDefaultLineFileName, messages.Reporter());
   EXPECT_EQ(messages.codes, c.codes);
   EXPECT_EQ(network->LineCount, c.lineCount);
   EXPECT_EQ(network->XferPointCount, c.xferPointCount);
@@ -462,74 +460,40 @@ INSTANTIATE_TEST_SUITE_P(
     testing::CaseName());
 
 TEST(StartupLoad, KeepsWhatWasStoredBeforeAStop) {
-  TempDir dir;
-  WriteSet(dir, Lines(1, 501), kPoints, kPlaces);
+  const InMemoryFiles files = SetOf(Lines(1, 501), kPoints, kPlaces);
   auto network = std::make_unique<Network>();
-  LoadFileSet(*network, dir.path(), kDefaultLineFileName, [](int16_t) {});
+  LoadFileSet(*network, files, kDefaultLineFileName, [](int16_t) {});
   EXPECT_EQ(network->Lines[1].StationName[500], "駅500");
   EXPECT_EQ(network->Lines[1].StationCount, 0);  // the line was never closed
 }
 
 TEST(StartupLoad, NoReporterIsNoMessage) {
-  TempDir dir;
-  WriteSet(dir, Lines(200, 1), kPoints, kPlaces);
+  const InMemoryFiles files = SetOf(Lines(200, 1), kPoints, kPlaces);
   auto network = std::make_unique<Network>();
-  LoadFileSet(*network, dir.path(), kDefaultLineFileName, OverflowReporter());
+  LoadFileSet(*network, files, kDefaultLineFileName, OverflowReporter());
   EXPECT_EQ(network->LineCount, 200);
 }
 
 TEST(StartupLoad, EmptyLineFileGoesOn) {
-  TempDir dir;
-  WriteSet(dir, "", kPoints, kPlaces);
+  const InMemoryFiles files = SetOf("", kPoints, kPlaces);
   auto network = std::make_unique<Network>();
-  LoadFileSet(*network, dir.path(), kDefaultLineFileName, [](int16_t) {});
+  LoadFileSet(*network, files, kDefaultLineFileName, [](int16_t) {});
   EXPECT_EQ(network->LineCount, 0);
   EXPECT_EQ(network->XferPointCount, 1);
   EXPECT_EQ(network->LandmarkCount, 1);
   EXPECT_EQ(network->XferPoints[1].BranchLineIndex[1], 0);  // nothing to link to
 }
 
-TEST(StartupLoad, UnreadableLineFileLoadsNothing) {
-  TempDir dir;
-  WriteSet(dir, std::nullopt, kPoints, kPlaces);
-  std::filesystem::create_directory(dir.path() / "NUVA.EKI");
+TEST(StartupLoad, MissingLineFileLoadsNothing) {
+  const InMemoryFiles files = SetOf(std::nullopt, kPoints, kPlaces);
   auto network = std::make_unique<Network>();
-  LoadFileSet(*network, dir.path(), kDefaultLineFileName, [](int16_t) {});
+  const LoadOutcome outcome = LoadFileSet(*network, files, kDefaultLineFileName, [](int16_t) {});
+  EXPECT_EQ(outcome.end, LoadEnd::kUnreadable);
+  EXPECT_EQ(outcome.fileError, FileError::kNotFound);
+  EXPECT_EQ(outcome.path, "NUVA.EKI");
   EXPECT_EQ(network->LineCount, 0);
   EXPECT_EQ(network->XferPointCount, 0);
   EXPECT_TRUE(network->XferPoints[1].BranchOperator[1].empty());
-}
-
-TEST(StartupLoad, DirectoryEndingInASeparator) {
-  TempDir dir;
-  WriteSet(dir, kLines, kPoints, kPlaces);
-  auto network = std::make_unique<Network>();
-  LoadFileSet(*network, dir.path().string() + "/", kDefaultLineFileName, [](int16_t) {});
-  EXPECT_EQ(network->LandmarkCount, 1);
-}
-
-TEST(StartupLoad, FindsFileNamesWhateverTheirCase) {
-  TempDir dir;
-  dir.WriteCp932("nuva.eki", kLines);
-  dir.WriteCp932("Nuva.Chg", kPoints);
-  dir.WriteCp932("NUVA.lnd", kPlaces);
-  auto network = std::make_unique<Network>();
-  LoadFileSet(*network, dir.path(), kDefaultLineFileName, [](int16_t) {});
-  EXPECT_EQ(HowFar(*network), Reached::kLandmarksLinked);
-}
-
-TEST(FindDataFile, PrefersTheExactName) {
-  TempDir dir;
-  dir.WriteBytes("NUVA.EKI", "");
-  dir.WriteBytes("nuva.eki", "");
-  dir.WriteBytes("nuva.chg", "");
-  dir.WriteBytes("Nuva.chg", "");
-  EXPECT_EQ(FindDataFile(dir.path(), "NUVA.EKI"), dir.path() / "NUVA.EKI");
-  EXPECT_EQ(FindDataFile(dir.path(), "nuva.eki"), dir.path() / "nuva.eki");
-  // Of two that differ only in case, the first in byte order, not in directory order.
-  EXPECT_EQ(FindDataFile(dir.path(), "NUVA.CHG"), dir.path() / "Nuva.chg");
-  EXPECT_EQ(FindDataFile(dir.path(), "NUVA.LND"), dir.path() / "NUVA.LND");
-  EXPECT_EQ(FindDataFile(dir.path() / "none", "NUVA.EKI"), dir.path() / "none" / "NUVA.EKI");
 }
 
 // ---- The readings, one file at a time -------------------------------------------------------

@@ -8,16 +8,16 @@
 #include "core/network/data_check.h"
 #include "core/network/data_loading.h"
 #include "support/case_name.h"
+#include "support/cp932_encode.h"
 #include "support/example_network.h"
-#include "support/temp_dir.h"
 
 namespace sorvela {
 namespace {
 
+using testing::EncodeCp932;
 using testing::kExampleLandmarks;
 using testing::kExampleLines;
 using testing::kExampleTransfers;
-using testing::TempDir;
 struct NameCase {
   const char* lineFile;
   const char* transferFile;
@@ -40,15 +40,15 @@ INSTANTIATE_TEST_SUITE_P(Names, SiblingNames,
                                            NameCase{".eki", ".CHG", ".LND"}));
 
 TEST(LoadFileSet, ReadsTheSetOfTheLineFileAndLinksIt) {
-  TempDir dir;
-  dir.WriteCp932("map.v1.eki", kExampleLines);
-  dir.WriteCp932("map.CHG", kExampleTransfers);
-  dir.WriteCp932("map.lnd", kExampleLandmarks);  // found whatever the case of its name
+  InMemoryFiles dir;
+  dir.Set("map.v1.eki", EncodeCp932(kExampleLines));
+  dir.Set("map.CHG", EncodeCp932(kExampleTransfers));
+  dir.Set("map.LND", EncodeCp932(kExampleLandmarks));
   auto network = std::make_unique<Network>();
   int overflows = 0;
-  const LoadResult result =
-      LoadFileSet(*network, dir.path(), "map.v1.eki", [&](int16_t) { ++overflows; });
-  EXPECT_TRUE(result.complete);
+  const LoadOutcome result =
+      LoadFileSet(*network, dir, "map.v1.eki", [&](int16_t) { ++overflows; });
+  EXPECT_TRUE(result.Complete());
   EXPECT_EQ(overflows, 0);
   EXPECT_EQ(network->LineCount, 3);
   EXPECT_EQ(network->XferPointCount, 2);
@@ -64,8 +64,7 @@ struct StopCase {
   const char* transfers;
   const char* landmarks;
   DataFile stoppedIn;
-  bool unreadable;
-  ReadStatus status;
+  LoadEnd end;
   int16_t lineCount;
   int16_t xferPointCount;
   int16_t landmarkCount;
@@ -77,27 +76,23 @@ class LoadFileSetStops : public ::testing::TestWithParam<StopCase> {};
 // its end, and the landmark count is 0 once the transfer file is done.
 TEST_P(LoadFileSetStops, KeepsWhatWasReadBefore) {
   const StopCase& c = GetParam();
-  TempDir dir;
+  InMemoryFiles dir;
   if (c.lines) {
-    dir.WriteCp932("NUVA.EKI", c.lines);
+    dir.Set("NUVA.EKI", EncodeCp932(c.lines));
   }
   if (c.transfers) {
-    dir.WriteCp932("NUVA.CHG", c.transfers);
+    dir.Set("NUVA.CHG", EncodeCp932(c.transfers));
   }
   if (c.landmarks) {
-    dir.WriteCp932("NUVA.LND", c.landmarks);
+    dir.Set("NUVA.LND", EncodeCp932(c.landmarks));
   }
   auto network = std::make_unique<Network>();
   network->LineCount = 7;
   network->XferPointCount = 8;
   network->LandmarkCount = 9;
-  const LoadResult result = LoadFileSet(*network, dir.path(), "NUVA.EKI", [](int16_t) {});
-  EXPECT_FALSE(result.complete);
-  EXPECT_EQ(result.stoppedIn, c.stoppedIn);
-  EXPECT_EQ(result.unreadable, c.unreadable);
-  if (!c.unreadable) {
-    EXPECT_EQ(result.reading.status, c.status);
-  }
+  const LoadOutcome result = LoadFileSet(*network, dir, "NUVA.EKI", [](int16_t) {});
+  EXPECT_EQ(result.file, c.stoppedIn);
+  EXPECT_EQ(result.end, c.end);
   EXPECT_EQ(network->LineCount, c.lineCount);
   EXPECT_EQ(network->XferPointCount, c.xferPointCount);
   EXPECT_EQ(network->LandmarkCount, c.landmarkCount);
@@ -105,21 +100,19 @@ TEST_P(LoadFileSetStops, KeepsWhatWasReadBefore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stops, LoadFileSetStops,
-    ::testing::Values(StopCase{"NoLineFile", nullptr, kExampleTransfers, kExampleLandmarks,
-                               DataFile::kLineFile, true, ReadStatus::kComplete, 7, 8, 9},
-                      StopCase{"LineFileEndsInARecord", "こもれび交通", kExampleTransfers,
-                               kExampleLandmarks, DataFile::kLineFile, false, ReadStatus::kPastEnd,
-                               7, 8, 9},
-                      StopCase{"NoTransferFile", kExampleLines, nullptr, kExampleLandmarks,
-                               DataFile::kTransferFile, true, ReadStatus::kComplete, 3, 8, 9},
-                      StopCase{"TransferFileEndsInAGroup", kExampleLines, "こもれび交通,本線",
-                               kExampleLandmarks, DataFile::kTransferFile, false,
-                               ReadStatus::kPastEnd, 3, 8, 9},
-                      StopCase{"NoLandmarkFile", kExampleLines, kExampleTransfers, nullptr,
-                               DataFile::kLandmarkFile, true, ReadStatus::kComplete, 3, 2, 0},
-                      StopCase{"LandmarkFileEndsBeforeAMarker", kExampleLines, kExampleTransfers,
-                               "みなと公園,a,b,c", DataFile::kLandmarkFile, false,
-                               ReadStatus::kPastEnd, 3, 2, 0}),
+    ::testing::Values(
+        StopCase{"NoLineFile", nullptr, kExampleTransfers, kExampleLandmarks, DataFile::kLineFile,
+                 LoadEnd::kUnreadable, 7, 8, 9},
+        StopCase{"LineFileEndsInARecord", "こもれび交通", kExampleTransfers, kExampleLandmarks,
+                 DataFile::kLineFile, LoadEnd::kEndsInRecord, 7, 8, 9},
+        StopCase{"NoTransferFile", kExampleLines, nullptr, kExampleLandmarks,
+                 DataFile::kTransferFile, LoadEnd::kUnreadable, 3, 8, 9},
+        StopCase{"TransferFileEndsInAGroup", kExampleLines, "こもれび交通,本線", kExampleLandmarks,
+                 DataFile::kTransferFile, LoadEnd::kEndsInRecord, 3, 8, 9},
+        StopCase{"NoLandmarkFile", kExampleLines, kExampleTransfers, nullptr,
+                 DataFile::kLandmarkFile, LoadEnd::kUnreadable, 3, 2, 0},
+        StopCase{"LandmarkFileEndsBeforeAMarker", kExampleLines, kExampleTransfers,
+                 "みなと公園,a,b,c", DataFile::kLandmarkFile, LoadEnd::kEndsInRecord, 3, 2, 0}),
     testing::CaseName());
 
 std::string Describe(const StoredAt& at) {
@@ -130,10 +123,10 @@ std::string Describe(const StoredAt& at) {
 // Records may run over several lines; each stored value is told with the line it stood on, a
 // group with the line of its first field, and a closing marker before the capacity test.
 TEST(LoadFileSet, TellsTheLineOfEveryStoredValue) {
-  TempDir dir;
-  dir.WriteCp932("NUVA.EKI", "a,b,\r\nx,\r\ny,/\r\nc,d,z,//");
-  dir.WriteCp932("NUVA.CHG", "a,b,x,+\r\nc,\r\nd,z,/");
-  dir.WriteCp932("NUVA.LND", "L,a,b,y,stray,+,\r\nc,d,z,/");
+  InMemoryFiles dir;
+  dir.Set("NUVA.EKI", EncodeCp932("a,b,\r\nx,\r\ny,/\r\nc,d,z,//"));
+  dir.Set("NUVA.CHG", EncodeCp932("a,b,x,+\r\nc,\r\nd,z,/"));
+  dir.Set("NUVA.LND", EncodeCp932("L,a,b,y,stray,+,\r\nc,d,z,/"));
   auto network = std::make_unique<Network>();
   std::vector<std::string> told;
   LoadWatch watch;
@@ -141,8 +134,8 @@ TEST(LoadFileSet, TellsTheLineOfEveryStoredValue) {
     told.push_back(std::to_string(static_cast<int>(file)) + ":" + Describe(at));
   };
   EXPECT_TRUE(LoadFileSet(
-                  *network, dir.path(), "NUVA.EKI", [](int16_t) {}, watch)
-                  .complete);
+                  *network, dir, "NUVA.EKI", [](int16_t) {}, watch)
+                  .Complete());
   EXPECT_EQ(told, (std::vector<std::string>{"0:0 1.0@1", "0:1 1.1@2", "0:1 1.2@3", "0:2 1.2@3",
                                             "0:0 2.0@4", "0:1 2.1@4", "0:2 2.1@4", "1:3 1.1@1",
                                             "1:3 1.2@2", "1:4 1.2@3", "2:5 1.0@1", "2:6 1.1@1",

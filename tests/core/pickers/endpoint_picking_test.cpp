@@ -122,10 +122,10 @@ TEST(RgbOf, GivesTheThreeFrameColours) {
 }
 
 TEST_F(PickingTest, StationTextJoinsTheNamesWithTwoSpaces) {
-  EXPECT_EQ(StationText(*network_, 1, 2), "東日本  山手線  新宿");
-  EXPECT_EQ(StationText(*network_, 3, 1), "東京ﾒﾄﾛ  銀座線  渋谷");
-  EXPECT_EQ(StationText(*network_, 0, 0), "    ");
-  EXPECT_EQ(StationText(*network_, -1, 600), "    ");
+  EXPECT_EQ(StationText(*network_, 1, 2, TextLength::kShown), "東日本  山手線  新宿");
+  EXPECT_EQ(StationText(*network_, 3, 1, TextLength::kShown), "東京ﾒﾄﾛ  銀座線  渋谷");
+  EXPECT_EQ(StationText(*network_, 0, 0, TextLength::kShown), "    ");
+  EXPECT_EQ(StationText(*network_, -1, 600, TextLength::kShown), "    ");
 }
 
 struct StationPickCase {

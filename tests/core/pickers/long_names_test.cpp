@@ -43,7 +43,7 @@ TEST(CutForDisplay, KeepsAtMostTheLimitInCharacters) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(CutForDisplay(c.text), c.shown);
+    EXPECT_EQ(CutForDisplay(c.text, TextLength::kShown), c.shown);
     EXPECT_EQ(CutForDisplay(c.text, TextLength::kWhole), c.text);
   }
 }
@@ -56,13 +56,15 @@ TEST(LongNames, WindowTextsAreCutAndWholeTextsAreWhole) {
   AddLandmark(*network, longName, {{1, 2}});
   const std::string cut = Repeat("長", 999) + "…";
 
-  EXPECT_EQ(LineRows(*network), std::vector<std::string>{"社  " + Repeat("長", 996) + "…"});
+  EXPECT_EQ(LineRows(*network, TextLength::kShown),
+            std::vector<std::string>{"社  " + Repeat("長", 996) + "…"});
   EXPECT_EQ(LineRows(*network, TextLength::kWhole), std::vector<std::string>{"社  " + longName});
-  EXPECT_EQ(StationRows(*network, 1), (std::vector<std::string>{"東", cut}));
+  EXPECT_EQ(StationRows(*network, 1, TextLength::kShown), (std::vector<std::string>{"東", cut}));
   EXPECT_EQ(StationRows(*network, 1, TextLength::kWhole),
             (std::vector<std::string>{"東", longName}));
-  EXPECT_EQ(LandmarkRows(*network), std::vector<std::string>{" " + Repeat("長", 998) + "…"});
-  EXPECT_EQ(StationText(*network, 1, 1), "社  " + Repeat("長", 996) + "…");
+  EXPECT_EQ(LandmarkRows(*network, TextLength::kShown),
+            std::vector<std::string>{" " + Repeat("長", 998) + "…"});
+  EXPECT_EQ(StationText(*network, 1, 1, TextLength::kShown), "社  " + Repeat("長", 996) + "…");
   EXPECT_EQ(StationText(*network, 1, 2, TextLength::kWhole), "社  " + longName + "  " + longName);
 
   Endpoints endpoints;
@@ -74,7 +76,7 @@ TEST(LongNames, WindowTextsAreCutAndWholeTextsAreWhole) {
   // The search compares the whole names.
   PlaceHitTable places;
   const std::string tail = Repeat("長", 10);
-  const PlaceSearchOutcome shown = SearchPlaceNames(places, *network, tail, {});
+  const PlaceSearchOutcome shown = SearchPlaceNames(places, *network, tail, {}, TextLength::kShown);
   ASSERT_EQ(places.PlaceHitCount, 2);
   EXPECT_EQ(shown.rows, (std::vector<std::string>{"社  " + Repeat("長", 996) + "…", cut}));
   EXPECT_EQ(PlaceHitRows(places, *network, TextLength::kWhole),
@@ -85,7 +87,7 @@ TEST(LongNames, WindowTextsAreCutAndWholeTextsAreWhole) {
   routePath[2] = {1, 2, 0};
   endpoints.OriginLandmark = 0;
   endpoints.DestLandmark = 1;
-  const RouteDetailView route = ListRoute(*network, endpoints, routePath, 2);
+  const RouteDetailView route = ListRoute(*network, endpoints, routePath, 2, TextLength::kShown);
   ASSERT_EQ(route.rows.size(), 3u);
   for (const std::string& row : route.rows) {
     EXPECT_TRUE(row.ends_with("…")) << row.substr(0, 40);

@@ -35,18 +35,19 @@ class PickerRowsTest : public ::testing::Test {
 };
 
 TEST_F(PickerRowsTest, RowsAreInTableOrderWithExactSeparators) {
-  EXPECT_EQ(LineRows(*network_), (Rows{"東日本  山手線", "京王  京王線", "東日本  貨物線"}));
-  EXPECT_EQ(StationRows(*network_, 1), (Rows{"東京", "新宿", "渋谷"}));
-  EXPECT_EQ(StationRows(*network_, 2), (Rows{"新宿", "笹塚", "ﾒｲﾀﾞｲﾏｴ"}));
-  EXPECT_EQ(StationRows(*network_, 3), Rows{});
-  EXPECT_EQ(LandmarkRows(*network_), (Rows{" 都庁", "  明治神宮"}));
+  EXPECT_EQ(LineRows(*network_, TextLength::kShown),
+            (Rows{"東日本  山手線", "京王  京王線", "東日本  貨物線"}));
+  EXPECT_EQ(StationRows(*network_, 1, TextLength::kShown), (Rows{"東京", "新宿", "渋谷"}));
+  EXPECT_EQ(StationRows(*network_, 2, TextLength::kShown), (Rows{"新宿", "笹塚", "ﾒｲﾀﾞｲﾏｴ"}));
+  EXPECT_EQ(StationRows(*network_, 3, TextLength::kShown), Rows{});
+  EXPECT_EQ(LandmarkRows(*network_, TextLength::kShown), (Rows{" 都庁", "  明治神宮"}));
 }
 
 TEST(PickerRows, AnEmptyNetworkHasNoRows) {
   const auto network = EmptyNetwork();
-  EXPECT_EQ(LineRows(*network), Rows{});
-  EXPECT_EQ(StationRows(*network, 0), Rows{});
-  EXPECT_EQ(LandmarkRows(*network), Rows{});
+  EXPECT_EQ(LineRows(*network, TextLength::kShown), Rows{});
+  EXPECT_EQ(StationRows(*network, 0, TextLength::kShown), Rows{});
+  EXPECT_EQ(LandmarkRows(*network, TextLength::kShown), Rows{});
 }
 
 struct StationClickCase {

@@ -41,7 +41,7 @@ class PlaceSearchTest : public ::testing::Test {
     network_->Lines[4].StationCount = 1;
   }
   PlaceSearchOutcome Search(std::string_view text) {
-    return SearchPlaceNames(places_, *network_, text, log_.Reporter());
+    return SearchPlaceNames(places_, *network_, text, log_.Reporter(), TextLength::kShown);
   }
   std::unique_ptr<Network> network_ = EmptyNetwork();
   PlaceHitTable places_;
@@ -133,7 +133,7 @@ TEST_F(PlaceSearchTest, ACompletedSearchReplacesThePreviousRows) {
   const PlaceSearchOutcome outcome = Search("原");
   EXPECT_EQ(outcome.rows, (Rows{"東日本  山手線  原宿"}));
   EXPECT_EQ(places_.PlaceHitCount, 1);
-  EXPECT_EQ(PlaceHitRows(places_, *network_), outcome.rows);
+  EXPECT_EQ(PlaceHitRows(places_, *network_, TextLength::kShown), (Rows{"東日本  山手線  原宿"}));
   endpoints_.PickState = 1;
   EXPECT_EQ(ClickPlaceHitRow(endpoints_, *network_, places_, 1), std::nullopt);
 }
@@ -177,15 +177,17 @@ TEST(PlaceSearchCapacity, TheTwoHundredAndFirstHitReportsAndKeepsThePreviousHits
     const auto network = NetworkWithMatches(c.stations, c.landmarks);
     PlaceHitTable places;
     ReportLog log;
-    const Rows before = SearchPlaceNames(places, *network, "東京", log.Reporter()).rows;
+    const Rows before =
+        SearchPlaceNames(places, *network, "東京", log.Reporter(), TextLength::kShown).rows;
     ASSERT_EQ(before, (Rows{"私鉄  本線  東京", "東京タワー"}));
 
-    const PlaceSearchOutcome outcome = SearchPlaceNames(places, *network, "駅", log.Reporter());
+    const PlaceSearchOutcome outcome =
+        SearchPlaceNames(places, *network, "駅", log.Reporter(), TextLength::kShown);
     EXPECT_EQ(outcome.overflowed, c.overflows);
     if (c.overflows) {
       EXPECT_EQ(log.codes, (std::vector<int16_t>{6}));
       EXPECT_TRUE(outcome.rows.empty());
-      EXPECT_EQ(PlaceHitRows(places, *network), before);
+      EXPECT_EQ(PlaceHitRows(places, *network, TextLength::kShown), before);
       Endpoints endpoints;
       endpoints.PickState = 1;
       EXPECT_EQ(ClickPlaceHitRow(endpoints, *network, places, 0)->caption, before[0]);
@@ -211,7 +213,8 @@ TEST(PlaceSearchCapacity, AnOverflowBeforeAnySearchLeavesNoHits) {
   const auto network = NetworkWithMatches(201, 0);
   PlaceHitTable places;
   ReportLog log;
-  EXPECT_TRUE(SearchPlaceNames(places, *network, "駅", log.Reporter()).overflowed);
+  EXPECT_TRUE(
+      SearchPlaceNames(places, *network, "駅", log.Reporter(), TextLength::kShown).overflowed);
   EXPECT_EQ(places.PlaceHitCount, 0);
   EXPECT_EQ(places.PlaceHits[1].HitKind, kNoHit);
   Endpoints endpoints;
@@ -228,7 +231,7 @@ std::optional<Rows> ExpectedRows(const Network& network, std::string_view text) 
     for (int16_t j = 1; j <= line.StationCount; ++j) {
       if (std::string_view(line.StationName[static_cast<std::size_t>(j)]).find(text) !=
           std::string_view::npos) {
-        rows.push_back(StationText(network, i, j));
+        rows.push_back(StationText(network, i, j, TextLength::kShown));
       }
     }
   }
@@ -276,7 +279,8 @@ TEST(PlaceSearchRuns, SameHitsHoweverTheNamesLie) {
     for (const std::string& text : texts) {
       SCOPED_TRACE(std::string(how) + ", text \"" + text + "\"");
       PlaceHitTable places;
-      const PlaceSearchOutcome outcome = SearchPlaceNames(places, *network, text, nullptr);
+      const PlaceSearchOutcome outcome =
+          SearchPlaceNames(places, *network, text, nullptr, TextLength::kShown);
       const std::optional<Rows> expected = ExpectedRows(*network, text);
       EXPECT_EQ(outcome.overflowed, !expected.has_value());
       if (expected) {

@@ -1,7 +1,10 @@
 // The reset, the route modes' entry allowances and how many routes each mode lets a search find.
 #include <gtest/gtest.h>
 
-#include "core/network/chosen_set_loading.h"
+#include <memory>
+#include <utility>
+
+#include "core/network/network_tables.h"
 #include "core/search/search_reset.h"
 #include "network_builder.h"
 
@@ -114,7 +117,16 @@ TEST(ResetSearch, AfterSearchesAndLoadsEveryMarkAndRecordIsAsIfAllWereSet) {
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
     if (step.emptyTablesFirst) {
-      InitData(*world.network);  // keeps the station counts: the search still runs along lines
+      // As a chosen set's load leaves the tables before it reads: empty, but with the station
+      // counts, so that the search still runs along lines.
+      auto emptied = std::make_unique<Network>();
+      for (int16_t l = 1; l <= kMaxLines; ++l) {
+        emptied->Lines[l].StationCount = world.network->Lines[l].StationCount;
+      }
+      emptied->LineCount = world.network->LineCount;
+      emptied->XferPointCount = world.network->XferPointCount;
+      emptied->LandmarkCount = world.network->LandmarkCount;
+      *world.network = std::move(*emptied);
     }
     world.Run(step.kind, step.mode, step.multiplicity);
     if (step.multiplicity > 0) {

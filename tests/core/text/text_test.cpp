@@ -33,6 +33,26 @@ TEST(AppendUtf8, WritesEachLengthAtItsBounds) {
   }
 }
 
+// Each written code point reads back whole, and a broken byte is a character of its own.
+TEST(Utf8CharacterLength, CutsCharactersAndTheyReadBack) {
+  for (const char32_t code : {U'\u0041', U'\u00E9', U'\u99C5', U'\uFFFD', U'\U0001F683'}) {
+    std::string text;
+    AppendUtf8(text, code);
+    text += "z";
+    const std::size_t length = Utf8CharacterLength(text, 0);
+    EXPECT_EQ(length, text.size() - 1) << static_cast<uint32_t>(code);
+    EXPECT_EQ(Utf8CodePoint(std::string_view(text).substr(0, length)), code);
+  }
+  const std::string broken =
+      "\x80\x80"
+      "a\xE9"
+      "b";
+  EXPECT_EQ(Utf8CharacterLength(broken, 0), 2U);  // a stray continuation runs with the one before
+  EXPECT_EQ(Utf8CharacterLength(broken, 2), 1U);
+  EXPECT_EQ(Utf8CharacterLength(broken, 3), 1U);  // a lead byte without its continuation
+  EXPECT_EQ(Utf8CharacterCount("駅a\xE9"), 3U);
+}
+
 TEST(EqualIgnoringAsciiCase, FoldsOnlyAToZ) {
   EXPECT_TRUE(EqualIgnoringAsciiCase("NUVA.CHG", "nuva.chg"));
   EXPECT_TRUE(EqualIgnoringAsciiCase("Nuva.Eki", "nUVA.eKI"));

@@ -13,6 +13,7 @@
 
 #include "core/network/data_loading.h"
 #include "core/program.h"
+#include "platform/data_files.h"
 #include "ui/picker_test_support.h"
 #include "ui/station_picks.h"
 #include "ui/window_test_support.h"
@@ -33,7 +34,7 @@ class FoundRoutesWindow : public ::testing::Test {
     const std::filesystem::path sample = SORVELA_SAMPLE_DIR;
     forms.startupLoad = [sample](Network& network, const std::filesystem::path&,
                                  std::string_view lineFileName, const OverflowReporter& report) {
-      return LoadFileSet(network, sample, lineFileName, report);
+      return LoadFileSet(network, DirectoryFiles(sample), lineFileName, report);
     };
     main = &forms.Form1.Show();
     LetEventsRun();

@@ -31,7 +31,7 @@ TEST(LongNamesInTheWindows, APickShowsTheNameCutAndStoresItWhole) {
   Forms forms(*program);
   forms.endProgram = [] {};
   forms.startupLoad = [](Network&, const std::filesystem::path&, std::string_view,
-                         const OverflowReporter&) { return LoadResult{}; };
+                         const OverflowReporter&) { return LoadOutcome{}; };
   forms.Form1.Show();
   LetEventsRun();
 

@@ -39,7 +39,7 @@ class MainWindow : public ::testing::Test {
       loadDirectories.push_back(directory);
       if (duringLoad)
         duringLoad(network, report);
-      return LoadResult{};
+      return LoadOutcome{};
     };
   }
 

@@ -161,7 +161,7 @@ TEST_F(NetworkMapWindowTest, AClickOnAStationSetsTheOrigin) {
   EXPECT_EQ(program.endpoints.OriginStation[1], station.station);
   ASSERT_TRUE(forms.Form4.IsLoaded());
   EXPECT_EQ(forms.Form4.Loaded()->Label1->Caption(),
-            StationText(program.network, station.line, station.station));
+            StationText(program.network, station.line, station.station, TextLength::kShown));
 
   // The destination, by the same commands.
   EXPECT_TRUE(window.RunStationCommand(0, "目的地にする"));

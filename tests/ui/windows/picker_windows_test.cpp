@@ -40,7 +40,7 @@ class PickerWindowsTest : public ::testing::Test {
   PickerWindowsTest() {
     forms_.endProgram = [] {};
     forms_.startupLoad = [](Network&, const std::filesystem::path&, std::string_view,
-                            const OverflowReporter&) { return LoadResult{}; };
+                            const OverflowReporter&) { return LoadOutcome{}; };
     Network& network = program_->network;
     AddLine(network, "東日本", "山手線", {"東京", "新宿", "渋谷"});
     AddLine(network, "東日本", "中央線", {"東京", "中野", "新宿"});

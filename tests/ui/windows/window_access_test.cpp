@@ -44,7 +44,7 @@ class WindowAccess : public ::testing::Test {
   void SetUp() override {
     forms.endProgram = [] {};
     forms.startupLoad = [](Network&, const std::filesystem::path&, std::string_view,
-                           const OverflowReporter&) { return LoadResult{}; };
+                           const OverflowReporter&) { return LoadOutcome{}; };
     Network& network = program->network;
     AddLine(network, "JR東日本", "JR東海道本線(東京～熱海)",
             {"東京", "新橋",   "品川",   "川崎",   "横浜", "戸塚",   "大船",

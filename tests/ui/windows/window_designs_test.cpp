@@ -94,7 +94,7 @@ class WindowDesigns : public ::testing::Test {
   WindowDesigns() {
     forms.endProgram = [] {};
     forms.startupLoad = [](Network&, const std::filesystem::path&, std::string_view,
-                           const OverflowReporter&) { return LoadResult{}; };
+                           const OverflowReporter&) { return LoadOutcome{}; };
     forms.mountedVolumes = [] { return std::vector<std::string>{"/"}; };
   }
 

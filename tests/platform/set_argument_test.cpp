@@ -1,12 +1,11 @@
 // The set a command-line path names: a directory's default set, or a line file in its directory.
-#include "core/network/set_argument.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/data_files.h"
 #include "support/temp_dir.h"
 
 namespace sorvela {
