@@ -18,6 +18,9 @@ class Form4 : public FormWindow {
   void ApplyFrameColours(const FrameColours& colours);
   // Writes a pick's caption into its label.
   void ShowCaption(const EndpointCaption& shown);
+  // Origin and destination change places (Ctrl+R, the context menu), landmarks and groups
+  // included; the labels show them as they then are.
+  void SwapEnds();
 
   Frame* Frame1;  // origin
   Label* Label1;

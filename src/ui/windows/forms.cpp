@@ -10,6 +10,8 @@
 #include "core/network/data_loading.h"
 #include "platform/file_system.h"
 #include "ui/toolkit/controls.h"
+#include "ui/windows/recent_searches_window.h"
+#include "ui/windows/route_search_window.h"
 #include "ui/windows/window_commands.h"
 
 namespace sorvela {
@@ -33,7 +35,8 @@ struct Closing {
 // every window but those two; loading a set closes the data-file window itself.
 constexpr Closing kClosedBy[] = {
     {ClosingCommand::kOpenPicker, Windows({5, 6})},
-    {ClosingCommand::kSearch, Windows({2, 3, 8, 9})},
+    // The route window too: the route it shows is not in the new list.
+    {ClosingCommand::kSearch, Windows({2, 3, 5, 8, 9})},
     {ClosingCommand::kShowRouteDetail, Windows({2, 3})},
     {ClosingCommand::kLoadChosenSet, Windows({2, 3, 10})},
     {ClosingCommand::kResizeMainWindow, Windows({2, 3, 4, 5, 6, 7, 8, 9})},
@@ -53,6 +56,8 @@ Forms::Forms(Program& program)
       Form8(program, *this),
       Form9(program, *this),
       Form10(program, *this),
+      RouteSearch(program, *this),
+      RecentSearches(program, *this),
       startupLoad([](Network& network, const std::filesystem::path& directory,
                      std::string_view lineFileName, const OverflowReporter& report) {
         return LoadFileSet(network, directory, lineFileName, report);

@@ -12,6 +12,7 @@
 #include "ui/windows/openers.h"
 #include "ui/windows/overflow_window.h"
 #include "ui/windows/start_up.h"
+#include "ui/windows/window_commands.h"
 
 namespace sorvela {
 
@@ -60,6 +61,7 @@ Form1::Form1(Program& program, Forms& forms) : FormWindow(program, forms) {
   connect(Command6, &QPushButton::clicked, this, &Form1::Command6Click);
   connect(Command5, &QPushButton::clicked, this, &Form1::Command5Click);
   connect(VScroll1, &VScrollBar::Change, this, &Form1::VScroll1Change);
+  AddCommands(forms, *this, CommandPlace::kMainWindow);
 }
 
 void Form1::Load() {
@@ -104,12 +106,29 @@ void Form1::Command2Click() {
 
 // Runs the search and lists the routes found.
 void Form1::Command3Click() {
-  const SearchKind kind = Option1->Value() ? SearchKind::Shortest : SearchKind::FewestTransfers;
-  const RouteMode mode = Option3->Value()   ? RouteMode::Single
-                         : Option4->Value() ? RouteMode::StrongMultiple
-                         : Option5->Value() ? RouteMode::WeakMultiple
-                                            : RouteMode::None;
-  SearchAndShowRoutes(program_, forms_, kind, mode);
+  SearchAndShowRoutes(program_, forms_, ChosenKind(), ChosenMode());
+}
+
+SearchKind Form1::ChosenKind() const {
+  return Option1->Value() ? SearchKind::Shortest : SearchKind::FewestTransfers;
+}
+
+RouteMode Form1::ChosenMode() const {
+  return Option3->Value()   ? RouteMode::Single
+         : Option4->Value() ? RouteMode::StrongMultiple
+         : Option5->Value() ? RouteMode::WeakMultiple
+                            : RouteMode::None;
+}
+
+void Form1::ApplySettings(SearchKind kind, RouteMode mode, int16_t routeCount) {
+  (kind == SearchKind::Shortest ? Option1 : Option2)->SetValue(true);
+  (mode == RouteMode::StrongMultiple ? Option4
+   : mode == RouteMode::WeakMultiple ? Option5
+                                     : Option3)
+      ->SetValue(true);
+  VScroll1->setValue(routeCount);
+  // The bar may already stand there (it starts at 0 with the count at 1).
+  VScroll1Change();
 }
 
 // Opens the place-name search.

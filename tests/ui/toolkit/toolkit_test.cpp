@@ -699,12 +699,12 @@ TEST_F(WindowSlot, ACommandRunsByItsKeysAndAppearsInTheContextMenuInOrder) {
   int first = 0;
   int second = 0;
   int keysOnly = 0;
-  window.AddCommand("Ctrl+L", "first", [&] { ++first; });
+  window.AddCommand("Ctrl+Shift+J", "first", [&] { ++first; });
   window.AddCommand("", "second", [&] { ++second; });
   window.AddCommand("Ctrl+Shift+K", "", [&] { ++keysOnly; });
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
-  QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
+  QTest::keyClick(&window, Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier);
   QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(first, 1);
   EXPECT_EQ(keysOnly, 1);
