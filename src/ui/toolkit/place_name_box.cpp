@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QStringListModel>
 
@@ -32,10 +33,15 @@ PlaceNameBox::PlaceNameBox(QWidget* parent, TwipsRect at, Complete complete,
   // On the line edit itself: the combo box would take the completer's rows for its own.
   lineEdit()->setCompleter(completer_);
   connect(lineEdit(), &QLineEdit::textEdited, this, &PlaceNameBox::Offer);
+  // The line edit hears Enter before the open list of names does: a name chosen there in the
+  // list is taken, not searched; with none chosen, Enter searches for the text as typed.
   connect(lineEdit(), &QLineEdit::returnPressed, this, [this] {
-    if (!completer_->popup()->isVisible()) {
-      emit EnterPressed();
+    QAbstractItemView* popup = completer_->popup();
+    if (popup->isVisible() && popup->selectionModel()->hasSelection()) {
+      return;
     }
+    popup->hide();
+    emit EnterPressed();
   });
 }
 

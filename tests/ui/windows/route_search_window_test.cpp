@@ -124,6 +124,7 @@ TEST_F(RouteSearchWindowTest, TwoNamesAndEnterSearchAsTheCommandLineDoes) {
   Key(Qt::Key_Return);
 
   ASSERT_TRUE(forms.Form6.IsLoaded());
+  EXPECT_EQ(window.Combo2->Text(), "原宿");
   EXPECT_EQ(CopiedRoutes(forms), CliFoundRoutes(set, "新宿", "原宿"));
   EXPECT_EQ(forms.Form4->Label1->Caption(), "新宿 (3路線)");
   EXPECT_EQ(forms.Form4->Label2->Caption(),
