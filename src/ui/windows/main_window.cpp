@@ -47,9 +47,10 @@ Form1::Form1(Program& program, Forms& forms) : FormWindow(program, forms) {
                                                       : Option5)
       ->SetValue(true);
 
-  // The scroll bar follows the box it sets.
-  QWidget* tabOrder[] = {Command1, Command2, Command3, Command4, Command5, Option1, Option2,
-                         Option3,  Option4,  Option5,  Text1,    VScroll1, Command6};
+  // The buttons top to bottom (ﾌｧｲﾙ stands above 終了), then the options; the scroll bar
+  // follows the box it sets.
+  QWidget* tabOrder[] = {Command1, Command2, Command3, Command4, Command6, Command5, Option1,
+                         Option2,  Option3,  Option4,  Option5,  Text1,    VScroll1};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
     setTabOrder(tabOrder[i - 1], tabOrder[i]);
   }
