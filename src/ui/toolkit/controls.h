@@ -197,6 +197,11 @@ class ListBox : public QListWidget {
  private:
   // Raises Click for a selection made with the keys; the focus stays in this list's window.
   void KeyboardClick();
+  // Type-ahead: the next row whose text, leading blanks set aside, begins with what was typed
+  // (a landmark row begins with one).
+  void keyboardSearch(const QString& search) override;
+  QString typedAhead_;
+  qint64 typedAt_ = 0;
 
   struct RowCommand {
     std::string menuText;

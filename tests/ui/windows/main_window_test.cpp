@@ -246,14 +246,14 @@ TEST_F(MainWindow, TabKeyFollowsTheButtonsTopToBottom) {
   };
   EXPECT_EQ(tabRound(),
             (std::vector<QWidget*>{window.Command1, window.Command2, window.Command3,
-                                   window.Command4, window.Command6, window.Command5, window.Option1,
-                                   window.Option3, window.Text1, window.VScroll1}));
+                                   window.Command4, window.Command6, window.Command5,
+                                   window.Option1, window.Option3, window.Text1, window.VScroll1}));
   window.Option2->SetValue(true);
   window.Option5->SetValue(true);
   EXPECT_EQ(tabRound(),
             (std::vector<QWidget*>{window.Command1, window.Command2, window.Command3,
-                                   window.Command4, window.Command6, window.Command5, window.Option2,
-                                   window.Option5, window.Text1, window.VScroll1}));
+                                   window.Command4, window.Command6, window.Command5,
+                                   window.Option2, window.Option5, window.Text1, window.VScroll1}));
 
   window.Option3->SetValue(true);
   window.Option3->setFocus();

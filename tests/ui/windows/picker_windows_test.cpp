@@ -337,6 +337,34 @@ TEST_F(PickerWindowsTest, ThePlaceSearchListsAndPicksTheHits) {
   EXPECT_EQ(program_->places.PlaceHitCount, 3);
 }
 
+TEST_F(PickerWindowsTest, PressingPlaceSearchAgainSelectsTheTextInTheBox) {
+  PressPlaceSearch();
+  Form9& search = *forms_.Form9.Loaded();
+  QApplication::setActiveWindow(&search);
+  TypeText(search.Text1, QStringLiteral("新宿"));
+  QTest::keyClick(search.Text1, Qt::Key_Return);
+  search.List1->setFocus();
+  ClickRow(search.List1, 1);
+  ASSERT_EQ(QApplication::focusWidget(), search.List1);
+
+  PressPlaceSearch();
+  EXPECT_EQ(QApplication::focusWidget(), search.Text1);
+  EXPECT_EQ(search.Text1->selectedText(), QStringLiteral("新宿"));
+  // So typing replaces the old text, and Enter searches for the new one.
+  TypeText(search.Text1, QStringLiteral("東京"));
+  EXPECT_EQ(search.Text1->Text(), "東京");
+}
+
+TEST_F(PickerWindowsTest, TypeAheadInTheLandmarkListPassesOverTheLeadingBlank) {
+  PressLandmarks();
+  Form8& landmarks = *forms_.Form8.Loaded();
+  landmarks.List1->setFocus();
+  QTest::sendKeyEvent(QTest::Click, landmarks.List1, Qt::Key_unknown, QStringLiteral("新"),
+                      Qt::NoModifier);
+  EXPECT_EQ(landmarks.List1->ListIndex(), 1);
+  EXPECT_EQ(Caption1(), "新宿御苑") << "a row the keys select is picked, as in the other lists";
+}
+
 TEST_F(PickerWindowsTest, AnOverflowKeepsTheRowsAndTheyStillPick) {
   std::vector<std::string> many;
   for (int i = 1; i <= 201; ++i) {
