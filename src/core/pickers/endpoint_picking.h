@@ -28,6 +28,11 @@ struct FrameColours {
   friend bool operator==(const FrameColours&, const FrameColours&) = default;
 };
 
+// Beside the red caption, the frame of the endpoint the next pick sets shows this mark before
+// its caption, in bold, and tells screen readers so.
+inline constexpr std::string_view kNextPickMark = "▶";
+inline constexpr std::string_view kNextPickDescription = "次に選ぶ端";
+
 // The colours the frames have when the window is loaded.
 inline constexpr FrameColours kLoadedFrameColours{FrameColour::kCyanCaption,
                                                   FrameColour::kGreenCaption};

@@ -240,14 +240,24 @@ void Frame::paintEvent(QPaintEvent* /*event*/) {
   painter.drawRect(outer.adjusted(0, 0, -1, -1));
   painter.setPen(ToQColor(kWhite));
   painter.drawRect(outer.adjusted(1, 1, 0, 0));
-  const QString caption = title();
+  const QString caption = mark_.isEmpty() ? title() : mark_ + title();
   if (!caption.isEmpty()) {
+    QFont captionFont = font();
+    captionFont.setBold(!mark_.isEmpty());
+    painter.setFont(captionFont);
     const int left = 6;
-    const QRect captionRect(left, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
+    const QRect captionRect(left, 0, QFontMetrics(captionFont).horizontalAdvance(caption) + 4,
+                            metrics.height());
     painter.fillRect(captionRect, palette().color(QPalette::Window));
     painter.setPen(ToQColor(captionColour_));
     painter.drawText(captionRect, Qt::AlignCenter, caption);
   }
+}
+
+void Frame::SetMarked(bool marked, std::string_view mark, std::string_view description) {
+  mark_ = marked ? ToQString(mark) : QString();
+  setAccessibleDescription(marked ? ToQString(description) : QString());
+  update();
 }
 
 OptionButton::OptionButton(QWidget* parent, std::string_view caption, TwipsRect at,

@@ -161,6 +161,13 @@ TEST_F(PickerWindowsTest, FrameColoursFollowThePickStateCycle) {
     EXPECT_EQ(program_->endpoints.PickState, step.pickState) << step.what;
     EXPECT_TRUE(Endpoints4().Frame1->CaptionColour() == step.frame1) << step.what;
     EXPECT_TRUE(Endpoints4().Frame2->CaptionColour() == step.frame2) << step.what;
+    // Marked by more than its colour: a mark and bold type, and a word for screen readers.
+    for (const Frame* frame : {Endpoints4().Frame1, Endpoints4().Frame2}) {
+      const bool next = frame->CaptionColour() == kRed;
+      EXPECT_EQ(frame->Marked(), next) << step.what;
+      EXPECT_EQ(frame->accessibleDescription().toStdString(), next ? "次に選ぶ端" : "")
+          << step.what;
+    }
   }
   EXPECT_TRUE(Endpoints4().isVisible());
   EXPECT_TRUE(forms_.Form2.Loaded()->isVisible());
@@ -187,6 +194,27 @@ struct LinePick {
   int stationRow;
   std::string caption;
 };
+
+TEST_F(PickerWindowsTest, TheOriginDestinationWindowShowsEachPickWhole) {
+  AddLine(program_->network, "北辰旅客鉄道", "瑞波湾岸環状運転系統快速線", {"瑞波国際展示場前"});
+  PressLines();
+  Form4& ends = Endpoints4();
+  const QRect designed = ends.geometry();
+  ClickRow(forms_.Form2.Loaded()->List1, 3);
+  ClickRow(forms_.Form3.Loaded()->List1, 0);
+  LetEventsRun();
+  EXPECT_EQ(ends.Label1->ShownText(), ends.Label1->Caption());
+  EXPECT_GT(ends.width(), designed.width());
+  EXPECT_EQ(ends.geometry().topLeft(), designed.topLeft());
+  EXPECT_EQ(ends.Frame2->width(), ends.Frame1->width());
+  EXPECT_LE(ends.geometry().right(), ends.screen()->availableGeometry().right());
+
+  // A short pick in its place: back to the design.
+  ClickRow(forms_.Form2.Loaded()->List1, 0);
+  ClickRow(forms_.Form3.Loaded()->List1, 0);
+  LetEventsRun();
+  EXPECT_EQ(ends.geometry(), designed);
+}
 
 TEST_F(PickerWindowsTest, AStationOnSeveralLinesIsPickedFromEach) {
   PressLines();
