@@ -2,6 +2,7 @@
 #include "core/pickers/place_resolver.h"
 
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "core/network/data_check.h"
@@ -167,22 +168,26 @@ std::optional<EndpointCaption> PickPlace(Endpoints& endpoints, const Network& ne
 }
 
 std::string FoldForCompletion(std::string_view text) {
-  return FoldSpacesAndWidth(text);
+  // Most names hold no space and nothing of the two widths (both lie in U+FF01..U+FF9F, UTF-8
+  // lead bytes EF BC..EF BE): those fold to themselves, without decoding.
+  const bool plain = text.find_first_of(" \t\xEF") == std::string_view::npos &&
+                     text.find("\xE3\x80\x80") == std::string_view::npos;
+  return plain ? std::string(text) : FoldSpacesAndWidth(text);
 }
 
 PlaceNameIndex MakePlaceNameIndex(const Network& network) {
   PlaceNameIndex index;
-  // A station named as a landmark is offered once: the name resolves to the landmark.
-  std::unordered_map<std::string, bool> offered;
   const auto add = [&](std::string name) {
-    if (!offered.try_emplace(name, true).second) {
-      return;
-    }
     index.folded.push_back(FoldForCompletion(name));
     index.names.push_back(std::move(name));
   };
+  // A station named as a landmark is offered once: the name resolves to the landmark.
+  std::unordered_set<std::string_view> landmarkNames;
   for (int16_t m = 1; m <= network.LandmarkCount; ++m) {
-    add(network.Landmarks[static_cast<std::size_t>(m)].LandmarkName);
+    const std::string& name = network.Landmarks[static_cast<std::size_t>(m)].LandmarkName;
+    if (landmarkNames.insert(name).second) {
+      add(name);
+    }
   }
   // Each station name once, in the order it is first met, with all its stations.
   std::unordered_map<std::string_view, std::size_t> seen;
@@ -198,13 +203,23 @@ PlaceNameIndex MakePlaceNameIndex(const Network& network) {
       names[at->second].second.push_back({l, s});
     }
   }
+  std::unordered_set<std::string> qualifiedNames;
+  index.names.reserve(index.names.size() + names.size());
+  index.folded.reserve(index.folded.size() + names.size());
   for (const auto& [name, stations] : names) {
+    if (landmarkNames.contains(name)) {
+      continue;
+    }
     if (stations.size() == 1 || JoinedByOnePoint(network, stations)) {
       add(std::string(name));
       continue;
     }
     for (const StationRef& ref : stations) {
-      add(QualifiedStationName(network, ref.line, ref.station));
+      // Two stations of one name on one line read alike; one of them is offered.
+      std::string qualified = QualifiedStationName(network, ref.line, ref.station);
+      if (qualifiedNames.insert(qualified).second) {
+        add(std::move(qualified));
+      }
     }
   }
   return index;

@@ -30,6 +30,9 @@ void FocusWhole(PlaceNameBox& box) {
 RouteSearchWindow::RouteSearchWindow(Program& program, Forms& forms) : FormWindow(program, forms) {
   Design({.caption = kRouteSearchCaption, .clientArea = {8880, 1476, 6120, 2400}});
   const auto complete = [this](std::string_view typed) {
+    if (namesStale_) {
+      IndexNames();
+    }
     return CompletePlaceNames(names_, typed, kOfferedNames);
   };
   // The row between the two boxes (top 720) is the via's.
@@ -60,19 +63,19 @@ RouteSearchWindow::RouteSearchWindow(Program& program, Forms& forms) : FormWindo
 }
 
 void RouteSearchWindow::Load() {
-  IndexNames();
   OfferRecentNames();
 }
 
 void RouteSearchWindow::changeEvent(QEvent* event) {
   FormWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    IndexNames();
+    namesStale_ = true;
   }
 }
 
 void RouteSearchWindow::IndexNames() {
   names_ = MakePlaceNameIndex(program_.network);
+  namesStale_ = false;
 }
 
 void RouteSearchWindow::OfferRecentNames() {

@@ -38,12 +38,13 @@ class RouteSearchWindow : public FormWindow {
   void changeEvent(QEvent* event) override;
 
  private:
-  // The names of the loaded set, made again whenever the window becomes active: a set loaded
-  // meanwhile has other names.
+  // The names of the loaded set, made again at the first key typed after the window became
+  // active: a set loaded meanwhile has other names.
   void IndexNames();
   void OfferRecentNames();
 
   PlaceNameIndex names_;
+  bool namesStale_ = true;
 };
 
 // Shows the route search window with the focus in the origin's box, its text selected.
