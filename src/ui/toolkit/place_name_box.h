@@ -31,6 +31,8 @@ class PlaceNameBox : public QComboBox {
   std::string Text() const;
   // Replaces the drop-down's names; the text typed stays.
   void SetDropDown(const std::vector<std::string>& names);
+  // Offers the names for the text as it stands, as typing it would.
+  void OfferForText() { Offer(currentText()); }
   // The names offered now (for tests and screen readers alike).
   std::vector<std::string> Offered() const;
   QCompleter* Completer() const { return completer_; }

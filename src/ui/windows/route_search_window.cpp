@@ -95,7 +95,10 @@ void RouteSearchWindow::SearchClick() {
   const TypedEnds ends = ResolveTypedEnds(program_.network, Combo1->Text(), Combo2->Text());
   Label3->SetCaption(ends.problem);
   if (ends.wrongEnd) {
-    FocusWhole(*ends.wrongEnd == Endpoint::kOrigin ? *Combo1 : *Combo2);
+    PlaceNameBox& wrong = *ends.wrongEnd == Endpoint::kOrigin ? *Combo1 : *Combo2;
+    FocusWhole(wrong);
+    // A name of several stations: each is offered by its line, to choose from with the keys.
+    wrong.OfferForText();
     return;
   }
   const TypedPicks picks =

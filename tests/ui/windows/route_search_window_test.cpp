@@ -168,13 +168,14 @@ TEST_F(RouteSearchWindowTest, ANameOfNoOnePlaceIsSaidAndNothingIsSearched) {
   window.SearchClick();
   EXPECT_EQ(window.Label3->Caption(), "到着: 「東京」は 2 駅あります。候補から選んでください");
   EXPECT_FALSE(forms.Form6.IsLoaded());
-  // The box offers each of them by its line.
+  // The box offers each of them by its line, at once and when typed again.
+  const std::vector<std::string> both = window.Combo2->Offered();
   window.Combo2->SetText("");
   TypeInto(window.Combo2->lineEdit(), "東京");
+  EXPECT_EQ(window.Combo2->Offered(), both);
   EXPECT_EQ(window.Combo2->Offered(),
             (std::vector<std::string>{std::string("東京 (") + kLongOperator + " 中央快速線)",
                                       "東京 (みやこ地下鉄 丸ノ内線)"}));
-  // Half-width katakana types the full-width names.
   window.Combo1->SetText("品川");
   window.SearchClick();
   EXPECT_EQ(window.Label3->Caption(), "出発: 「品川」という駅・ランドマークはありません");
