@@ -111,9 +111,10 @@ void RouteSearchWindow::SearchClick() {
   ShowPickInForm4(forms_, picks.destination);
   forms_.Form4->ApplyFrameColours(picks.colours);
 
-  Form1& main = forms_.Form1.Load();
-  const SearchKind kind = main.ChosenKind();
-  const RouteMode mode = main.ChosenMode();
+  // The main window is there from start to end; loading it here would load the set again.
+  const Form1* main = forms_.Form1.Loaded();
+  const SearchKind kind = main != nullptr ? main->ChosenKind() : kStartSettings.kind;
+  const RouteMode mode = main != nullptr ? main->ChosenMode() : kStartSettings.mode;
   {
     // The routes come to the front; the keys stay here for the next names.
     const FocusStays stays;
@@ -128,7 +129,9 @@ void RouteSearchWindow::SearchClick() {
 }
 
 void RouteSearchWindow::Restore(const RecentSearch& search) {
-  forms_.Form1->ApplySettings(search.kind, search.mode, search.count);
+  if (Form1* main = forms_.Form1.Loaded()) {
+    main->ApplySettings(search.kind, search.mode, search.count);
+  }
   Combo1->SetText(search.origin);
   Combo2->SetText(search.destination);
   SearchClick();
