@@ -28,7 +28,7 @@ void FocusWhole(PlaceNameBox& box) {
 }  // namespace
 
 RouteSearchWindow::RouteSearchWindow(Program& program, Forms& forms) : FormWindow(program, forms) {
-  Design({.caption = kRouteSearchCaption, .clientArea = {8880, 1476, 6120, 2400}});
+  Design({.caption = kRouteSearchCaption, .clientArea = {8880, 1476, 6120, 2712}});
   const auto complete = [this](std::string_view typed) {
     if (namesStale_) {
       IndexNames();
@@ -43,7 +43,8 @@ RouteSearchWindow::RouteSearchWindow(Program& program, Forms& forms) : FormWindo
   Command1 = new CommandButton(this, kSwapCaption, {5040, 480, 852, 852});
   Command2 = new CommandButton(this, kSearchCaption, {5040, 1800, 852, 372});
   Command2->setDefault(true);
-  Label3 = new Label(this, {240, 1860, 4680, 264});
+  // Under the buttons, the window's whole width: a name in it may be long.
+  Label3 = new Label(this, {240, 2280, 5652, 264});
   Label1->setBuddy(Combo1);
   Label2->setBuddy(Combo2);
   Combo1->setAccessibleName(ToQString(kTypedOriginCaption));
@@ -94,6 +95,7 @@ void RouteSearchWindow::SwapClick() {
 void RouteSearchWindow::SearchClick() {
   const TypedEnds ends = ResolveTypedEnds(program_.network, Combo1->Text(), Combo2->Text());
   Label3->SetCaption(ends.problem);
+  Label3->setToolTip(ToQString(ends.problem));
   if (ends.wrongEnd) {
     PlaceNameBox& wrong = *ends.wrongEnd == Endpoint::kOrigin ? *Combo1 : *Combo2;
     FocusWhole(wrong);
@@ -125,6 +127,7 @@ void RouteSearchWindow::SearchClick() {
                  {ends.origin->name, ends.destination->name, kind, mode, program_.Multiplicity});
   WriteRecentSearches(recent);
   OfferRecentNames();
+  raise();
   activateWindow();
 }
 
