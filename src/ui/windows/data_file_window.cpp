@@ -55,6 +55,7 @@ void Form10::InitData() {
 
 void Form10::Load() {
   File1->SetPattern(kLineFilePattern);
+  ShowOpenSet(forms_.resume, *this);
 }
 
 void Form10::Drive1Change() {
@@ -96,6 +97,7 @@ void Form10::Command1Click() {
     forms_.messageBox(LoadFailureMessage(result), kErrorCaption);
     return;
   }
+  SetOpened(forms_.resume, {Dir1->Path(), LineFileName()});
   forms_.CloseWindowsFor(ClosingCommand::kLoadChosenSet);
 }
 

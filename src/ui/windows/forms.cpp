@@ -2,6 +2,7 @@
 #include "ui/windows/forms.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QTimer>
 #include <cstdint>
 #include <initializer_list>
@@ -10,6 +11,8 @@
 #include "core/network/data_loading.h"
 #include "platform/file_system.h"
 #include "ui/toolkit/controls.h"
+#include "ui/windows/about_window.h"
+#include "ui/windows/help_window.h"
 #include "ui/windows/recent_searches_window.h"
 #include "ui/windows/route_search_window.h"
 #include "ui/windows/window_commands.h"
@@ -58,13 +61,16 @@ Forms::Forms(Program& program)
       Form10(program, *this),
       RouteSearch(program, *this),
       RecentSearches(program, *this),
+      About(program, *this),
+      Help(program, *this),
       startupLoad([](Network& network, const std::filesystem::path& directory,
                      std::string_view lineFileName, const OverflowReporter& report) {
         return LoadFileSet(network, directory, lineFileName, report);
       }),
       messageBox(MsgBox),
       endProgram([] { QCoreApplication::quit(); }),
-      mountedVolumes(MountedVolumes) {}
+      mountedVolumes(MountedVolumes),
+      openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {}
 
 Forms::~Forms() {
   ending_ = true;

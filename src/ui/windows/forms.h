@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QUrl>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "core/network/set_argument.h"
 #include "ui/toolkit/form_slot.h"
 #include "ui/toolkit/window_registry.h"
+#include "ui/windows/resume.h"
 
 namespace sorvela {
 
@@ -33,6 +35,10 @@ class Form9;                 // place-name search           place_search_window.
 class Form10;                // data files                  data_file_window.h
 class RouteSearchWindow;     // route_search_window.h
 class RecentSearchesWindow;  // recent_searches_window.h
+
+// Our own windows.
+class AboutWindow;  // about_window.h
+class HelpWindow;   // help_window.h: the guide where no browser opens it
 
 // The user's actions that close windows besides what they open; which windows each closes is
 // the table in forms.cpp, read through Forms::CloseWindowsFor.
@@ -72,6 +78,8 @@ struct Forms final : WindowRegistry {
   // Our own windows.
   FormSlot<RouteSearchWindow> RouteSearch;
   FormSlot<RecentSearchesWindow> RecentSearches;
+  FormSlot<AboutWindow> About;
+  FormSlot<HelpWindow> Help;
 
   // Unloads the windows that `command` closes, in the order of their numbers.
   void CloseWindowsFor(ClosingCommand command);
@@ -92,6 +100,12 @@ struct Forms final : WindowRegistry {
   // it, the default set of the current directory.
   std::optional<NamedSet> startUpSet;
 
+  // How the start chose its set and which set is open now (resume.h), for the About window and
+  // the data-file window.
+  ResumeState resume;
+  // The installed user guide (InstalledUserGuide); empty when there is none.
+  std::filesystem::path userGuide;
+
   // What the program does outside its windows, replaceable by tests.
   // The start-up load of the main window's Load (LoadAtStartUp): by default LoadFileSet.
   std::function<LoadResult(Network&, const std::filesystem::path&, std::string_view lineFileName,
@@ -103,6 +117,8 @@ struct Forms final : WindowRegistry {
   std::function<void()> endProgram;
   // The volumes the drive list offers; by default the mounted ones (MountedVolumes).
   std::function<std::vector<std::string>()> mountedVolumes;
+  // Opens a URL in the desktop's program for it; by default QDesktopServices::openUrl.
+  std::function<bool(const QUrl&)> openUrl;
 
  private:
   void EndIfNoWindowShown();

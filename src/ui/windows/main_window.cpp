@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
+#include "core/help/help_texts.h"
 #include "core/program.h"
 #include "core/window_texts.h"
 #include "ui/windows/data_file_window.h"
@@ -55,6 +57,15 @@ Form1::Form1(Program& program, Forms& forms) : FormWindow(program, forms) {
     setTabOrder(tabOrder[i - 1], tabOrder[i]);
   }
 
+  AddCommands(forms, *this, CommandPlace::kMainWindow);
+  // None of the buttons has a key of its own beyond Space with the focus.
+  const std::pair<CommandButton*, std::string_view> tips[] = {
+      {Command1, kLinesAndStationsTip}, {Command2, kLandmarkTip}, {Command3, kSearchTip},
+      {Command4, kPlaceNameSearchTip},  {Command6, kFileTip},     {Command5, kExitTip}};
+  for (const auto& [button, purpose] : tips) {
+    button->setToolTip(QString::fromStdString(ButtonTip(purpose, "")));
+  }
+
   connect(Command1, &QPushButton::clicked, this, &Form1::Command1Click);
   connect(Command2, &QPushButton::clicked, this, &Form1::Command2Click);
   connect(Command3, &QPushButton::clicked, this, &Form1::Command3Click);
@@ -62,7 +73,6 @@ Form1::Form1(Program& program, Forms& forms) : FormWindow(program, forms) {
   connect(Command6, &QPushButton::clicked, this, &Form1::Command6Click);
   connect(Command5, &QPushButton::clicked, this, &Form1::Command5Click);
   connect(VScroll1, &VScrollBar::Change, this, &Form1::VScroll1Change);
-  AddCommands(forms, *this, CommandPlace::kMainWindow);
 }
 
 void Form1::Load() {

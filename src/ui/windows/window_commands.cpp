@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "ui/toolkit/form_window.h"
+#include "ui/windows/about_window.h"
 #include "ui/windows/endpoints_window.h"
 #include "ui/windows/forms.h"
+#include "ui/windows/help_window.h"
 #include "ui/windows/recent_searches_window.h"
 #include "ui/windows/route_search_window.h"
 
@@ -37,6 +39,10 @@ std::function<void()> Action([[maybe_unused]] Forms& forms, [[maybe_unused]] For
       // Pictures
 
       // Help
+    case Command::kOpenHelp:
+      return [&forms] { OpenUserGuide(forms); };
+    case Command::kOpenAbout:
+      return [&forms] { ShowAbout(forms); };
 
     default:
       return {};
