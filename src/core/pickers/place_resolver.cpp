@@ -130,6 +130,10 @@ PlaceResolution ResolvePlaceName(const Network& network, std::string_view text) 
   if (text.empty()) {
     return {};
   }
+  // First, as sorvela-cli has always taken it: a name with slashes is rarely a place's own.
+  if (const std::vector<StationRef> named = ByFullName(network, text); !named.empty()) {
+    return OneStation(network, named, text);
+  }
   for (int16_t m = 1; m <= network.LandmarkCount; ++m) {
     if (network.Landmarks[static_cast<std::size_t>(m)].LandmarkName == text) {
       return Found({PlaceKind::kLandmark, m, {}, std::string(text)});
@@ -139,9 +143,6 @@ PlaceResolution ResolvePlaceName(const Network& network, std::string_view text) 
     return ByStationName(network, text, named);
   }
   if (const std::vector<StationRef> named = ByQualifiedName(network, text); !named.empty()) {
-    return OneStation(network, named, text);
-  }
-  if (const std::vector<StationRef> named = ByFullName(network, text); !named.empty()) {
     return OneStation(network, named, text);
   }
   return {};

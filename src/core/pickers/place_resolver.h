@@ -35,13 +35,13 @@ struct PlaceResolution {
 };
 
 // Resolves, in this order, by exact names:
+//   OPERATOR/LINE/STATION     that station
 //   a landmark's name         that landmark (the first of that name)
 //   a station's name          the one station of that name; several that one transfer point
 //                             joins are a group, taken together as one endpoint's candidates;
 //                             several it does not join are ambiguous
 //   "name (operator line)"    that station, as the completer offers an ambiguous name
-//   OPERATOR/LINE/STATION     that station
-// Anything else is unknown.
+// Several stations of one full or qualified name are ambiguous; anything else is unknown.
 PlaceResolution ResolvePlaceName(const Network& network, std::string_view text);
 
 // "name (operator line)": a station told apart from others of its name.
