@@ -1,6 +1,7 @@
 // Typed place names: the place a rider's text names, and the names offered while typing one.
 #include "core/pickers/place_resolver.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -179,7 +180,9 @@ std::string FoldForCompletion(std::string_view text) {
 PlaceNameIndex MakePlaceNameIndex(const Network& network) {
   PlaceNameIndex index;
   const auto add = [&](std::string name) {
-    index.folded.push_back(FoldForCompletion(name));
+    index.starts.push_back(index.folded.size());
+    index.folded += FoldForCompletion(name);
+    index.folded += '\0';
     index.names.push_back(std::move(name));
   };
   // A station named as a landmark is offered once: the name resolves to the landmark.
@@ -206,7 +209,7 @@ PlaceNameIndex MakePlaceNameIndex(const Network& network) {
   }
   std::unordered_set<std::string> qualifiedNames;
   index.names.reserve(index.names.size() + names.size());
-  index.folded.reserve(index.folded.size() + names.size());
+  index.starts.reserve(index.starts.size() + names.size());
   for (const auto& [name, stations] : names) {
     if (landmarkNames.contains(name)) {
       continue;
@@ -230,19 +233,22 @@ std::vector<std::string> CompletePlaceNames(const PlaceNameIndex& index, std::st
                                             std::size_t limit) {
   std::vector<std::string> matches;
   const std::string wanted = FoldForCompletion(typed);
-  if (wanted.empty()) {
+  // A NUL would match across the end of a name.
+  if (wanted.empty() || wanted.find('\0') != std::string::npos) {
     return matches;
   }
   std::vector<std::size_t> inside;
-  for (std::size_t k = 0; k < index.names.size(); ++k) {
-    const std::size_t at = index.folded[k].find(wanted);
-    if (at == 0) {
-      if (matches.size() < limit) {
-        matches.push_back(index.names[k]);
-      }
-    } else if (at != std::string::npos) {
+  const std::string_view all = index.folded;
+  for (std::size_t at = all.find(wanted); at != std::string_view::npos && matches.size() < limit;) {
+    const auto next = std::upper_bound(index.starts.begin(), index.starts.end(), at);
+    const auto k = static_cast<std::size_t>(next - index.starts.begin()) - 1;
+    if (at == index.starts[k]) {
+      matches.push_back(index.names[k]);
+    } else if (inside.size() < limit) {
       inside.push_back(k);
     }
+    // On to the next name: one match for each.
+    at = next == index.starts.end() ? std::string_view::npos : all.find(wanted, *next);
   }
   for (std::size_t k = 0; k < inside.size() && matches.size() < limit; ++k) {
     matches.push_back(index.names[inside[k]]);

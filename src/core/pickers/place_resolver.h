@@ -53,11 +53,12 @@ std::optional<EndpointCaption> PickPlace(Endpoints& endpoints, const Network& ne
                                          const ResolvedPlace& place);
 
 // Every name the completer offers for a loaded set, in table order: landmark names first, then
-// each station name once (or, for stations that share a name unjoined, each qualified), each
-// beside its folded form.
+// each station name once (or, for stations that share a name unjoined, each qualified). Their
+// folded forms are kept end to end, each followed by a NUL, so that a match is one scan.
 struct PlaceNameIndex {
   std::vector<std::string> names;
-  std::vector<std::string> folded;
+  std::string folded;
+  std::vector<std::size_t> starts;  // where each name's folded form begins in `folded`
 };
 PlaceNameIndex MakePlaceNameIndex(const Network& network);
 
