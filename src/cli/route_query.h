@@ -64,6 +64,7 @@ struct RouteAnswer {
   FoundRoutesView found;            // what the found-routes window shows
   std::vector<int16_t> depths;      // of each found route, its count of stops
   int16_t cutShort = kNotCutShort;  // SearchOverflow: why the search stopped early, if it did
+  bool limitCutShort = false;       // a limit stopped it with more to explore (CutShortByLimit)
   std::vector<ShownRoute> shown;
 };
 
