@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/network/data_loading.h"
-#include "platform/data_files.h"
 #include "core/pickers/place_resolver_cases.h"
+#include "platform/data_files.h"
 #include "support/case_name.h"
 #include "support/temp_dir.h"
 

@@ -10,8 +10,8 @@
 #include "ui/windows/forms.h"
 #include "ui/windows/help_window.h"
 #include "ui/windows/network_map_window.h"
-#include "ui/windows/route_diagram_window.h"
 #include "ui/windows/recent_searches_window.h"
+#include "ui/windows/route_diagram_window.h"
 #include "ui/windows/route_search_window.h"
 
 namespace sorvela {
