@@ -25,7 +25,26 @@ struct Endpoints {
   Table<int16_t, kMaxCandidates> DestStation{};
   int16_t SelectedLine = 0;
   int16_t SelectedStation = 0;
+  // Set only for the legs of a search with via places, whose ends may be several stations that
+  // are no landmark: when not 0, how many candidate entries that end has, landmark or not.
+  int16_t OriginCandidateCount = 0;
+  int16_t DestCandidateCount = 0;
 };
+
+// How many candidate entries an end has: one station, the landmark's access stations, or the
+// count a leg of a search with via places gives.
+inline int16_t CandidateCount(const Network& network, int16_t landmark, int16_t legCount) {
+  if (legCount != 0) {
+    return legCount;
+  }
+  return landmark == 0 ? int16_t{1} : network.Landmarks[landmark].AccessCount;
+}
+inline int16_t OriginCandidateCount(const Network& network, const Endpoints& endpoints) {
+  return CandidateCount(network, endpoints.OriginLandmark, endpoints.OriginCandidateCount);
+}
+inline int16_t DestCandidateCount(const Network& network, const Endpoints& endpoints) {
+  return CandidateCount(network, endpoints.DestLandmark, endpoints.DestCandidateCount);
+}
 
 enum PlaceHitKind : int16_t { kNoHit = 0, kStationHit = 1, kLandmarkHit = 2 };
 

@@ -1,0 +1,192 @@
+// The stations the rider's conditions close or bar, and the conditions' texts.
+#include "core/search/search_conditions.h"
+
+#include <algorithm>
+
+#include "core/pickers/endpoint_picking.h"
+
+namespace sorvela {
+namespace {
+
+bool IsLoadedStation(const Network& network, int16_t line, int16_t station) {
+  return line >= 1 && line <= network.LineCount && station >= 1 &&
+         station <= network.Lines[line].StationCount;
+}
+
+void AddPlace(const Network& network, const ConditionPlace& place, StationSet& set) {
+  for (const StationRef& ref : StationsOf(network, place)) {
+    set.Add(ref.line, ref.station);
+  }
+}
+
+void AddLine(const Network& network, int16_t line, StationSet& set) {
+  if (line < 1 || line > network.LineCount) {
+    return;
+  }
+  for (int16_t s = 1; s <= network.Lines[line].StationCount; ++s) {
+    set.Add(line, s);
+  }
+}
+
+bool PlaceFits(const Network& network, const ConditionPlace& place) {
+  switch (place.kind) {
+    case ConditionPlace::Kind::kStation:
+      return IsLoadedStation(network, place.line, place.station);
+    case ConditionPlace::Kind::kLandmark:
+      return place.landmark >= 1 && place.landmark <= network.LandmarkCount;
+    case ConditionPlace::Kind::kStationName:
+      break;
+  }
+  return true;  // a name is a name in any set; it may name no station there
+}
+
+std::string OperatorsText(const std::vector<std::string>& operators) {
+  std::string text;
+  for (const std::string& name : operators) {
+    text += (text.empty() ? "" : "  ") + name;
+  }
+  return text;
+}
+
+std::string LineText(const Network& network, int16_t line) {
+  if (line < 1 || line > kMaxLines) {
+    return {};
+  }
+  return network.Lines[line].OperatorName + "  " + network.Lines[line].LineName;
+}
+
+}  // namespace
+
+std::vector<StationRef> StationsOf(const Network& network, const ConditionPlace& place) {
+  std::vector<StationRef> stations;
+  switch (place.kind) {
+    case ConditionPlace::Kind::kStation:
+      if (IsLoadedStation(network, place.line, place.station)) {
+        stations.push_back({place.line, place.station});
+      }
+      break;
+    case ConditionPlace::Kind::kStationName:
+      for (int16_t l = 1; l <= network.LineCount; ++l) {
+        const LineRecord& line = network.Lines[l];
+        for (int16_t s = 1; s <= line.StationCount; ++s) {
+          if (line.StationName[s] == std::string_view(place.name)) {
+            stations.push_back({l, s});
+          }
+        }
+      }
+      break;
+    case ConditionPlace::Kind::kLandmark:
+      if (place.landmark >= 1 && place.landmark <= network.LandmarkCount) {
+        const LandmarkRecord& landmark = network.Landmarks[place.landmark];
+        for (int16_t a = 1; a <= landmark.AccessCount; ++a) {
+          const StationRef ref{landmark.AccessLineIndex[a], landmark.AccessStationIndex[a]};
+          if (IsLoadedStation(network, ref.line, ref.station) &&
+              std::find(stations.begin(), stations.end(), ref) == stations.end()) {
+            stations.push_back(ref);
+          }
+        }
+      }
+      break;
+  }
+  return stations;
+}
+
+StationSet ClosedStations(const Network& network, const SearchConditions& conditions) {
+  StationSet closed;
+  for (const ConditionPlace& place : conditions.avoid) {
+    AddPlace(network, place, closed);
+  }
+  for (int16_t line : conditions.avoidLines) {
+    AddLine(network, line, closed);
+  }
+  if (!conditions.onlyOperators.empty()) {
+    for (int16_t l = 1; l <= network.LineCount; ++l) {
+      const std::string& name = network.Lines[l].OperatorName;
+      if (std::find(conditions.onlyOperators.begin(), conditions.onlyOperators.end(), name) ==
+          conditions.onlyOperators.end()) {
+        AddLine(network, l, closed);
+      }
+    }
+  }
+  return closed;
+}
+
+StationSet BarredStations(const Network& network, const SearchConditions& conditions) {
+  StationSet barred;
+  for (const ConditionPlace& place : conditions.noChangeAt) {
+    AddPlace(network, place, barred);
+  }
+  return barred;
+}
+
+bool ConditionsFitNetwork(const Network& network, const SearchConditions& conditions) {
+  const auto fits = [&](const std::vector<ConditionPlace>& places) {
+    return std::all_of(places.begin(), places.end(),
+                       [&](const ConditionPlace& place) { return PlaceFits(network, place); });
+  };
+  return fits(conditions.via) && fits(conditions.avoid) && fits(conditions.noChangeAt) &&
+         std::all_of(conditions.avoidLines.begin(), conditions.avoidLines.end(),
+                     [&](int16_t line) { return line >= 1 && line <= network.LineCount; });
+}
+
+std::string ConditionPlaceText(const Network& network, const ConditionPlace& place) {
+  switch (place.kind) {
+    case ConditionPlace::Kind::kStation:
+      return StationText(network, place.line, place.station, TextLength::kWhole);
+    case ConditionPlace::Kind::kStationName:
+      return place.name;
+    case ConditionPlace::Kind::kLandmark:
+      if (place.landmark >= 1 && place.landmark <= kMaxLandmarks) {
+        return network.Landmarks[place.landmark].LandmarkName;
+      }
+      break;
+  }
+  return {};
+}
+
+std::vector<std::string> ConditionLines(const Network& network,
+                                        const SearchConditions& conditions) {
+  std::vector<std::string> lines;
+  const auto add = [&](std::string_view label, const std::string& what) {
+    lines.push_back(std::string(label) + "  " + what);
+  };
+  for (const ConditionPlace& place : conditions.via) {
+    add(kViaLabel, ConditionPlaceText(network, place));
+  }
+  for (const ConditionPlace& place : conditions.avoid) {
+    add(kAvoidLabel, ConditionPlaceText(network, place));
+  }
+  for (int16_t line : conditions.avoidLines) {
+    add(kAvoidLineLabel, LineText(network, line));
+  }
+  if (!conditions.onlyOperators.empty()) {
+    add(kOnlyOperatorLabel, OperatorsText(conditions.onlyOperators));
+  }
+  for (const ConditionPlace& place : conditions.noChangeAt) {
+    add(kNoChangeAtLabel, ConditionPlaceText(network, place));
+  }
+  if (conditions.order == RouteOrder::kTransfersThenStops) {
+    lines.emplace_back(kOrderTransfersText);
+  } else if (conditions.order == RouteOrder::kStopsThenTransfers) {
+    lines.emplace_back(kOrderStopsText);
+  }
+  if (conditions.distinct) {
+    lines.emplace_back(kDistinctText);
+  }
+  return lines;
+}
+
+std::string ConditionsSummary(const Network& network, const SearchConditions& conditions) {
+  const std::vector<std::string> lines = ConditionLines(network, conditions);
+  if (lines.empty()) {
+    return {};
+  }
+  std::string text(kConditionsCaption);
+  text += ": ";
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    text += (k == 0 ? "" : " / ") + lines[k];
+  }
+  return text;
+}
+
+}  // namespace sorvela
