@@ -306,21 +306,32 @@ class ViaSearch {
 
  private:
   // Searches the leg from `from`'s origin to `target`, and joins each found leg to each partial.
+  //
+  // A via place's stations are searched one at a time: with all of them as the destination a
+  // standing record at a transfer point that holds one makes no line move, so the first found
+  // would hide the way to the others, and the best join may pass another one.
   void Extend(Endpoints from, const LegTarget& target, const std::vector<Joined>& partials,
               std::vector<Joined>& joined) {
-    int16_t candidates = 0;
-    if (!target.isDestination) {
-      from.DestLandmark = 0;
-      from.DestCandidateCount = static_cast<int16_t>(target.stations.size());
-      for (std::size_t i = 0; i < target.stations.size(); ++i) {
-        from.DestLine[i + 1] = target.stations[i].line;
-        from.DestStation[i + 1] = target.stations[i].station;
-      }
-      candidates = from.DestCandidateCount;
-    } else {
-      candidates =
-          StationCandidates(DestCandidateCount(network_, from), from.DestLine, from.DestStation);
+    if (target.isDestination) {
+      PassedAlready(from, partials, joined);
+      SearchLeg(
+          from,
+          StationCandidates(DestCandidateCount(network_, from), from.DestLine, from.DestStation),
+          partials, joined);
+      return;
     }
+    from.DestLandmark = 0;
+    from.DestCandidateCount = 0;
+    for (std::size_t i = 0; i < target.stations.size(); ++i) {
+      from.DestLine[1] = target.stations[i].line;
+      from.DestStation[1] = target.stations[i].station;
+      PassedAlready(from, partials, joined);
+      SearchLeg(from, 1, partials, joined);
+    }
+  }
+
+  void SearchLeg(const Endpoints& from, int16_t candidates, const std::vector<Joined>& partials,
+                 std::vector<Joined>& joined) {
     // Enough routes for the best join: one per candidate in the single mode, which enters each
     // station once, and the route count's entries of each in the multiple modes.
     const int16_t perCandidate =
@@ -356,6 +367,37 @@ class ViaSearch {
           continue;
         }
         joined.push_back(std::move(whole));
+      }
+    }
+  }
+
+  // A route that stands at the leg's target already has passed it: a via place where the
+  // origin (or the last via place) is, a destination where the last via place is.
+  void PassedAlready(const Endpoints& from, const std::vector<Joined>& partials,
+                     std::vector<Joined>& joined) const {
+    const int16_t count = DestCandidateCount(network_, from);
+    const auto isTarget = [&](int16_t line, int16_t station) {
+      for (int16_t i = 1; i <= count && i <= kMaxCandidates; ++i) {
+        if (IsStationIndex(line, station) && from.DestLine[i] == line &&
+            from.DestStation[i] == station) {
+          return true;
+        }
+      }
+      return false;
+    };
+    for (const Joined& partial : partials) {
+      if (!partial.stops.empty()) {
+        if (isTarget(partial.stops.back().Line, partial.stops.back().Station)) {
+          joined.push_back(partial);
+        }
+        continue;
+      }
+      const int16_t origins = OriginCandidateCount(network_, from);
+      for (int16_t i = 1; i <= origins && i <= kMaxCandidates; ++i) {
+        if (isTarget(from.OriginLine[i], from.OriginStation[i])) {
+          joined.push_back(
+              Joined{{SearchRecord{from.OriginLine[i], from.OriginStation[i], 0, 0, 0, 1}}, 0});
+        }
       }
     }
   }
@@ -399,7 +441,7 @@ class ViaSearch {
       if (search_.FoundCount >= wanted) {
         break;
       }
-      if (copies && !copies->Keep(route.stops)) {
+      if (route.stops.size() < 2 || (copies && !copies->Keep(route.stops))) {
         continue;
       }
       int16_t parent = 0;
