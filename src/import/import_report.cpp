@@ -1,8 +1,11 @@
 // The import report as text for a person and as JSON.
 #include "import/import_report.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <set>
 
+#include "core/network/network_tables.h"
 #include "core/network/overflow_codes.h"
 
 namespace sorvela {
@@ -94,6 +97,35 @@ std::string TableName(int16_t code) {
 }
 
 }  // namespace
+
+void CountWritten(const ImportPlan& plan, ImportReport& report) {
+  std::set<int32_t> stations;
+  for (const PlannedLine& line : plan.lines) {
+    if (std::find(report.agencies.begin(), report.agencies.end(), line.operatorName) ==
+        report.agencies.end()) {
+      report.agencies.push_back(line.operatorName);
+    }
+    report.loops += line.pattern.loop ? 1 : 0;
+    report.lineStations += static_cast<int32_t>(line.pattern.stations.size());
+    stations.insert(line.pattern.stations.begin(), line.pattern.stations.end());
+  }
+  report.lines = static_cast<int32_t>(plan.lines.size());
+  report.stations = static_cast<int32_t>(stations.size());
+  report.transferPoints = static_cast<int32_t>(plan.points.size());
+  for (const PlannedPoint& point : plan.points) {
+    report.branches += static_cast<int32_t>(point.branches.size());
+  }
+  report.landmarks = static_cast<int32_t>(plan.landmarks.size());
+  if (report.lines == kMaxLines) {
+    report.fullTables.push_back(kTooManyLines);
+  }
+  if (report.transferPoints == kMaxXferPoints) {
+    report.fullTables.push_back(kTooManyXferPoints);
+  }
+  if (report.landmarks == kMaxLandmarks) {
+    report.fullTables.push_back(kTooManyLandmarks);
+  }
+}
 
 std::string ImportReportText(const ImportReport& report) {
   std::string text;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "import/gtfs_feed.h"
+#include "import/import_plan.h"
 
 namespace sorvela {
 
@@ -91,6 +92,9 @@ struct ImportReport {
   std::vector<ChangedName> changedNames;
   std::vector<SkippedRow> skippedRows;
 };
+
+// Counts what `plan`, now written, holds into `report`, and the tables it fills exactly.
+void CountWritten(const ImportPlan& plan, ImportReport& report);
 
 // The report for a person, several lines, for stderr.
 std::string ImportReportText(const ImportReport& report);

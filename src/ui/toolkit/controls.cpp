@@ -3,7 +3,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -448,6 +450,51 @@ void ListBox::focusInEvent(QFocusEvent* event) {
   // if it had been chosen: with nothing selected, no row is current either.
   if (ListIndex() < 0) {
     selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  }
+}
+
+void ListBox::AddRowCommand(std::string_view menuText, std::function<void(int row)> run) {
+  rowCommands_.push_back({std::string(menuText), std::move(run)});
+}
+
+std::vector<std::string> ListBox::RowCommandTexts() const {
+  std::vector<std::string> texts;
+  texts.reserve(rowCommands_.size());
+  for (const RowCommand& command : rowCommands_) {
+    texts.push_back(command.menuText);
+  }
+  return texts;
+}
+
+bool ListBox::RunRowCommand(std::string_view menuText, int row) {
+  if (row < 0 || row >= count()) {
+    return false;
+  }
+  for (const RowCommand& command : rowCommands_) {
+    if (command.menuText == menuText) {
+      command.run(row);  // last: the command may unload this list's window
+      return true;
+    }
+  }
+  return false;
+}
+
+void ListBox::contextMenuEvent(QContextMenuEvent* event) {
+  const int row =
+      event->reason() == QContextMenuEvent::Mouse ? indexAt(event->pos()).row() : ListIndex();
+  if (rowCommands_.empty() || row < 0) {
+    event->ignore();  // the window's own menu, if it has one
+    return;
+  }
+  QMenu menu(this);
+  for (std::size_t k = 0; k < rowCommands_.size(); ++k) {
+    menu.addAction(ToQString(rowCommands_[k].menuText))->setData(static_cast<int>(k));
+  }
+  const QAction* chosen = menu.exec(event->globalPos());
+  event->accept();
+  if (chosen != nullptr) {
+    const auto k = static_cast<std::size_t>(chosen->data().toInt());
+    rowCommands_[k].run(row);  // last: the command may unload this list's window
   }
 }
 

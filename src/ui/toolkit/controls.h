@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -171,6 +172,15 @@ class ListBox : public QListWidget {
   // are taller than the list, its vertical scroll bar.
   int WidthForRows() const;
 
+  // An item of the context menu of a row: `run` gets the row (0-based) the menu was opened on,
+  // the one under the pointer or, from the keyboard, the selected one. Opening the menu selects
+  // nothing, so it is no Click.
+  void AddRowCommand(std::string_view menuText, std::function<void(int row)> run);
+  // The row menu's items in order, and running one on `row`, as the menu would; false when
+  // there is no such item or row.
+  std::vector<std::string> RowCommandTexts() const;
+  bool RunRowCommand(std::string_view menuText, int row);
+
  signals:
   void Click();
   // Rows were added or cleared.
@@ -182,10 +192,17 @@ class ListBox : public QListWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   // Raises Click for a selection made with the keys; the focus stays in this list's window.
   void KeyboardClick();
+
+  struct RowCommand {
+    std::string menuText;
+    std::function<void(int row)> run;
+  };
+  std::vector<RowCommand> rowCommands_;
 };
 
 // A modal message with a warning icon and a single OK button; returns when the user has

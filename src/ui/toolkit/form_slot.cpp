@@ -1,18 +1,15 @@
 // Window slots: loading, showing and unloading one window.
 #include "ui/toolkit/form_slot.h"
 
-#include <vector>
-
-#include "ui/windows/forms.h"
-
 namespace sorvela {
 
-FormSlotBase::FormSlotBase(Program& program, Forms& forms) : program_(program), forms_(forms) {
-  forms_.slots_.push_back(this);
+FormSlotBase::FormSlotBase(Program& program, WindowRegistry& registry)
+    : program_(program), registry_(registry) {
+  registry_.SlotMade(*this);
 }
 
 FormSlotBase::~FormSlotBase() {
-  std::erase(forms_.slots_, this);
+  registry_.SlotGone(*this);
   // At the end of the program nothing runs any more, so the window can go at once.
   if (window_ != nullptr) {
     window_->slot_ = nullptr;
@@ -23,6 +20,7 @@ FormSlotBase::~FormSlotBase() {
 void FormSlotBase::Adopt(FormWindow* window) {
   window_ = window;
   window->slot_ = this;
+  registry_.WindowMade(*window);
   window->Load();
 }
 
@@ -52,7 +50,7 @@ void FormSlotBase::Unload() {
   window->slot_ = nullptr;
   window->hide();
   window->deleteLater();
-  forms_.WindowUnloaded();
+  registry_.WindowUnloaded();
 }
 
 }  // namespace sorvela

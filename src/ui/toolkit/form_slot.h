@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/toolkit/form_window.h"
+#include "ui/toolkit/window_registry.h"
 
 namespace sorvela {
 
@@ -9,8 +10,8 @@ namespace sorvela {
 // unload it. Code that only unloads a window needs no more than forms.h.
 class FormSlotBase {
  public:
-  // Registers with `forms`, which must outlive the slot.
-  FormSlotBase(Program& program, Forms& forms);
+  // Registers with `registry`, which must outlive the slot.
+  FormSlotBase(Program& program, WindowRegistry& registry);
   ~FormSlotBase();
   FormSlotBase(const FormSlotBase&) = delete;
   FormSlotBase& operator=(const FormSlotBase&) = delete;
@@ -38,17 +39,17 @@ class FormSlotBase {
   void Present();
 
   Program& program_;
-  Forms& forms_;
+  WindowRegistry& registry_;
   FormWindow* window_ = nullptr;
 };
 
 // Slot of a window class T, which derives from FormWindow and is constructed from
-// (Program&, Forms&). Declaring the slot needs only a forward declaration of T; loading or
+// (Program&, Registry&). Declaring the slot needs only a forward declaration of T; loading or
 // showing it, or touching its controls, needs T's header.
-template <typename T>
+template <typename T, typename Registry = Forms>
 class FormSlot : public FormSlotBase {
  public:
-  using FormSlotBase::FormSlotBase;
+  FormSlot(Program& program, Registry& forms) : FormSlotBase(program, forms), forms_(forms) {}
 
   // Creates the window from its design and runs its Load; nothing if it is loaded.
   T& Load() {
@@ -73,6 +74,9 @@ class FormSlot : public FormSlotBase {
 
   // The loaded window, or nullptr; for reading without loading.
   T* Loaded() const { return static_cast<T*>(window_); }
+
+ private:
+  Registry& forms_;
 };
 
 }  // namespace sorvela

@@ -1,10 +1,13 @@
 // The base of every window.
 #include "ui/toolkit/form_window.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QString>
@@ -48,6 +51,34 @@ void FormWindow::Design(const WindowDesign& design) {
   colours.setColor(QPalette::Window, ToQColor(design.background));
   setPalette(colours);
   setAutoFillBackground(true);
+}
+
+void FormWindow::AddCommand(std::string_view keys, std::string_view menuText,
+                            std::function<void()> run) {
+  auto* action = new QAction(ToQString(menuText), this);
+  if (!keys.empty()) {
+    action->setShortcut(QKeySequence(ToQString(keys), QKeySequence::PortableText));
+    // Only while this window is active: every window binds its own.
+    action->setShortcutContext(Qt::WindowShortcut);
+  }
+  connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
+  addAction(action);
+  if (!menuText.empty()) {
+    menuCommands_.push_back(action);
+  }
+}
+
+void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
+  if (menuCommands_.empty()) {
+    QWidget::contextMenuEvent(event);
+    return;
+  }
+  QMenu menu(this);
+  for (QAction* action : menuCommands_) {
+    menu.addAction(action);
+  }
+  menu.exec(event->globalPos());
+  event->accept();
 }
 
 void FormWindow::WidenForRows(ListBox* list) {

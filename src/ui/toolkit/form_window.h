@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/toolkit/colours.h"
 #include "ui/toolkit/twips.h"
@@ -64,6 +66,13 @@ class FormWindow : public QWidget {
   FormWindow(Program& program, Forms& forms);
   ~FormWindow() override;
 
+  // A command beyond the designed controls: `keys` (Qt's portable key text, may be empty) work
+  // while this window is active, and a `menuText` makes it an item of the window's context menu,
+  // in the order added.
+  void AddCommand(std::string_view keys, std::string_view menuText, std::function<void()> run);
+  // The context menu's items, in order; for tests and the keyboard's menu key alike.
+  const std::vector<QAction*>& MenuCommands() const { return menuCommands_; }
+
  protected:
   // Applies caption, client-area placement, background and title-bar buttons.
   void Design(const WindowDesign& design);
@@ -85,6 +94,7 @@ class FormWindow : public QWidget {
   // done (and before the window is first displayed), so a window filled row by row moves once.
   void WidenForRows(ListBox* list);
 
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -105,6 +115,7 @@ class FormWindow : public QWidget {
   QRect designedArea_;
   bool sizable_ = false;
   bool escapeCloses_ = true;
+  std::vector<QAction*> menuCommands_;
   ListBox* widened_ = nullptr;
   int designedListWidth_ = 0;
   bool fitPending_ = false;

@@ -10,6 +10,7 @@
 #include "core/network/data_loading.h"
 #include "platform/file_system.h"
 #include "ui/toolkit/controls.h"
+#include "ui/windows/window_commands.h"
 
 namespace sorvela {
 namespace {
@@ -95,6 +96,18 @@ void Forms::End() {
   }
   endProgram();
   ending_ = false;
+}
+
+void Forms::SlotMade(FormSlotBase& slot) {
+  slots_.push_back(&slot);
+}
+
+void Forms::SlotGone(FormSlotBase& slot) {
+  std::erase(slots_, &slot);
+}
+
+void Forms::WindowMade(FormWindow& window) {
+  AddCommands(*this, window, CommandPlace::kEveryWindow);
 }
 
 void Forms::WindowUnloaded() {

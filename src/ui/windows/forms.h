@@ -13,6 +13,7 @@
 #include "core/network/overflow_codes.h"
 #include "core/network/set_argument.h"
 #include "ui/toolkit/form_slot.h"
+#include "ui/toolkit/window_registry.h"
 
 namespace sorvela {
 
@@ -44,9 +45,8 @@ enum class ClosingCommand : int8_t {
 
 // Created once, after the Program and before any window, and handed to every window with it,
 // so that any window can load, show or unload any other: forms_.Form5.Unload().
-struct Forms {
+struct Forms final : WindowRegistry {
  private:
-  friend class FormSlotBase;
   // Every slot made with this registry, the ten below first; declared before them so that it
   // exists when they register.
   std::vector<FormSlotBase*> slots_;
@@ -75,9 +75,13 @@ struct Forms {
   // handler returns. Nothing is saved.
   void End();
 
+  void SlotMade(FormSlotBase& slot) override;
+  void SlotGone(FormSlotBase& slot) override;
+  // Gives the new window the commands every window has (window_commands.h).
+  void WindowMade(FormWindow& window) override;
   // Told by a slot after it unloaded its window. Once the running handler is over and no
   // window is showing any more, the program ends.
-  void WindowUnloaded();
+  void WindowUnloaded() override;
 
   // The set the start-up load reads, when the command line names one (SetNamedByPath); without
   // it, the default set of the current directory.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -691,6 +692,48 @@ TEST_F(WindowKeys, ListRowsWidenTheirWindowJustEnoughAndNoFurtherThanTheScreen) 
     }
     EXPECT_EQ(window.geometry().topLeft(), design.topLeft());
   }
+}
+
+TEST_F(WindowSlot, ACommandRunsByItsKeysAndAppearsInTheContextMenuInOrder) {
+  ProbeWindow& window = slot.Show();
+  int first = 0;
+  int second = 0;
+  int keysOnly = 0;
+  window.AddCommand("Ctrl+L", "first", [&] { ++first; });
+  window.AddCommand("", "second", [&] { ++second; });
+  window.AddCommand("Ctrl+Shift+K", "", [&] { ++keysOnly; });
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+  QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
+  QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(keysOnly, 1);
+
+  std::vector<std::string> items;
+  for (const QAction* action : window.MenuCommands()) {
+    items.push_back(action->text().toStdString());
+  }
+  EXPECT_EQ(items, (std::vector<std::string>{"first", "second"}));
+  window.MenuCommands()[1]->trigger();
+  EXPECT_EQ(second, 1);
+}
+
+TEST(ListBox, ARowCommandGetsTheRowItRunsOnAndIsNoClick) {
+  QWidget parent;
+  ListBox list(&parent, {0, 0, 3000, 1500});
+  list.SetRows({"a", "b", "c"});
+  int clicks = 0;
+  QObject::connect(&list, &ListBox::Click, [&] { ++clicks; });
+  std::vector<int> rows;
+  list.AddRowCommand("経由地に指定", [&](int row) { rows.push_back(row); });
+
+  EXPECT_EQ(list.RowCommandTexts(), (std::vector<std::string>{"経由地に指定"}));
+  EXPECT_TRUE(list.RunRowCommand("経由地に指定", 2));
+  EXPECT_FALSE(list.RunRowCommand("経由地に指定", 3));
+  EXPECT_FALSE(list.RunRowCommand("この駅を通らない", 0));
+  EXPECT_EQ(rows, (std::vector<int>{2}));
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(list.ListIndex(), -1);
 }
 
 TEST(MsgBox, ShowsPromptTitleWarningAndOneOkButtonThenReturns) {

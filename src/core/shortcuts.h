@@ -1,0 +1,90 @@
+// Every command of the windows beyond their designed controls, by shortcut and context menu, in
+// one table: the windows bind their keys and menu items from it, and the help lists it.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace sorvela {
+
+enum class Command : int8_t {
+  kCopy,  // the rows or texts a window shows, as plain text
+  // Route search by typed names
+  kOpenRouteSearch,
+  kSwapEnds,
+  kShowRecentSearches,
+  // Conditions of a search
+  kOpenConditions,
+  kViaHere,
+  kAvoidStation,
+  kNoChangeAt,
+  kAvoidLine,
+  kOnlyOperator,
+  kOpenReach,
+  // Pictures
+  kOpenRouteDiagram,
+  kOpenNetworkMap,
+  kSaveImage,
+  // Help
+  kOpenHelp,
+  kOpenAbout,
+};
+
+// Where a command is given.
+enum class CommandPlace : int8_t {
+  kEveryWindow,
+  kMainWindow,
+  kEndpoints,    // the origin/destination window
+  kRouteDetail,  // the route window
+  kRouteSearch,  // the route search window
+  kPickedRows,   // a row of the station, landmark, place-name or route window
+  kRouteDiagram,
+  kNetworkMap,
+};
+
+struct CommandEntry {
+  Command command;
+  CommandPlace place;
+  std::string_view keys;      // in Qt's portable key text ("Ctrl+L"); empty for none
+  std::string_view menuText;  // the item of the place's context menu; empty for none
+  std::string_view purpose;   // what it does, for the help
+};
+
+// A command given in several places has a row for each. Rows are grouped as the enum is.
+inline constexpr CommandEntry kCommands[] = {
+    {Command::kCopy, CommandPlace::kEveryWindow, "Ctrl+C", "",
+     "ウィンドウの一覧・表示をテキストでコピー"},
+    // Route search by typed names
+
+    // Conditions of a search
+
+    // Pictures
+
+    // Help
+
+};
+
+// The name of a place as the help shows it.
+constexpr std::string_view PlaceName(CommandPlace place) {
+  switch (place) {
+    case CommandPlace::kEveryWindow:
+      return "どのウィンドウでも";
+    case CommandPlace::kMainWindow:
+      return "メインウィンドウ";
+    case CommandPlace::kEndpoints:
+      return "出発・到着ウィンドウ";
+    case CommandPlace::kRouteDetail:
+      return "経路ウィンドウ";
+    case CommandPlace::kRouteSearch:
+      return "経路検索ウィンドウ";
+    case CommandPlace::kPickedRows:
+      return "駅・ランドマーク・地名・経路の行";
+    case CommandPlace::kRouteDiagram:
+      return "経路図ウィンドウ";
+    case CommandPlace::kNetworkMap:
+      return "路線図ウィンドウ";
+  }
+  return {};
+}
+
+}  // namespace sorvela

@@ -1,0 +1,130 @@
+// Per-user state files: where they live, reading one whole, replacing one whole.
+#include "platform/user_state.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+namespace sorvela {
+namespace {
+
+// Closes a descriptor when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) {
+      ::close(fd_);
+    }
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  // Closes it now, telling whether that went well (a late write error shows here).
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::filesystem::path StateDirectory() {
+  const char* state = std::getenv("XDG_STATE_HOME");
+  if (state != nullptr && state[0] == '/') {
+    return std::filesystem::path(state) / "sorvela";
+  }
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] == '/') {
+    return std::filesystem::path(home) / ".local" / "state" / "sorvela";
+  }
+  return {};
+}
+
+std::optional<std::string> ReadStateFile(const std::filesystem::path& directory,
+                                         std::string_view name) {
+  if (directory.empty()) {
+    return std::nullopt;
+  }
+  const std::filesystem::path path = directory / std::string(name);
+  // Not waiting on a FIFO someone put in its place.
+  Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  struct stat status {};
+  if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+      static_cast<std::uintmax_t>(status.st_size) > kMaxStateFileBytes) {
+    return std::nullopt;
+  }
+  std::string content;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return std::nullopt;
+    }
+    if (got == 0) {
+      return content;
+    }
+    content.append(buffer, static_cast<std::size_t>(got));
+    if (content.size() > kMaxStateFileBytes) {
+      return std::nullopt;
+    }
+  }
+}
+
+bool WriteStateFile(const std::filesystem::path& directory, std::string_view name,
+                    std::string_view content) {
+  if (directory.empty()) {
+    return false;
+  }
+  std::error_code failed;
+  std::filesystem::create_directories(directory, failed);
+  if (failed) {
+    return false;
+  }
+  const std::filesystem::path target = directory / std::string(name);
+  std::string temporary = (directory / ("." + std::string(name) + ".XXXXXX")).string();
+  Descriptor file(::mkstemp(temporary.data()));
+  if (file.get() < 0) {
+    return false;
+  }
+  const bool written = WriteAll(file.get(), content) && ::fsync(file.get()) == 0 && file.Close() &&
+                       ::rename(temporary.c_str(), target.c_str()) == 0;
+  if (!written) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  // The rename itself reaches the disk with the directory.
+  Descriptor folder(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.get() >= 0) {
+    ::fsync(folder.get());
+  }
+  return true;
+}
+
+}  // namespace sorvela
