@@ -87,11 +87,19 @@ std::optional<std::vector<ConditionPlace>> ResolvePlaces(std::ostream& err, cons
 }  // namespace
 
 void DeclareConditions(CLI::App& subcommand, ConditionArguments& arguments) {
-  subcommand.add_option("--via", arguments.via)->type_name("PLACE")->expected(1);
-  subcommand.add_option("--avoid", arguments.avoid)->type_name("PLACE")->expected(1);
-  subcommand.add_option("--avoid-line", arguments.avoidLines)->type_name("LINE")->expected(1);
-  subcommand.add_option("--only-operator", arguments.onlyOperators)->type_name("NAME")->expected(1);
-  subcommand.add_option("--no-change-at", arguments.noChangeAt)->type_name("PLACE")->expected(1);
+  // One value each time, and every time kept: "--via A --via B".
+  const auto repeated = [&](const std::string& option, std::vector<std::string>& values,
+                            const std::string& valueName) {
+    subcommand.add_option(option, values)
+        ->type_name(valueName)
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  };
+  repeated("--via", arguments.via, "PLACE");
+  repeated("--avoid", arguments.avoid, "PLACE");
+  repeated("--avoid-line", arguments.avoidLines, "LINE");
+  repeated("--only-operator", arguments.onlyOperators, "NAME");
+  repeated("--no-change-at", arguments.noChangeAt, "PLACE");
   AddChoice(subcommand, "--sort", arguments.order, kOrderNames);
   subcommand.add_flag("--distinct", arguments.distinct);
 }
