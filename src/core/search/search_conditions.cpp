@@ -2,6 +2,7 @@
 #include "core/search/search_conditions.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/pickers/endpoint_picking.h"
 
@@ -144,8 +145,75 @@ std::string ConditionPlaceText(const Network& network, const ConditionPlace& pla
   return {};
 }
 
-std::vector<std::string> ConditionLines(const Network& network,
-                                        const SearchConditions& conditions) {
+bool AddRowCondition(SearchConditions& conditions, const Network& network, RowCondition condition,
+                     const RowPlace& place) {
+  const bool isStation = IsLoadedStation(network, place.line, place.station);
+  if (!isStation && !(place.landmark >= 1 && place.landmark <= network.LandmarkCount)) {
+    return false;
+  }
+  const ConditionPlace named =
+      isStation ? ConditionPlace::StationName(network.Lines[place.line].StationName[place.station])
+                : ConditionPlace::Landmark(place.landmark);
+  const auto addPlace = [&](std::vector<ConditionPlace>& places, std::size_t most) {
+    if (places.size() >= most || std::find(places.begin(), places.end(), named) != places.end()) {
+      return false;
+    }
+    places.push_back(named);
+    return true;
+  };
+  switch (condition) {
+    case RowCondition::kVia:
+      return addPlace(conditions.via, kMaxViaPlaces);
+    case RowCondition::kAvoid:
+      return addPlace(conditions.avoid, std::numeric_limits<std::size_t>::max());
+    case RowCondition::kNoChangeAt:
+      return addPlace(conditions.noChangeAt, std::numeric_limits<std::size_t>::max());
+    case RowCondition::kAvoidLine:
+      if (!isStation || std::find(conditions.avoidLines.begin(), conditions.avoidLines.end(),
+                                  place.line) != conditions.avoidLines.end()) {
+        return false;
+      }
+      conditions.avoidLines.push_back(place.line);
+      return true;
+    case RowCondition::kOnlyOperator: {
+      if (!isStation) {
+        return false;
+      }
+      const std::string& name = network.Lines[place.line].OperatorName;
+      auto& only = conditions.onlyOperators;
+      if (std::find(only.begin(), only.end(), name) != only.end()) {
+        return false;
+      }
+      only.push_back(name);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::optional<RowPlace> RouteRowPlace(const Endpoints& endpoints, const RoutePathTable& routePath,
+                                      int16_t stopCount, int row) {
+  if (stopCount < 2 || stopCount > kMaxRouteStops || row < 0) {
+    return std::nullopt;
+  }
+  if (endpoints.OriginLandmark > 0) {
+    if (row == 0) {
+      return RowPlace{0, 0, endpoints.OriginLandmark};
+    }
+    --row;
+  }
+  if (row < stopCount) {
+    const RouteStop& stop = routePath[static_cast<std::size_t>(row + 1)];
+    return RowPlace{stop.Line, stop.Station, 0};
+  }
+  if (endpoints.DestLandmark > 0 && row == stopCount) {
+    return RowPlace{0, 0, endpoints.DestLandmark};
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> ConditionItemLines(const Network& network,
+                                            const SearchConditions& conditions) {
   std::vector<std::string> lines;
   const auto add = [&](std::string_view label, const std::string& what) {
     lines.push_back(std::string(label) + "  " + what);
@@ -165,6 +233,34 @@ std::vector<std::string> ConditionLines(const Network& network,
   for (const ConditionPlace& place : conditions.noChangeAt) {
     add(kNoChangeAtLabel, ConditionPlaceText(network, place));
   }
+  return lines;
+}
+
+bool RemoveConditionItem(SearchConditions& conditions, std::size_t item) {
+  const auto take = [&item](auto& values) {
+    if (item < values.size()) {
+      values.erase(values.begin() + static_cast<std::ptrdiff_t>(item));
+      return true;
+    }
+    item -= values.size();
+    return false;
+  };
+  if (take(conditions.via) || take(conditions.avoid) || take(conditions.avoidLines)) {
+    return true;
+  }
+  if (!conditions.onlyOperators.empty()) {
+    if (item == 0) {
+      conditions.onlyOperators.clear();
+      return true;
+    }
+    --item;
+  }
+  return take(conditions.noChangeAt);
+}
+
+std::vector<std::string> ConditionLines(const Network& network,
+                                        const SearchConditions& conditions) {
+  std::vector<std::string> lines = ConditionItemLines(network, conditions);
   if (conditions.order == RouteOrder::kTransfersThenStops) {
     lines.emplace_back(kOrderTransfersText);
   } else if (conditions.order == RouteOrder::kStopsThenTransfers) {

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/display/route_path.h"
 #include "core/network/network_tables.h"
+#include "core/pickers/endpoints.h"
 
 namespace sorvela {
 
@@ -112,6 +115,37 @@ inline constexpr std::string_view kTimesSuffix = "回";
 // A place as a condition names it: the station text of one line's station, a name alone for
 // every station of it, a landmark's name.
 std::string ConditionPlaceText(const Network& network, const ConditionPlace& place);
+
+// The conditions a row's context menu sets, each about the place the row shows.
+enum class RowCondition : int8_t { kVia, kAvoid, kNoChangeAt, kAvoidLine, kOnlyOperator };
+
+// The place a row of the station, landmark, place-name or route window shows: one line's
+// station, or a landmark (line and station 0).
+struct RowPlace {
+  int16_t line = 0;
+  int16_t station = 0;
+  int16_t landmark = 0;
+  friend bool operator==(const RowPlace&, const RowPlace&) = default;
+};
+
+// Sets the condition on the row's place: a station stands for every station of its name (the
+// rider means the station, whichever line it is on), a landmark for its stations. The line
+// conditions take the station's line and its operator. False, and nothing set, when the row
+// names no such place (a line condition on a landmark), the condition is set already, or there
+// are kMaxViaPlaces via places.
+bool AddRowCondition(SearchConditions& conditions, const Network& network, RowCondition condition,
+                     const RowPlace& place);
+
+// The route window's row `row` (0-based) of a route of `stopCount` stops: the origin landmark's
+// row, a stop's, the destination landmark's. Nothing beyond the rows.
+std::optional<RowPlace> RouteRowPlace(const Endpoints& endpoints, const RoutePathTable& routePath,
+                                      int16_t stopCount, int row);
+
+// One line per place, line and operator condition, as ConditionLines has them first; and
+// removing item k of them (the only-operator line holds them all, and removes them all).
+std::vector<std::string> ConditionItemLines(const Network& network,
+                                            const SearchConditions& conditions);
+bool RemoveConditionItem(SearchConditions& conditions, std::size_t item);
 
 // One line per condition set, "経由  渋谷", "使わない路線  北辰旅客鉄道  空港線", the via places
 // first and in order, then the order and the thinning when chosen. Empty without conditions.

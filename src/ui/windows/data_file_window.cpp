@@ -5,6 +5,7 @@
 #include "core/network/load_failure_texts.h"
 #include "core/program.h"
 #include "core/window_texts.h"
+#include "ui/windows/conditions_window.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/overflow_window.h"
 
@@ -75,6 +76,12 @@ void Form10::Command1Click() {
     forms_.messageBox(LoadFailureMessage(result), kErrorCaption);
     return;
   }
+  // The conditions name the stations of the set they were made on.
+  program_.conditions = {};
+  if (ConditionsWindow* conditions = forms_.Conditions.Loaded()) {
+    conditions->ShowConditions();
+  }
+  forms_.Reach.Unload();
   forms_.CloseWindowsFor(ClosingCommand::kLoadChosenSet);
 }
 

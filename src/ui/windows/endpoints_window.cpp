@@ -4,6 +4,7 @@
 #include "core/program.h"
 #include "core/window_texts.h"
 #include "ui/windows/forms.h"
+#include "ui/windows/window_commands.h"
 
 namespace sorvela {
 namespace {
@@ -25,6 +26,7 @@ Form4::Form4(Program& program, Forms& forms) : FormWindow(program, forms) {
   Label2 = new Label(Frame2, {480, 240, 2412, 252}, {.clickable = true});
   connect(Label1, &Label::Click, this, &Form4::Label1Click);
   connect(Label2, &Label::Click, this, &Form4::Label2Click);
+  AddCommands(forms, *this, CommandPlace::kEndpoints);
 }
 
 void Form4::Load() {

@@ -53,6 +53,9 @@ Forms::Forms(Program& program)
       Form8(program, *this),
       Form9(program, *this),
       Form10(program, *this),
+      Conditions(program, *this),
+      Reach(program, *this),
+      programState(program),
       startupLoad([](Network& network, const std::filesystem::path& directory,
                      std::string_view lineFileName, const OverflowReporter& report) {
         return LoadFileSet(network, directory, lineFileName, report);

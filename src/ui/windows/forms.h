@@ -21,16 +21,18 @@ struct Network;
 
 // The window classes, each in its own header. A slot needs only the name; whoever loads,
 // shows or reaches into a window includes that window's header.
-class Form1;   // main window                 main_window.h
-class Form2;   // line picker                 line_picker_window.h
-class Form3;   // station picker              station_picker_window.h
-class Form4;   // origin and destination      endpoints_window.h
-class Form5;   // route detail                route_detail_window.h
-class Form6;   // found routes                found_routes_window.h
-class Form7;   // overflow message            overflow_window.h
-class Form8;   // landmark picker             landmark_picker_window.h
-class Form9;   // place-name search           place_search_window.h
-class Form10;  // data files                  data_file_window.h
+class Form1;             // main window                 main_window.h
+class Form2;             // line picker                 line_picker_window.h
+class Form3;             // station picker              station_picker_window.h
+class Form4;             // origin and destination      endpoints_window.h
+class Form5;             // route detail                route_detail_window.h
+class Form6;             // found routes                found_routes_window.h
+class Form7;             // overflow message            overflow_window.h
+class Form8;             // landmark picker             landmark_picker_window.h
+class Form9;             // place-name search           place_search_window.h
+class Form10;            // data files                  data_file_window.h
+class ConditionsWindow;  // 探索条件            conditions_window.h
+class ReachWindow;       // 到達範囲            reach_window.h
 
 // The user's actions that close windows besides what they open; which windows each closes is
 // the table in forms.cpp, read through Forms::CloseWindowsFor.
@@ -67,6 +69,12 @@ struct Forms final : WindowRegistry {
   FormSlot<sorvela::Form8> Form8;
   FormSlot<sorvela::Form9> Form9;
   FormSlot<sorvela::Form10> Form10;
+  // Our own windows, reached by shortcuts and context menus.
+  FormSlot<sorvela::ConditionsWindow> Conditions;
+  FormSlot<sorvela::ReachWindow> Reach;
+
+  // The program every window shows, for the commands beyond the windows' controls.
+  Program& programState;
 
   // Unloads the windows that `command` closes, in the order of their numbers.
   void CloseWindowsFor(ClosingCommand command);
