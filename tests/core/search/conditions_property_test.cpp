@@ -182,7 +182,8 @@ class ConditionGraph {
     queue.push_back({from, start});
     int best = kUnreachable;
     while (!queue.empty()) {
-      const auto [at, k] = queue.front();
+      const At at = queue.front().first;
+      const int k = queue.front().second;
       queue.pop_front();
       const int here = dist[Index(at, k)];
       const auto visit = [&](At next, int cost) {
