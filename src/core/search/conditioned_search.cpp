@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -220,16 +221,19 @@ void OrderFoundRoutes(SearchState& search, RouteOrder order) {
   struct Keyed {
     FoundRoute route;
     int16_t transfers;
+    int16_t found;  // the found order breaks a tie
   };
   std::vector<Keyed> routes;
   for (int16_t k = 1; k <= search.FoundCount && k <= kMaxFoundRoutes; ++k) {
-    routes.push_back({search.FoundRoutes[k], RouteTransfers(search, k)});
+    routes.push_back({search.FoundRoutes[k], RouteTransfers(search, k), k});
   }
-  std::stable_sort(routes.begin(), routes.end(), [order](const Keyed& a, const Keyed& b) {
+  std::sort(routes.begin(), routes.end(), [order](const Keyed& a, const Keyed& b) {
     if (order == RouteOrder::kTransfersThenStops) {
-      return std::pair(a.transfers, a.route.Depth) < std::pair(b.transfers, b.route.Depth);
+      return std::tuple(a.transfers, a.route.Depth, a.found) <
+             std::tuple(b.transfers, b.route.Depth, b.found);
     }
-    return std::pair(a.route.Depth, a.transfers) < std::pair(b.route.Depth, b.transfers);
+    return std::tuple(a.route.Depth, a.transfers, a.found) <
+           std::tuple(b.route.Depth, b.transfers, b.found);
   });
   for (std::size_t k = 0; k < routes.size(); ++k) {
     search.FoundRoutes[k + 1] = routes[k].route;
@@ -405,14 +409,22 @@ class ViaSearch {
   // The best joined routes by the chosen kind, the found order among equals; at most a full
   // list of them for each station they end at.
   std::vector<Joined> Best(std::vector<Joined> joined) const {
-    std::stable_sort(joined.begin(), joined.end(), [&](const Joined& a, const Joined& b) {
-      return Better(settings_.kind, a, b);
+    // Ordered by index, the found order breaking a tie.
+    std::vector<std::size_t> order(joined.size());
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      order[k] = k;
+    }
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      if (Better(settings_.kind, joined[a], joined[b])) {
+        return true;
+      }
+      return !Better(settings_.kind, joined[b], joined[a]) && a < b;
     });
     std::map<std::pair<int16_t, int16_t>, int> perEnd;
     std::vector<Joined> best;
-    for (Joined& route : joined) {
-      if (++perEnd[EndOf(route.stops)] <= kMaxFoundRoutes) {
-        best.push_back(std::move(route));
+    for (std::size_t k : order) {
+      if (++perEnd[EndOf(joined[k].stops)] <= kMaxFoundRoutes) {
+        best.push_back(std::move(joined[k]));
       }
     }
     return best;
