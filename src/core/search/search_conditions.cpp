@@ -29,18 +29,6 @@ void AddLine(const Network& network, int16_t line, StationSet& set) {
   }
 }
 
-bool PlaceFits(const Network& network, const ConditionPlace& place) {
-  switch (place.kind) {
-    case ConditionPlace::Kind::kStation:
-      return IsLoadedStation(network, place.line, place.station);
-    case ConditionPlace::Kind::kLandmark:
-      return place.landmark >= 1 && place.landmark <= network.LandmarkCount;
-    case ConditionPlace::Kind::kStationName:
-      break;
-  }
-  return true;  // a name is a name in any set; it may name no station there
-}
-
 std::string OperatorsText(const std::vector<std::string>& operators) {
   std::string text;
   for (const std::string& name : operators) {
@@ -118,16 +106,6 @@ StationSet BarredStations(const Network& network, const SearchConditions& condit
     AddPlace(network, place, barred);
   }
   return barred;
-}
-
-bool ConditionsFitNetwork(const Network& network, const SearchConditions& conditions) {
-  const auto fits = [&](const std::vector<ConditionPlace>& places) {
-    return std::all_of(places.begin(), places.end(),
-                       [&](const ConditionPlace& place) { return PlaceFits(network, place); });
-  };
-  return fits(conditions.via) && fits(conditions.avoid) && fits(conditions.noChangeAt) &&
-         std::all_of(conditions.avoidLines.begin(), conditions.avoidLines.end(),
-                     [&](int16_t line) { return line >= 1 && line <= network.LineCount; });
 }
 
 std::string ConditionPlaceText(const Network& network, const ConditionPlace& place) {

@@ -93,10 +93,6 @@ StationSet ClosedStations(const Network& network, const SearchConditions& condit
 // The stations where no route changes lines.
 StationSet BarredStations(const Network& network, const SearchConditions& conditions);
 
-// Whether the conditions still name what the network holds (lines and stations within the
-// counts, landmarks too); a set loaded since they were made may not.
-bool ConditionsFitNetwork(const Network& network, const SearchConditions& conditions);
-
 // Screen texts of the conditions, each named for what it says.
 inline constexpr std::string_view kConditionsCaption = "探索条件";
 inline constexpr std::string_view kViaLabel = "経由";
