@@ -1,4 +1,6 @@
-// Importing a generated feed of about 100 000 stop times, from a zip and from a directory.
+// Importing a generated feed of about 100 000 stop times, from a zip and from a directory; and
+// the feeds whose size once made an import quadratic: a long loop trip, many stations of one
+// name with --join-within.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <zip.h>
@@ -134,6 +136,111 @@ void ImportGeneratedFeed(benchmark::State& state, const char* source) {
 
 BENCHMARK_CAPTURE(ImportGeneratedFeed, Zip, "feed.zip")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ImportGeneratedFeed, Directory, "feed")->Unit(benchmark::kMillisecond);
+
+// A directory feed of `tables`, removed at the end.
+class TableDirectory {
+ public:
+  explicit TableDirectory(const std::vector<std::pair<std::string, std::string>>& tables) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "sorvela-bench-XXXXXX").string();
+    dir_ = mkdtemp(pattern.data());
+    for (const auto& [name, text] : tables) {
+      std::ofstream(dir_ / name, std::ios::binary) << text;
+    }
+  }
+  ~TableDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  const std::filesystem::path& dir() const { return dir_; }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+std::vector<std::pair<std::string, std::string>> OneAgencyTables(std::string routes,
+                                                                 std::string trips,
+                                                                 std::string stops,
+                                                                 std::string times) {
+  return {{"agency.txt", "agency_id,agency_name\nH,北辰鉄道\n"},
+          {"routes.txt", "route_id,agency_id,route_short_name,route_type\n" + routes},
+          {"trips.txt", "route_id,trip_id\n" + trips},
+          {"stops.txt", "stop_id,stop_name,stop_lat,stop_lon\n" + stops},
+          {"stop_times.txt", "trip_id,stop_id,stop_sequence\n" + times}};
+}
+
+void ImportOnce(benchmark::State& state, const ImportOptions& options) {
+  for (auto _ : state) {
+    const ImportReport report = ImportGtfs(options);
+    if (report.status != kImportDone) {
+      state.SkipWithError(report.error.c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(report.lines);
+  }
+}
+
+// One trip round a loop of `range(0)` stations and back to its first: the loop's key (its
+// rotations either way) once took time quadratic in its length.
+void BM_ImportLongLoop(benchmark::State& state) {
+  const int stations = static_cast<int>(state.range(0));
+  std::string stops;
+  std::string times;
+  for (int s = 0; s <= stations; ++s) {
+    const int station = s % stations;
+    if (s < stations) {
+      stops += "S" + std::to_string(s) + "," + StationName(s) + ",35,139\n";
+    }
+    times += "T,S" + std::to_string(station) + "," + std::to_string(s + 1) + "\n";
+  }
+  const TableDirectory feed(OneAgencyTables("L,H,環状線,2\n", "L,T\n", stops, times));
+  ImportOptions options;
+  options.feed = feed.dir();
+  options.out = feed.dir() / "out";
+  ImportOnce(state, options);
+  state.SetComplexityN(stations);
+}
+BENCHMARK(BM_ImportLongLoop)
+    ->Arg(10000)
+    ->Arg(80000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// `range(0)` routes of 100 stations, every one named 中央, with --join-within 100: routes 2m
+// and 2m + 1 stop at the same places, 1 km apart along a route. Comparing every pair of stations
+// of one name once took time quadratic in their number.
+void BM_ImportJoinWithin(benchmark::State& state) {
+  const int routes = static_cast<int>(state.range(0));
+  constexpr int kStops = 100;
+  std::string routeRows;
+  std::string trips;
+  std::string stops;
+  std::string times;
+  for (int r = 0; r < routes; ++r) {
+    const std::string route = "R" + std::to_string(r);
+    routeRows += route + ",H," + std::to_string(r + 1) + "号線,2\n";
+    trips += route + "," + route + "\n";
+    for (int k = 0; k < kStops; ++k) {
+      const std::string stop = route + "-" + std::to_string(k);
+      char position[64];
+      std::snprintf(position, sizeof position, "%.5f,%.5f", 35 + k * 0.009, 139 + (r / 2) * 0.011);
+      stops += stop + ",中央," + position + "\n";
+      times += route + "," + stop + "," + std::to_string(k + 1) + "\n";
+    }
+  }
+  const TableDirectory feed(OneAgencyTables(routeRows, trips, stops, times));
+  ImportOptions options;
+  options.feed = feed.dir();
+  options.out = feed.dir() / "out";
+  options.joinWithin = 100;
+  ImportOnce(state, options);
+  state.SetComplexityN(routes * kStops);
+}
+BENCHMARK(BM_ImportJoinWithin)
+    ->Arg(25)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace
 }  // namespace sorvela

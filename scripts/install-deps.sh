@@ -12,6 +12,7 @@ packages=(
   fonts-ipafont-gothic
   xvfb xauth x11-utils imagemagick xdotool
   dpkg-dev desktop-file-utils appstream shared-mime-info libxml2-utils libglib2.0-bin librsvg2-bin
+  lintian help2man pandoc
 )
 
 # npm installs the published sample feed the importer's tests read. A machine whose Node.js

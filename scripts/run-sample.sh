@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Sorvela on the bundled sample network.
+# Installs what is missing, builds the two programs (not the tests: scripts/test-all.sh builds
+# those), and starts Sorvela on the bundled sample network.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+build=${SORVELA_BUILD_DIR:-$root/build}
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target sorvela sorvela-cli
 cd "$root/data/sample"
-exec "${SORVELA_BUILD_DIR:-$root/build}/sorvela"
+exec "$build/sorvela"

@@ -23,9 +23,9 @@ transfer branches and landmark stations that match no station, stations named
 by more than one transfer branch (only the last counts), names that differ from
 another only by spaces or width, undecodable bytes, unfinished records at the
 end of a file, exceeded capacities, names too long for a window to show whole,
-and why a file could not be read. It ends with the counts of lines,
-stations, transfer points and landmarks. The exit status is 1 when it found
-problems, 0 when none.
+and why a file could not be read; of each kind the first 100 are listed and
+the rest counted. It ends with the counts of lines, stations, transfer points
+and landmarks. The exit status is 1 when it found problems, 0 when none.
 )"};
 
 class CheckCommand : public Command {
@@ -39,7 +39,11 @@ class CheckCommand : public Command {
         report.load.stoppedIn == DataFile::kLineFile) {
       return UsageError(invocation.err, NoLineFileMessage(options, report.load));
     }
-    PrintAnswer(invocation, report);
+    if (options.json) {
+      WriteJson(invocation.out, report);
+    } else {
+      WriteText(invocation.out, report);
+    }
     return report.problems.empty() ? kExitSuccess : kExitNothingFound;
   }
 };

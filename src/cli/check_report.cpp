@@ -1,6 +1,11 @@
 // The check command's report: its lines and its JSON.
 #include "cli/check_report.h"
 
+#include <array>
+#include <ostream>
+#include <utility>
+#include <vector>
+
 #include "core/display_limit.h"
 #include "core/network/overflow_codes.h"
 
@@ -167,17 +172,6 @@ std::string CountsLine(const DataCheckReport& report) {
          std::to_string(report.landmarkCount);
 }
 
-std::string RenderText(const DataCheckReport& report) {
-  std::string text;
-  for (const DataProblem& problem : report.problems) {
-    text += ProblemMessage(report, problem) + "\n";
-  }
-  if (report.problems.empty()) {
-    text += "no problems found\n";
-  }
-  return text + CountsLine(report) + "\n";
-}
-
 namespace {
 
 Json ProblemJson(const DataCheckReport& report, const DataProblem& problem) {
@@ -232,21 +226,93 @@ Json ProblemJson(const DataCheckReport& report, const DataProblem& problem) {
 
 }  // namespace
 
-Json RenderJson(const DataCheckReport& report) {
-  Json problems = Json::array();
-  for (const DataProblem& problem : report.problems) {
-    problems.push_back(ProblemJson(report, problem));
+namespace {
+
+// Which problems are listed: the first kListedPerKind of each kind, in the report's order; the
+// rest of each kind are counted.
+class Listing {
+ public:
+  bool Listed(const DataProblem& problem) {
+    int64_t& seen = seen_[static_cast<std::size_t>(problem.kind)];
+    return ++seen <= kListedPerKind;
   }
-  return {{"files",
-           {{"lineFile", FileName(report, DataFile::kLineFile)},
-            {"transferFile", FileName(report, DataFile::kTransferFile)},
-            {"landmarkFile", FileName(report, DataFile::kLandmarkFile)}}},
-          {"problems", problems},
-          {"counts",
-           {{"lines", report.lineCount},
-            {"stations", report.stationCount},
-            {"transferPoints", report.xferPointCount},
-            {"landmarks", report.landmarkCount}}}};
+  // (kind, how many were not listed) for each kind with some.
+  std::vector<std::pair<ProblemKind, int64_t>> Unlisted() const {
+    std::vector<std::pair<ProblemKind, int64_t>> unlisted;
+    for (std::size_t k = 0; k < seen_.size(); ++k) {
+      if (seen_[k] > kListedPerKind) {
+        unlisted.emplace_back(static_cast<ProblemKind>(k), seen_[k] - kListedPerKind);
+      }
+    }
+    return unlisted;
+  }
+
+ private:
+  std::array<int64_t, static_cast<std::size_t>(ProblemKind::kLongName) + 1> seen_{};
+};
+
+// `value` as the whole document's dump(2) shows it `depth` levels in.
+std::string Nested(const Json& value, int depth) {
+  const std::string text = value.dump(2, ' ', false, Json::error_handler_t::replace);
+  const std::string indent = "\n" + std::string(static_cast<std::size_t>(2 * depth), ' ');
+  std::string nested;
+  for (const char c : text) {
+    if (c == '\n') {
+      nested += indent;
+    } else {
+      nested += c;
+    }
+  }
+  return nested;
+}
+
+}  // namespace
+
+void WriteText(std::ostream& out, const DataCheckReport& report) {
+  Listing listing;
+  for (const DataProblem& problem : report.problems) {
+    if (listing.Listed(problem)) {
+      out << ProblemMessage(report, problem) << '\n';
+    }
+  }
+  for (const auto& [kind, count] : listing.Unlisted()) {
+    out << "... and " << count << " more " << ProblemKindName(kind) << " problems, not listed\n";
+  }
+  if (report.problems.empty()) {
+    out << "no problems found\n";
+  }
+  out << CountsLine(report) << '\n';
+}
+
+void WriteJson(std::ostream& out, const DataCheckReport& report) {
+  // Written as it goes, one problem at a time, exactly as PrintJson would print the whole.
+  const Json files = {{"lineFile", FileName(report, DataFile::kLineFile)},
+                      {"transferFile", FileName(report, DataFile::kTransferFile)},
+                      {"landmarkFile", FileName(report, DataFile::kLandmarkFile)}};
+  out << "{\n  \"format\": " << kJsonFormat << ",\n  \"files\": " << Nested(files, 1)
+      << ",\n  \"problems\": ";
+  Listing listing;
+  bool first = true;
+  for (const DataProblem& problem : report.problems) {
+    if (listing.Listed(problem)) {
+      out << (first ? "[\n    " : ",\n    ") << Nested(ProblemJson(report, problem), 2);
+      first = false;
+    }
+  }
+  out << (first ? "[]" : "\n  ]");
+  const auto unlisted = listing.Unlisted();
+  if (!unlisted.empty()) {
+    Json counts = Json::object();
+    for (const auto& [kind, count] : unlisted) {
+      counts[std::string(ProblemKindName(kind))] = count;
+    }
+    out << ",\n  \"unlistedProblems\": " << Nested(counts, 1);
+  }
+  const Json counts = {{"lines", report.lineCount},
+                       {"stations", report.stationCount},
+                       {"transferPoints", report.xferPointCount},
+                       {"landmarks", report.landmarkCount}};
+  out << ",\n  \"counts\": " << Nested(counts, 1) << "\n}\n";
 }
 
 }  // namespace sorvela

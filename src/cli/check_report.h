@@ -1,6 +1,8 @@
 // The check command's report as text (one line per problem, then the counts) and as JSON.
 #pragma once
 
+#include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -18,8 +20,14 @@ std::string ProblemMessage(const DataCheckReport& report, const DataProblem& pro
 // "lines 15, stations 163, transfer points 28, landmarks 22".
 std::string CountsLine(const DataCheckReport& report);
 
-// Each problem's message, "no problems found" when there is none, then the counts.
-std::string RenderText(const DataCheckReport& report);
-Json RenderJson(const DataCheckReport& report);
+// Of each kind of problem the first this many are listed; the rest are counted, so that the
+// report of a file with a fault on every line stays short and its memory small.
+inline constexpr int64_t kListedPerKind = 100;
+
+// Each listed problem's message, how many more of a kind were not listed, "no problems found"
+// when there is none, then the counts; written line by line.
+void WriteText(std::ostream& out, const DataCheckReport& report);
+// The same as one JSON document, written problem by problem.
+void WriteJson(std::ostream& out, const DataCheckReport& report);
 
 }  // namespace sorvela

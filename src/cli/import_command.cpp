@@ -38,10 +38,21 @@ that has several), each station that two lines share a transfer point.
   --name         the base name of the files (default NUVA)
   --landmarks    a CSV of name,station name[,station name...] to link
 
+Each table and the landmark list must be a regular file of at most 512 MiB
+uncompressed, the whole feed at most 1 GiB; a field over 4096 bytes skips its
+row. A file over the 64 MiB Sorvela reads is not written.
+
+One import at a time writes into DIR (a second one waits). The new files are
+written beside the old ones, synced, and switched in by a journal; a target
+that is a link or no regular file is refused. A failed import leaves DIR as it
+was; an import killed midway is completed, or its parts removed, by the next
+import into DIR.
+
 What did not fit the files' capacities, names written otherwise and rows of the
 feed that are broken are reported on standard error, with --json also as one
 JSON document on standard output. The exit status is 2 when the feed lacks a
-table or column it needs, 1 when it has no line to write, 0 otherwise.
+table or column it needs, or cannot be read or written within the limits, 1
+when it has no line to write, 0 otherwise.
 )"};
 
 CLI::Validator RouteTypeList() {

@@ -1,4 +1,6 @@
 // sorvela-cli as a function: parse the command line, then run the command it names.
+#include <new>
+
 #include "cli/command_line.h"
 #include "cli/command_registry.h"
 #include "cli/commands.h"
@@ -7,17 +9,24 @@
 namespace sorvela {
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const std::vector<std::unique_ptr<Command>> commands = MakeCommands();
-  GlobalOptions options;
-  const ParsedCommandLine parsed = ParseCommandLine(args, commands, options);
-  if (!parsed.error.empty()) {
-    return UsageError(err, parsed.error);
+  try {
+    const std::vector<std::unique_ptr<Command>> commands = MakeCommands();
+    GlobalOptions options;
+    const ParsedCommandLine parsed = ParseCommandLine(args, commands, options);
+    if (!parsed.error.empty()) {
+      return UsageError(err, parsed.error);
+    }
+    if (!parsed.command) {
+      out << parsed.text;
+      return kExitSuccess;
+    }
+    return parsed.command->Run(Invocation{options, out, err});
+  } catch (const std::bad_alloc&) {
+    // The memory of the command is free again by now, so the message can be made.
+    out.flush();
+    err << "sorvela-cli: out of memory: the command was stopped\n";
+    return kExitUsage;
   }
-  if (!parsed.command) {
-    out << parsed.text;
-    return kExitSuccess;
-  }
-  return parsed.command->Run(Invocation{options, out, err});
 }
 
 }  // namespace sorvela

@@ -77,7 +77,11 @@ inline constexpr CommandEntry kCommands[] = {
     // Pictures
 
     // Help
-
+    {Command::kOpenHelp, CommandPlace::kEveryWindow, "F1", "", "使い方（ヘルプ）を開く"},
+    {Command::kOpenAbout, CommandPlace::kEveryWindow, "Shift+F1", "",
+     "Sorvela について: 版、ライセンス、開いているデータ"},
+    {Command::kOpenAbout, CommandPlace::kMainWindow, "", "Sorvela について",
+     "Sorvela について: 版、ライセンス、開いているデータ"},
 };
 
 // The name of a place as the help shows it.

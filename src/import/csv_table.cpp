@@ -46,16 +46,22 @@ void CsvRows::Feed(std::string_view chunk) {
       chunk.remove_prefix(3);
     }
   }
-  // Line by line, so that each row knows the line it begins on.
+  // Line by line, so that each row knows the line it begins on; CR LF, LF and a lone CR each
+  // end a line once.
   while (!chunk.empty()) {
-    const std::size_t lf = chunk.find('\n');
-    if (lf == std::string_view::npos) {
+    const std::size_t end = chunk.find_first_of("\r\n");
+    if (end == std::string_view::npos) {
       Parse(chunk);
+      afterCr_ = false;
       return;
     }
-    Parse(chunk.substr(0, lf + 1));
-    ++line_;
-    chunk.remove_prefix(lf + 1);
+    const char lineBreak = chunk[end];
+    Parse(chunk.substr(0, end + 1));
+    if (!(lineBreak == '\n' && end == 0 && afterCr_)) {
+      ++line_;
+    }
+    afterCr_ = lineBreak == '\r';
+    chunk.remove_prefix(end + 1);
   }
 }
 
@@ -95,6 +101,13 @@ TableReading ReadTable(const FeedSource& source, std::string_view file, const Ta
         reading.hasOptional[c] = position[columns.required.size() + c] != kAbsent;
       }
       return;
+    }
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+      if (fields[f].size() > kMaxFieldBytes) {
+        badRow(line, "field " + std::to_string(f + 1) + " is longer than the " +
+                         std::to_string(kMaxFieldBytes) + " bytes a field may have");
+        return;
+      }
     }
     if (fields.size() != headerSize) {
       badRow(line, std::to_string(fields.size()) + " fields where the header has " +

@@ -14,8 +14,8 @@
 namespace sorvela {
 
 // Splits CSV text, fed in chunks, into rows. A UTF-8 byte order mark at the start is dropped;
-// lines end in LF or CR LF; quoted fields may hold commas, quotes ("") and line breaks; spaces
-// around an unquoted field are no part of it; empty lines give no row.
+// lines end in LF, CR LF or a lone CR; quoted fields may hold commas, quotes ("") and line breaks;
+// spaces around an unquoted field are no part of it; empty lines give no row.
 class CsvRows {
  public:
   // Called with each row's fields and the line (from 1) the row begins on.
@@ -43,7 +43,12 @@ class CsvRows {
   int32_t line_ = 1;
   int32_t rowLine_ = 1;
   bool started_ = false;
+  bool afterCr_ = false;  // the last byte fed was a CR: an LF right after it ends no other line
 };
+
+// Far longer than any name or id a feed needs; a row with a longer field is skipped, so that no
+// name the files could not hold, or a window could not show, is written.
+inline constexpr std::size_t kMaxFieldBytes = 4096;
 
 // A row of a table as asked for: one value per asked column, "" where the table lacks it.
 struct TableRow {
@@ -63,8 +68,8 @@ struct TableReading {
 };
 
 // Reads the table `file` of `source`: its header, then each row, whose values come in the order
-// of `columns` (required ones first). A row whose number of fields differs from the header's is
-// handed to `badRow` with the reason instead.
+// of `columns` (required ones first). A row whose number of fields differs from the header's, or
+// with a field longer than kMaxFieldBytes, is handed to `badRow` with the reason instead.
 TableReading ReadTable(const FeedSource& source, std::string_view file, const TableColumns& columns,
                        const std::function<void(const TableRow&)>& row,
                        const std::function<void(int32_t line, std::string reason)>& badRow);

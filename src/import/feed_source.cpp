@@ -1,12 +1,123 @@
-// Reading a feed's tables out of a zip archive (libzip) or a directory.
+// Reading a feed's tables out of a zip archive (libzip) or a directory, within the limits.
 #include "import/feed_source.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
-#include <fstream>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 namespace sorvela {
+namespace {
+
+constexpr std::size_t kChunk = 1 << 16;
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) {
+      ::close(fd_);
+    }
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int Get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+std::string FileTypeText(mode_t mode) {
+  if (S_ISDIR(mode)) {
+    return "a directory";
+  }
+  if (S_ISFIFO(mode)) {
+    return "a FIFO";
+  }
+  if (S_ISSOCK(mode)) {
+    return "a socket";
+  }
+  if (S_ISCHR(mode) || S_ISBLK(mode)) {
+    return "a device";
+  }
+  return "no regular file";
+}
+
+}  // namespace
+
+std::string SizeText(std::uint64_t bytes) {
+  constexpr std::uint64_t kKiB = 1024;
+  const auto scaled = [&](std::uint64_t unit, const char* name) {
+    if (bytes % unit == 0) {
+      return std::to_string(bytes / unit) + " " + name;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f %s",
+                  static_cast<double>(bytes) / static_cast<double>(unit), name);
+    return std::string(text);
+  };
+  if (bytes >= kKiB * kKiB * kKiB) {
+    return scaled(kKiB * kKiB * kKiB, "GiB");
+  }
+  if (bytes >= kKiB * kKiB) {
+    return scaled(kKiB * kKiB, "MiB");
+  }
+  if (bytes >= kKiB) {
+    return scaled(kKiB, "KiB");
+  }
+  return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+}
+
+bool ReadLimitedFile(const std::filesystem::path& path, std::uint64_t limit, const ChunkSink& sink,
+                     std::string& error, const std::string& limitText) {
+  const auto fail = [&](const std::string& why) {
+    error = "cannot read " + path.string() + ": " + why;
+    return false;
+  };
+  // Without O_NONBLOCK, opening a FIFO waits until someone writes to it.
+  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (file.Get() < 0) {
+    return fail(std::strerror(errno));
+  }
+  struct stat status {};
+  if (::fstat(file.Get(), &status) != 0) {
+    return fail(std::strerror(errno));
+  }
+  if (!S_ISREG(status.st_mode)) {
+    return fail("it is " + FileTypeText(status.st_mode) + ", not a file");
+  }
+  const auto tooLarge = [&]() {
+    return fail("it is larger than " +
+                (limitText.empty() ? "the " + SizeText(limit) + " it may have" : limitText));
+  };
+  if (static_cast<std::uint64_t>(status.st_size) > limit) {
+    return tooLarge();
+  }
+  std::vector<char> buffer(kChunk);
+  std::uint64_t total = 0;
+  for (;;) {
+    const ssize_t got = ::read(file.Get(), buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
+    if (got < 0) {
+      return fail(std::strerror(errno));
+    }
+    if (got == 0) {
+      return true;
+    }
+    total += static_cast<std::uint64_t>(got);
+    if (total > limit) {
+      return tooLarge();
+    }
+    sink(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+  }
+}
 
 struct FeedSource::Archive {
   zip_t* zip = nullptr;
@@ -26,7 +137,11 @@ struct FeedSource::Archive {
     const zip_int64_t count = zip_get_num_entries(zip, 0);
     const std::string suffix = "/" + std::string(file);
     for (zip_int64_t i = 0; i < count; ++i) {
-      const std::string_view name(zip_get_name(zip, static_cast<zip_uint64_t>(i), 0));
+      const char* entry = zip_get_name(zip, static_cast<zip_uint64_t>(i), 0);
+      if (entry == nullptr) {
+        continue;
+      }
+      const std::string_view name(entry);
       if (name.size() > suffix.size() && name.ends_with(suffix) &&
           name.find('/') == name.size() - suffix.size()) {
         return static_cast<zip_uint64_t>(i);
@@ -40,15 +155,20 @@ FeedSource::FeedSource(FeedSource&&) noexcept = default;
 FeedSource& FeedSource::operator=(FeedSource&&) noexcept = default;
 FeedSource::~FeedSource() = default;
 
-std::optional<FeedSource> FeedSource::Open(const std::filesystem::path& feed, std::string& error) {
+std::optional<FeedSource> FeedSource::Open(const std::filesystem::path& feed, std::string& error,
+                                           const FeedLimits& limits) {
   std::error_code ec;
   FeedSource source;
+  source.limits_ = limits;
   if (std::filesystem::is_directory(feed, ec)) {
     source.directory_ = feed;
     return source;
   }
   if (!std::filesystem::is_regular_file(feed, ec)) {
-    error = "no feed at " + feed.string() + ": give a .zip file or a directory of its tables";
+    // A link loop or an over-long name is no missing feed: say what stands in the way.
+    error = ec && ec != std::errc::no_such_file_or_directory
+                ? "cannot open the feed " + feed.string() + ": " + ec.message()
+                : "no feed at " + feed.string() + ": give a .zip file or a directory of its tables";
     return std::nullopt;
   }
   int zipError = 0;
@@ -70,44 +190,98 @@ bool FeedSource::Has(std::string_view file) const {
     return archive_->Find(file).has_value();
   }
   std::error_code ec;
-  return std::filesystem::is_regular_file(directory_ / file, ec);
+  return std::filesystem::symlink_status(directory_ / file, ec).type() !=
+         std::filesystem::file_type::not_found;
+}
+
+std::uint64_t FeedSource::TableLimit() const {
+  return std::min(limits_.tableBytes, limits_.feedBytes - std::min(read_, limits_.feedBytes));
+}
+
+std::string FeedSource::LimitText() const {
+  return limits_.tableBytes <= TableLimit()
+             ? "the " + SizeText(limits_.tableBytes) + " a table may have"
+             : "the " + SizeText(TableLimit()) + " left of the " + SizeText(limits_.feedBytes) +
+                   " a whole feed may have";
+}
+
+std::string FeedSource::OverLimit(std::string_view file, std::uint64_t size) const {
+  return std::string(file) +
+         (size > 0 ? " is " + SizeText(size) + " uncompressed, more than " : " holds more than ") +
+         LimitText();
+}
+
+bool FeedSource::CheckDeclaredSizes(const std::vector<std::string_view>& files,
+                                    std::string& error) const {
+  if (!archive_) {
+    return true;
+  }
+  std::uint64_t total = 0;
+  for (const std::string_view file : files) {
+    const std::optional<zip_uint64_t> index = archive_->Find(file);
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (!index || zip_stat_index(archive_->zip, *index, 0, &stat) != 0 ||
+        (stat.valid & ZIP_STAT_SIZE) == 0) {
+      continue;
+    }
+    if (stat.size > limits_.tableBytes) {
+      error = OverLimit(file, stat.size);
+      return false;
+    }
+    total += stat.size;
+  }
+  if (total > limits_.feedBytes) {
+    error = "the feed's tables are " + SizeText(total) + " uncompressed, more than the " +
+            SizeText(limits_.feedBytes) + " a whole feed may have";
+    return false;
+  }
+  return true;
 }
 
 bool FeedSource::Read(std::string_view file, const ChunkSink& sink, std::string& error) const {
-  std::vector<char> buffer(1 << 16);
+  const std::uint64_t limit = TableLimit();
+  std::uint64_t total = 0;
+  const auto counted = [&](std::string_view chunk) {
+    total += chunk.size();
+    sink(chunk);
+  };
   if (!archive_) {
-    std::ifstream in(directory_ / file, std::ios::binary);
-    if (!in) {
-      error = "cannot read " + (directory_ / file).string();
-      return false;
-    }
-    while (in) {
-      in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-      if (in.gcount() > 0) {
-        sink(std::string_view(buffer.data(), static_cast<std::size_t>(in.gcount())));
-      }
-    }
-    if (in.bad()) {
-      error = "cannot read " + (directory_ / file).string();
-      return false;
-    }
-    return true;
+    const bool read = ReadLimitedFile(directory_ / file, limit, counted, error, LimitText());
+    read_ += total;
+    return read;
   }
   const std::optional<zip_uint64_t> index = archive_->Find(file);
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  if (index && zip_stat_index(archive_->zip, *index, 0, &stat) == 0 &&
+      (stat.valid & ZIP_STAT_SIZE) != 0 && stat.size > limit) {
+    error = OverLimit(file, stat.size);
+    return false;
+  }
   zip_file_t* entry = index ? zip_fopen_index(archive_->zip, *index, 0) : nullptr;
   if (entry == nullptr) {
     error = "cannot read " + std::string(file) + " in the archive: " + zip_strerror(archive_->zip);
     return false;
   }
+  std::vector<char> buffer(kChunk);
   zip_int64_t got = 0;
+  bool over = false;
   while ((got = zip_fread(entry, buffer.data(), buffer.size())) > 0) {
-    sink(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+    if (total + static_cast<std::uint64_t>(got) > limit) {
+      over = true;  // the entry holds more than it declares
+      break;
+    }
+    counted(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
   }
-  if (got < 0) {
+  read_ += total;
+  if (over) {
+    error = OverLimit(file, 0);
+  } else if (got < 0) {
     error = "cannot read " + std::string(file) + " in the archive: " + zip_file_strerror(entry);
   }
   zip_fclose(entry);
-  return got == 0;
+  return !over && got == 0;
 }
 
 }  // namespace sorvela

@@ -43,7 +43,7 @@ class TableReader {
   }
 
   void Skip(std::string_view file, int32_t line, std::string reason) {
-    feed_.skipped.push_back({std::string(file), line, std::move(reason)});
+    NoteSkipped(feed_, file, line, std::move(reason));
   }
 
  private:
@@ -66,6 +66,19 @@ std::vector<RouteTypeRange> RailRouteTypes() {
   return {{0, 2}, {12, 12}, {100, 199}, {400, 699}, {900, 999}};
 }
 
+void NoteSkipped(Feed& feed, std::string_view table, int32_t line, std::string reason) {
+  auto count = feed.skippedPerTable.find(table);
+  if (count == feed.skippedPerTable.end()) {
+    count = feed.skippedPerTable.emplace(std::string(table), 0).first;
+  }
+  if (count->second == kKeptSkippedRows) {
+    ++feed.skippedUnkept;
+    return;
+  }
+  ++count->second;
+  feed.skipped.push_back({std::string(table), line, std::move(reason)});
+}
+
 void SortSkippedRows(std::vector<SkippedRow>& rows) {
   std::stable_sort(rows.begin(), rows.end(), [](const SkippedRow& a, const SkippedRow& b) {
     return TableOrder(a.table) != TableOrder(b.table) ? TableOrder(a.table) < TableOrder(b.table)
@@ -75,6 +88,9 @@ void SortSkippedRows(std::vector<SkippedRow>& rows) {
 
 FeedReading ReadFeed(const FeedSource& source, const RouteChoice& choice, bool needPositions) {
   FeedReading reading;
+  if (!source.CheckDeclaredSizes({std::begin(kTables), std::end(kTables)}, reading.error)) {
+    return reading;
+  }
   Feed& feed = reading.feed.emplace();
   TableReader tables(source, feed, reading.error);
   const auto fail = [&]() {

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,10 @@ struct SkippedRow {
   int32_t line = 0;
   std::string reason;
 };
+
+// Of the skipped rows of one table the first this many are kept, the rest only counted: a feed
+// of broken rows costs no memory beyond its size.
+inline constexpr int32_t kKeptSkippedRows = 1000;
 
 // Puts skipped rows in the order of the tables as they are read, then by line.
 void SortSkippedRows(std::vector<SkippedRow>& rows);
@@ -78,8 +83,13 @@ struct Feed {
   std::vector<FeedStop> stops;
   std::vector<FeedStopTime> stopTimes;                 // of the chosen trips, in file order
   std::vector<std::pair<int32_t, int32_t>> transfers;  // stop indices between which one may change
-  std::vector<SkippedRow> skipped;
+  std::vector<SkippedRow> skipped;                     // the first kKeptSkippedRows of each table
+  int64_t skippedUnkept = 0;                           // and how many more there were
+  std::map<std::string, int32_t, std::less<>> skippedPerTable;
 };
+
+// Notes a skipped row of `feed`, kept while its table has fewer than kKeptSkippedRows.
+void NoteSkipped(Feed& feed, std::string_view table, int32_t line, std::string reason);
 
 struct FeedReading {
   std::optional<Feed> feed;

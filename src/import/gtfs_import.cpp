@@ -9,6 +9,7 @@
 #include "import/import_plan.h"
 #include "import/landmark_planning.h"
 #include "import/line_planning.h"
+#include "import/output_directory.h"
 #include "import/set_writing.h"
 #include "import/transfer_points.h"
 
@@ -27,14 +28,20 @@ void Run(const ImportOptions& options, ImportReport& report) {
          "--name is a base name without \".\" or \"/\", not \"" + options.name + "\"");
     return;
   }
+  OutputDirectory output(options.out, options.name, options.onWriteStep);
+  std::string error;
+  if (!output.Take(error)) {
+    Fail(report, kImportFailed, error);
+    return;
+  }
+  report.completedInterrupted = output.CompletedInterrupted();
   Feed feed;
   ImportNames names(feed, report);
   if (!names.Ready()) {
     Fail(report, kImportFailed, "this system's iconv cannot write code page 932");
     return;
   }
-  std::string error;
-  const std::optional<FeedSource> source = FeedSource::Open(options.feed, error);
+  const std::optional<FeedSource> source = FeedSource::Open(options.feed, error, options.limits);
   if (!source) {
     Fail(report, kImportFailed, error);
     return;
@@ -56,6 +63,7 @@ void Run(const ImportOptions& options, ImportReport& report) {
   plan.lines = PlanLines(feed, plan.stationOf, report);
   SortSkippedRows(feed.skipped);
   report.skippedRows = feed.skipped;
+  report.skippedRowsUnlisted = feed.skippedUnkept;
   if (plan.lines.empty()) {
     Fail(report, kImportNothing,
          "no line to write: none of the " + std::to_string(report.routes) +
@@ -66,12 +74,20 @@ void Run(const ImportOptions& options, ImportReport& report) {
   NameLines(plan.lines, feed, names, report);
   plan.points = GroupTransferPoints(feed, plan.stationOf, plan.lines, options.joinWithin, names);
   CutTransferPoints(plan.points, plan.lines, names, report);
-  if (options.landmarks &&
-      !PlanLandmarks(*options.landmarks, feed, plan.lines, names, report, plan.landmarks, error)) {
+  if (options.landmarks && !PlanLandmarks(*options.landmarks, options.limits.tableBytes, feed,
+                                          plan.lines, names, report, plan.landmarks, error)) {
     Fail(report, kImportFailed, error);
     return;
   }
-  if (!WriteSet(options.out, options.name, ComposeSet(plan, names), report, error)) {
+  const SetBytes set = ComposeSet(plan, names);
+  error = SetTooLarge(set, options.name);
+  if (error.empty()) {
+    output.Write({{options.name + ".EKI", &set.eki},
+                  {options.name + ".CHG", &set.chg},
+                  {options.name + ".LND", &set.lnd}},
+                 report.files, error);
+  }
+  if (!error.empty()) {
     Fail(report, kImportFailed, error);
     return;
   }

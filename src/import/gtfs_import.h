@@ -7,8 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "import/feed_source.h"
 #include "import/gtfs_feed.h"
 #include "import/import_report.h"
+#include "import/output_directory.h"
 
 namespace sorvela {
 
@@ -22,6 +24,8 @@ struct ImportOptions {
   std::optional<double> joinWithin;
   std::string name = "NUVA";                       // the base name of the three files
   std::optional<std::filesystem::path> landmarks;  // a CSV of name,station[,station...]
+  FeedLimits limits;                               // the landmark list within tableBytes
+  WriteStepHook onWriteStep;                       // for tests that stop an import midway
 };
 
 // "0,1,2,100-199": route types and ranges; nullopt with `error` for anything else.
@@ -29,7 +33,8 @@ std::optional<std::vector<RouteTypeRange>> ParseRouteTypes(std::string_view text
                                                            std::string& error);
 
 // Reads the feed, builds the lines, transfer points and landmarks within the capacities and
-// writes BASE.EKI, BASE.CHG and BASE.LND into the out directory (all three or none).
+// writes BASE.EKI, BASE.CHG and BASE.LND into the out directory (all three or none), holding
+// the directory against other imports from the start to the end.
 ImportReport ImportGtfs(const ImportOptions& options);
 
 }  // namespace sorvela

@@ -48,13 +48,16 @@ std::string Plural(std::size_t n, std::string_view one, std::string_view many) {
   return std::to_string(n) + " " + std::string(n == 1 ? one : many);
 }
 
+// `unlisted` more items than `items` holds were only counted.
 template <typename T, typename F>
-void List(std::string& text, const std::vector<T>& items, F line) {
+void List(std::string& text, const std::vector<T>& items, F line, int64_t unlisted = 0) {
   for (std::size_t k = 0; k < items.size() && k < kListed; ++k) {
     text += "    " + line(items[k]) + "\n";
   }
-  if (items.size() > kListed) {
-    text += "    ... and " + std::to_string(items.size() - kListed) + " more\n";
+  const int64_t more =
+      static_cast<int64_t>(items.size() - std::min(items.size(), kListed)) + unlisted;
+  if (more > 0) {
+    text += "    ... and " + std::to_string(more) + " more\n";
   }
 }
 
@@ -227,10 +230,21 @@ std::string ImportReportText(const ImportReport& report) {
     });
   }
   if (!report.skippedRows.empty()) {
-    text += "  rows skipped: " + std::to_string(report.skippedRows.size()) + "\n";
-    List(text, report.skippedRows, [](const SkippedRow& row) {
-      return row.table + ":" + std::to_string(row.line) + ": " + row.reason;
-    });
+    text += "  rows skipped: " +
+            std::to_string(static_cast<int64_t>(report.skippedRows.size()) +
+                           report.skippedRowsUnlisted) +
+            "\n";
+    List(
+        text, report.skippedRows,
+        [](const SkippedRow& row) {
+          return row.table + ":" + std::to_string(row.line) + ": " + row.reason;
+        },
+        report.skippedRowsUnlisted);
+  }
+  if (report.completedInterrupted) {
+    text +=
+        "An import into this directory that was stopped while it put its files in place was "
+        "completed first\n";
   }
   if (!report.files.empty()) {
     text += "Wrote " + Joined(report.files, ", ") + "\n";
@@ -318,6 +332,12 @@ Json ImportReportJson(const ImportReport& report) {
                    {"fullTables", fullTables},
                    {"changedNames", changedNames},
                    {"skippedRows", skippedRows}});
+  if (report.skippedRowsUnlisted > 0) {
+    json["skippedRowsUnlisted"] = report.skippedRowsUnlisted;
+  }
+  if (report.completedInterrupted) {
+    json["completedInterrupted"] = true;
+  }
   return json;
 }
 

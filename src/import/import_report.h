@@ -60,7 +60,8 @@ struct ImportReport {
   int status = kImportDone;
   std::string error;  // why the import failed or wrote nothing
   std::string feed;
-  std::vector<std::string> files;  // the files written, or put in place before a failure
+  std::vector<std::string> files;     // the files written, or put in place before a failure
+  bool completedInterrupted = false;  // an earlier import's switch, killed midway, completed first
 
   std::vector<std::string> agencies;  // the operators of the lines written
   int32_t routes = 0;                 // in the feed
@@ -90,7 +91,8 @@ struct ImportReport {
   std::vector<int16_t> fullTables;
 
   std::vector<ChangedName> changedNames;
-  std::vector<SkippedRow> skippedRows;
+  std::vector<SkippedRow> skippedRows;  // the first kKeptSkippedRows of each table
+  int64_t skippedRowsUnlisted = 0;      // skipped past those
 };
 
 // Counts what `plan`, now written, holds into `report`, and the tables it fills exactly.

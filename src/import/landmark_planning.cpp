@@ -2,23 +2,18 @@
 // names.
 #include "import/landmark_planning.h"
 
-#include <fstream>
 #include <map>
 #include <set>
 
 #include "core/network/network_tables.h"
 #include "import/csv_table.h"
+#include "import/feed_source.h"
 
 namespace sorvela {
 
-bool PlanLandmarks(const std::filesystem::path& list, const Feed& feed,
+bool PlanLandmarks(const std::filesystem::path& list, std::uint64_t limit, const Feed& feed,
                    const std::vector<PlannedLine>& lines, ImportNames& names, ImportReport& report,
                    std::vector<PlannedLandmark>& landmarks, std::string& error) {
-  std::ifstream in(list, std::ios::binary);
-  if (!in) {
-    error = "cannot read the landmark list " + list.string();
-    return false;
-  }
   // Where each station name stands on the lines, by the feed's name and by the written one.
   std::map<std::string, std::vector<std::pair<int32_t, int32_t>>> byName;
   for (std::size_t l = 0; l < lines.size(); ++l) {
@@ -75,10 +70,12 @@ bool PlanLandmarks(const std::filesystem::path& list, const Feed& feed,
     }
     landmarks.push_back(std::move(landmark));
   });
-  std::vector<char> buffer(1 << 16);
-  while (in) {
-    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    rows.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(in.gcount())));
+  if (!ReadLimitedFile(
+          list, limit, [&](std::string_view chunk) { rows.Feed(chunk); }, error,
+          "the " + SizeText(limit) + " a landmark list may have")) {
+    error = "the landmark list: " + error;
+    landmarks.clear();
+    return false;
   }
   rows.Finish();
   return true;

@@ -1,6 +1,7 @@
 // Landmarks from a list of name,station name[,station name...] rows.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,8 +15,9 @@ namespace sorvela {
 
 // Reads `list` and links each landmark to the lines' stations of its station names (by the
 // feed's name or the written one), within the capacities; what did not fit goes into the
-// report's landmark notes. False with `error` when the list cannot be read.
-bool PlanLandmarks(const std::filesystem::path& list, const Feed& feed,
+// report's landmark notes. False with `error` when the list cannot be read (no regular file,
+// or larger than `limit`).
+bool PlanLandmarks(const std::filesystem::path& list, std::uint64_t limit, const Feed& feed,
                    const std::vector<PlannedLine>& lines, ImportNames& names, ImportReport& report,
                    std::vector<PlannedLandmark>& landmarks, std::string& error);
 

@@ -13,20 +13,42 @@ Stations Reversed(Stations s) {
   return s;
 }
 
-// The same loop, whatever station a trip starts at and whichever way it runs, gives one key.
-Stations LoopKey(const Stations& cycle) {
-  Stations best;
-  for (const Stations& way : {cycle, Reversed(cycle)}) {
-    for (std::size_t start = 0; start < way.size(); ++start) {
-      Stations turned(way.begin() + static_cast<std::ptrdiff_t>(start), way.end());
-      turned.insert(turned.end(), way.begin(), way.begin() + static_cast<std::ptrdiff_t>(start));
-      if (best.empty() || turned < best) {
-        best = std::move(turned);
-      }
+// Where the least rotation of `cycle` begins, in linear time: two candidate starts race, and
+// the one found greater at some offset is passed over by that offset and one more.
+std::size_t LeastRotation(const Stations& cycle) {
+  const std::size_t n = cycle.size();
+  std::size_t i = 0;
+  std::size_t j = 1;
+  std::size_t k = 0;
+  while (i < n && j < n && k < n) {
+    const int32_t a = cycle[(i + k) % n];
+    const int32_t b = cycle[(j + k) % n];
+    if (a == b) {
+      ++k;
+      continue;
     }
+    (a > b ? i : j) += k + 1;
+    if (i == j) {
+      ++j;
+    }
+    k = 0;
   }
-  best.insert(best.begin(), -1);
-  return best;
+  return std::min(i, j);
+}
+
+Stations Rotated(const Stations& cycle, std::size_t start) {
+  Stations turned(cycle.begin() + static_cast<std::ptrdiff_t>(start), cycle.end());
+  turned.insert(turned.end(), cycle.begin(), cycle.begin() + static_cast<std::ptrdiff_t>(start));
+  return turned;
+}
+
+// The same loop, whatever station a trip starts at and whichever way it runs, gives one key:
+// the least of its rotations both ways.
+Stations LoopKey(const Stations& cycle) {
+  const Stations back = Reversed(cycle);
+  Stations key = std::min(Rotated(cycle, LeastRotation(cycle)), Rotated(back, LeastRotation(back)));
+  key.insert(key.begin(), -1);
+  return key;
 }
 
 bool IsSubsequence(const Stations& small, const Stations& big) {
@@ -161,9 +183,9 @@ std::vector<PlannedLine> PlanLines(Feed& feed, const std::vector<int32_t>& stati
   for (const std::size_t k : order) {
     const FeedStopTime& time = feed.stopTimes[k];
     if (previous != nullptr && previous->trip == time.trip && previous->sequence == time.sequence) {
-      feed.skipped.push_back(
-          {"stop_times.txt", time.line,
-           "stop_sequence " + std::to_string(time.sequence) + " is given twice for its trip"});
+      NoteSkipped(
+          feed, "stop_times.txt", time.line,
+          "stop_sequence " + std::to_string(time.sequence) + " is given twice for its trip");
       continue;
     }
     previous = &time;

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "core/network/cp932_decoder.h"
+#include "core/network/data_file_grammar.h"
 #include "core/text/utf8.h"
 
 namespace sorvela {
@@ -31,12 +32,6 @@ std::size_t SequenceLength(std::string_view text, std::size_t at) {
     }
   }
   return length;
-}
-
-bool NeedsQuotes(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  return text.find_first_of(",\r\n") != std::string_view::npos ||
-         (!text.empty() && (blank(text.front()) || blank(text.back()) || text.front() == '"'));
 }
 
 }  // namespace
@@ -109,21 +104,23 @@ WritableName NameWriter::Make(std::string_view utf8) {
       name.text += shown;
     }
   }
-  if (name.text == "/" || name.text == "//" || name.text == "+") {
-    name.text = name.text == "+" ? "＋" : name.text == "/" ? "／" : "／／";
+  if (IsMarker(name.text)) {
+    name.text = name.text == kAnotherGroup ? "＋" : name.text == kEndOfLine ? "／" : "／／";
     name.wasMarker = true;
   }
-  const bool quoted = name.text.empty() || NeedsQuotes(name.text);
-  if (quoted && name.text.find('"') != std::string::npos) {
+  // Quoted by the name as it is: a name that began with a quote keeps its quotes.
+  const bool quoted = NeedsQuotes(name.text);
+  if (!ReadsBackAsItself(name.text)) {
+    // A quote inside quotes would end the field early.
     std::string text;
     for (const char c : name.text) {
-      text += c == '"' ? std::string("”") : std::string(1, c);
+      text += c == kQuote ? std::string("”") : std::string(1, c);
     }
     name.text = std::move(text);
     name.quotesReplaced = true;
   }
   Encode(name.text, bytes);
-  name.field = quoted ? "\"" + bytes + "\"" : bytes;
+  name.field = quoted ? kQuote + bytes + kQuote : bytes;
   return name;
 }
 

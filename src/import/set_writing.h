@@ -1,12 +1,10 @@
-// Writing a planned set: the bytes of the three files, then the files themselves.
+// The bytes of the three files of a planned set.
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "import/import_names.h"
 #include "import/import_plan.h"
-#include "import/import_report.h"
 
 namespace sorvela {
 
@@ -19,9 +17,7 @@ struct SetBytes {
 
 SetBytes ComposeSet(const ImportPlan& plan, ImportNames& names);
 
-// Writes BASE.EKI, BASE.CHG and BASE.LND into `out` (made when missing), each aside first and
-// then all put in place; the report's files name those in place. False with `error` otherwise.
-bool WriteSet(const std::filesystem::path& out, const std::string& base, const SetBytes& set,
-              ImportReport& report, std::string& error);
+// Why the readers would refuse one of the three files (larger than they read), or "".
+std::string SetTooLarge(const SetBytes& set, const std::string& base);
 
 }  // namespace sorvela

@@ -1,22 +1,29 @@
 // Program start: the command line, one Program object, the window registry, the main window, the
 // event loop.
 #include <QApplication>
+#include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
+#include "core/network/data_loading.h"
 #include "core/network/set_argument.h"
 #include "core/program.h"
 #include "core/version.h"
+#include "platform/user_state.h"
 #include "ui/toolkit/application.h"
+#include "ui/windows/about_window.h"
 #include "ui/windows/forms.h"
+#include "ui/windows/help_window.h"
 #include "ui/windows/main_window.h"
 
 namespace {
@@ -36,6 +43,12 @@ void DescribeCommandLine(QCommandLineParser& parser) {
       "Without an argument it reads NUVA.EKI, NUVA.CHG and NUVA.LND from the current directory."));
   parser.addHelpOption();
   parser.addVersionOption();
+  parser.addOption(QCommandLineOption(
+      QStringLiteral("resume"),
+      QStringLiteral("Without a path, opens the set opened last in a start with this option, or "
+                     "the sample network installed with the program (the desktop menu starts "
+                     "Sorvela so). The set opened is remembered in "
+                     "$XDG_STATE_HOME/sorvela/last-set.")));
   parser.addPositionalArgument(
       QStringLiteral("path"),
       QStringLiteral("A line file, read with the transfer and landmark files of its base name "
@@ -76,6 +89,14 @@ std::vector<std::string> PathArguments(int argc, char* argv[]) {
   return paths;
 }
 
+// The set a start reads without a path: the default set of the current directory.
+sorvela::NamedSet DefaultSet() {
+  std::error_code failed;
+  std::filesystem::path directory = std::filesystem::current_path(failed);
+  return {failed ? std::filesystem::path(".") : directory,
+          std::string(sorvela::kDefaultLineFileName)};
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -105,9 +126,22 @@ int main(int argc, char* argv[]) {
   // goes first at the end and takes every window with it.
   auto program = std::make_unique<sorvela::Program>();
   sorvela::Forms forms(*program);
-  if (!paths.empty()) {
+  const std::filesystem::path programDirectory =
+      QCoreApplication::applicationDirPath().toStdString();
+  forms.userGuide = sorvela::InstalledUserGuide(programDirectory);
+  if (parser.isSet(QStringLiteral("resume"))) {
+    forms.resume = sorvela::ChooseResumedSet(paths, sorvela::StateDirectory(), programDirectory);
+    forms.startUpSet = forms.resume.openSet;
+  } else if (!paths.empty()) {
     forms.startUpSet = sorvela::SetNamedByPath(paths.front());
   }
+  if (!forms.resume.openSet) {
+    forms.resume.openSet = forms.startUpSet ? *forms.startUpSet : DefaultSet();
+  }
   forms.Form1.Show();
+  // Said once and without blocking: the About window tells that the remembered set is gone.
+  if (!forms.resume.note.empty()) {
+    sorvela::ShowAbout(forms);
+  }
   return QApplication::exec();
 }

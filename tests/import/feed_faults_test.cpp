@@ -116,29 +116,30 @@ TEST(Refuses, ABaseNameTheLoaderWouldNotFindTheOtherFilesBy) {
   EXPECT_EQ(ImportGtfs(options).status, kImportFailed);
 }
 
-// A transfer file that cannot be put in place (a directory holds its name): the line file is
-// replaced already, so the report names it, and no part is left in the directory.
-TEST(Refuses, AFileItCannotPutInPlaceAndSaysWhatItReplaced) {
+// A directory where the transfer file goes: refused before anything is switched, so the old
+// line file stays and no part is left in the directory.
+TEST(Refuses, ATargetThatIsNoFileAndReplacesNothing) {
   TempDir dir;
   testing::WriteZip(dir.path() / "feed.zip", Line().Tables());
   std::filesystem::create_directories(dir.path() / "out" / "NUVA.CHG");
   dir.WriteBytes("out/NUVA.CHG/kept", "");
+  dir.WriteBytes("out/NUVA.EKI", "old");
   ImportOptions options;
   options.feed = dir.path() / "feed.zip";
   options.out = dir.path() / "out";
   const ImportReport report = ImportGtfs(options);
   EXPECT_EQ(report.status, kImportFailed);
-  const std::string eki = (options.out / "NUVA.EKI").string();
-  EXPECT_TRUE(report.error.starts_with("cannot write " + (options.out / "NUVA.CHG").string()))
-      << report.error;
-  EXPECT_TRUE(report.error.ends_with("; replaced already: " + eki)) << report.error;
-  EXPECT_EQ(report.files, std::vector<std::string>{eki});
+  EXPECT_EQ(report.error, (options.out / "NUVA.CHG").string() +
+                              " is a directory, not a file: nothing was replaced; remove it or "
+                              "write elsewhere");
+  EXPECT_TRUE(report.files.empty());
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(options.out)) {
     names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"NUVA.CHG", "NUVA.EKI"}));
+  EXPECT_EQ(testing::ReadBytes(options.out / "NUVA.EKI"), "old");
 }
 
 TEST(Skips, BrokenRowsAndSaysWhereTheyAre) {
@@ -187,6 +188,53 @@ TEST(Skips, BrokenRowsAndSaysWhereTheyAre) {
             "こもれび交通,本線,あさひ,みどり,さくら,/\n");
   EXPECT_THAT(ImportReportText(report),
               HasSubstr("  rows skipped: 7\n    routes.txt:3: route_type is no number\n"));
+}
+
+// Lines that end in a lone CR (as old Mac tools write them), or in CR LF, are counted alike.
+TEST(Skips, BrokenRowsOnTheirLinesWhateverTheLineBreaks) {
+  for (const std::string lineBreak : {"\r", "\r\n"}) {
+    TempDir dir;
+    MiniFeed feed = Line();
+    feed.trips = {{"R1", {"a", "zz", "m", "s"}}};
+    FeedTables tables = feed.Tables();
+    for (auto& table : tables) {
+      std::string text;
+      for (const char c : table.second) {
+        text += c == '\n' ? lineBreak : std::string(1, c);
+      }
+      table.second = text;
+    }
+    testing::WriteZip(dir.path() / "feed.zip", tables);
+    ImportOptions options;
+    options.feed = dir.path() / "feed.zip";
+    options.out = dir.path() / "out";
+    const ImportReport report = ImportGtfs(options);
+    ASSERT_EQ(report.status, kImportDone) << report.error;
+    ASSERT_EQ(report.skippedRows.size(), 1U);
+    EXPECT_EQ(report.skippedRows[0].line, 3) << "line break " << lineBreak.size();
+  }
+}
+
+// A table of broken rows costs no memory beyond its size: 1 000 are kept, the rest counted.
+TEST(Skips, KeepsTheFirstThousandBrokenRowsOfATableAndCountsTheRest) {
+  TempDir dir;
+  MiniFeed feed = Line();
+  for (int k = 0; k < 1500; ++k) {
+    feed.trips.push_back({"R1", {"nowhere" + std::to_string(k)}});
+  }
+  testing::WriteZip(dir.path() / "feed.zip", feed.Tables());
+  ImportOptions options;
+  options.feed = dir.path() / "feed.zip";
+  options.out = dir.path() / "out";
+  const ImportReport report = ImportGtfs(options);
+  ASSERT_EQ(report.status, kImportDone) << report.error;
+  EXPECT_EQ(report.skippedRows.size(), 1000U);
+  EXPECT_EQ(report.skippedRowsUnlisted, 500);
+  EXPECT_EQ(report.skippedRows.back().line, 1004);
+  const std::string text = ImportReportText(report);
+  EXPECT_THAT(text, HasSubstr("  rows skipped: 1500\n"));
+  EXPECT_THAT(text, HasSubstr("    ... and 1480 more\n"));
+  EXPECT_EQ(ImportReportJson(report)["skippedRowsUnlisted"], 500);
 }
 
 TEST(Skips, AFeedWithNoRailAndWritesNothing) {

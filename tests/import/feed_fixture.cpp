@@ -67,6 +67,13 @@ void WriteTables(const std::filesystem::path& dir, const FeedTables& tables) {
   }
 }
 
+std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
 WrittenFiles ReadWritten(const std::filesystem::path& dir, const std::string& base) {
   return {ReadDecoded(dir / (base + ".EKI")), ReadDecoded(dir / (base + ".CHG")),
           ReadDecoded(dir / (base + ".LND"))};

@@ -19,6 +19,9 @@ void WriteZip(const std::filesystem::path& zip, const FeedTables& tables,
 // Writes `tables` as files of the directory `dir`.
 void WriteTables(const std::filesystem::path& dir, const FeedTables& tables);
 
+// The bytes of the file at `path` as they are; "" when there is none.
+std::string ReadBytes(const std::filesystem::path& path);
+
 // The written data files of `dir`, decoded from code page 932, CR LF as "\n".
 struct WrittenFiles {
   std::string eki;

@@ -27,7 +27,8 @@ deb=$scratch/out/sorvela_${version}_amd64.deb
   fail "the package has maintainer scripts; the desktop and MIME databases are the triggers' work"
 
 expected=$(grep -v '^#' "$source/tests/install/installed_files.txt")
-actual=$(dpkg-deb --contents "$deb" | awk '$NF !~ /\/$/ { sub(/^\.\//, "", $NF); print $NF }' | LC_ALL=C sort)
+actual=$(dpkg-deb --contents "$deb" | awk '$NF !~ /\/$/ { sub(/^\.\//, "", $NF); print $NF }' |
+  grep -v '^usr/share/doc/sorvela/docs/' | LC_ALL=C sort)
 if [ "$actual" != "$expected" ]; then
   diff <(echo "$expected") <(echo "$actual") >&2 || true
   fail "the package's files differ from the list (< expected, > in the package)"

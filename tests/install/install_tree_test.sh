@@ -24,11 +24,28 @@ fail() {
 case $check in
 files)
   expected=$(grep -v '^#' "$source/tests/install/installed_files.txt")
-  actual=$(cd "$root" && find . \( -type f -o -type l \) -printf '%P\n' | LC_ALL=C sort)
+  actual=$(cd "$root" && find . \( -type f -o -type l \) -printf '%P\n' | grep -v '^usr/share/doc/sorvela/docs/' | LC_ALL=C sort)
   if [ "$actual" != "$expected" ]; then
     diff <(echo "$expected") <(echo "$actual") >&2 || true
     fail "the installed files differ from the list (< expected, > installed)"
   fi
+  # The guide's pictures: exactly those its page shows, each the README's own.
+  doc=$share/doc/sorvela
+  shown=$(grep -o 'src="docs/[^"]*"' "$doc/guide.html" | sed 's/^src="//; s/"$//' | LC_ALL=C sort -u)
+  [ -n "$shown" ] || fail "the guide shows no picture"
+  installed=$(cd "$doc" && find docs -type f | LC_ALL=C sort)
+  [ "$installed" = "$shown" ] || fail "the guide's pictures are not those it shows: $installed"
+  for picture in $shown; do
+    cmp -s "$doc/$picture" "$source/$picture" || fail "$picture is not the README's"
+  done
+  # The copyright file is machine-readable and names the licence of the program and the sample.
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" ||
+    fail "copyright is not in the machine-readable format"
+  grep -qx 'Files: data/sample/\*' "$doc/copyright" || fail "copyright does not name the sample's files"
+  [ "$(grep -c '^License: Expat$' "$doc/copyright")" -ge 2 ] || fail "copyright does not license the program and the sample"
+  # The package's changelog starts with this version, in Debian's format.
+  zcat "$doc/changelog.gz" | head -1 | grep -qx "sorvela ($version) unstable; urgency=medium" ||
+    fail "changelog.gz does not start with $version"
   # Both programs answer --version with the project's version, without a display.
   [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/sorvela" --version)" = "sorvela $version" ] ||
     fail "sorvela --version does not say $version"
@@ -40,7 +57,7 @@ desktop-entry)
   entry=$share/applications/$id.desktop
   desktop-file-validate "$entry"
   # The entry names what the rest of the install provides.
-  grep -qx "Exec=sorvela %f" "$entry" || fail "Exec does not start sorvela with one file"
+  grep -qx "Exec=sorvela --resume %f" "$entry" || fail "Exec does not start sorvela --resume with one file"
   grep -qx "Icon=$id" "$entry" || fail "Icon is not $id"
   mime=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$share/mime/packages/$id.xml")
   grep -qx "MimeType=$mime;" "$entry" || fail "MimeType is not the line file's type $mime"
@@ -49,7 +66,13 @@ desktop-entry)
 metainfo)
   metainfo=$share/metainfo/$id.metainfo.xml
   appstreamcli validate --no-net "$metainfo"
-  grep -qF "<release version=\"$version\"" "$metainfo" || fail "the release is not $version"
+  grep -qF "<release version=\"$version\" date=\"" "$metainfo" || fail "the release is not $version"
+  # The releases are CHANGELOG.md's, newest first.
+  releases=$(sed -n 's/.*<release version="\([^"]*\)" date="\([^"]*\)".*/\1 \2/p' "$metainfo")
+  changelog=$(sed -n 's/^## \([^ ]*\) (\([0-9-]*\))$/\1 \2/p' "$source/CHANGELOG.md")
+  [ "$releases" = "$changelog" ] || fail "the releases are not CHANGELOG.md's: $releases"
+  grep -qx '  <project_license>MIT</project_license>' "$metainfo" || fail "the project licence is not MIT"
+  grep -qx '  <metadata_license>CC0-1.0</metadata_license>' "$metainfo" || fail "the metadata licence is not CC0-1.0"
   grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "the launchable is not the installed desktop entry"
   # Every screenshot named is one of the README's pictures.

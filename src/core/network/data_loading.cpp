@@ -12,16 +12,12 @@
 #include <system_error>
 
 #include "core/network/cross_reference.h"
+#include "core/network/data_file_grammar.h"
 #include "core/network/field_reader.h"
 #include "core/text/ascii_case.h"
 
 namespace sorvela {
 namespace {
-
-constexpr std::string_view kEndOfLine = "/";
-constexpr std::string_view kEndOfLoopLine = "//";
-constexpr std::string_view kEndOfRecord = "/";
-constexpr std::string_view kAnotherGroup = "+";
 
 // An empty reporter means nobody is to be told; it must not throw out of the core.
 void Report(const OverflowReporter& report, OverflowCode code) {

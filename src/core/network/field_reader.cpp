@@ -5,28 +5,15 @@
 #include <cstring>
 
 #include "core/network/cp932_decoder.h"
+#include "core/network/data_file_grammar.h"
 
 namespace sorvela {
 namespace {
 
-constexpr char kCtrlZ = '\x1A';
-
-bool IsSpace(char c) {
-  return c == ' ' || c == '\t';
-}
-bool IsLineBreak(char c) {
-  return c == '\r' || c == '\n';
-}
-bool IsBlank(char c) {
-  return IsSpace(c) || IsLineBreak(c);
-}
-bool IsSeparator(char c) {
-  return c == ',' || IsLineBreak(c);
-}
-
 // Whether any of the eight bytes of `word` is an ASCII byte below 0x2D, as every separator is.
 // Most bytes of Japanese text in UTF-8 are not, so the search for the end of a field can skip
 // eight bytes at a time.
+static_assert(kFieldSeparator < 0x2D && kCarriageReturn < 0x2D && kLineFeed < 0x2D);
 bool MayHoldSeparator(uint64_t word) {
   constexpr uint64_t kOnes = 0x0101010101010101U;
   constexpr uint64_t kHighBits = 0x8080808080808080U;
@@ -36,7 +23,7 @@ bool MayHoldSeparator(uint64_t word) {
 }  // namespace
 
 FieldReader::FieldReader(std::string_view cp932Bytes) : text_(DecodeCp932(cp932Bytes)) {
-  if (!text_.empty() && text_.back() == kCtrlZ) {
+  if (!text_.empty() && text_.back() == kEndOfFileMark) {
     text_.pop_back();
   }
   pos_ = SkipBlanks(0);
@@ -49,9 +36,9 @@ std::optional<std::string_view> FieldReader::ReadField() {
   fieldStart_ = pos_;
   const std::string_view text(text_);
   std::string_view field;
-  if (text[pos_] == '"') {
+  if (text[pos_] == kQuote) {
     const std::size_t open = pos_ + 1;
-    std::size_t close = text.find('"', open);
+    std::size_t close = text.find(kQuote, open);
     if (close == std::string_view::npos) {
       close = text.size();  // an unclosed quote runs to the end of the file
     }
@@ -60,7 +47,7 @@ std::optional<std::string_view> FieldReader::ReadField() {
   } else {
     const std::size_t end = FindSeparator(pos_);
     std::size_t last = end;
-    while (last > pos_ && IsSpace(text[last - 1])) {
+    while (last > pos_ && IsFieldSpace(text[last - 1])) {
       --last;
     }
     field = text.substr(pos_, last - pos_);
@@ -69,7 +56,7 @@ std::optional<std::string_view> FieldReader::ReadField() {
   // The field ends at a comma or a line break. A line break is skipped with the blanks before the
   // next field: spaces and whole empty lines belong to no field, and so a comma at the end of a
   // line is followed by the next line's first field, not by an empty one.
-  if (pos_ < text.size() && text[pos_] == ',') {
+  if (pos_ < text.size() && text[pos_] == kFieldSeparator) {
     ++pos_;
   }
   pos_ = SkipBlanks(pos_);
@@ -79,7 +66,8 @@ std::optional<std::string_view> FieldReader::ReadField() {
 int32_t FieldReader::LineAt(std::size_t offset) const {
   if (!lineBreaksFound_) {
     for (std::size_t i = 0; i < text_.size(); ++i) {
-      const bool crOfCrLf = text_[i] == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n';
+      const bool crOfCrLf =
+          text_[i] == kCarriageReturn && i + 1 < text_.size() && text_[i + 1] == kLineFeed;
       if (IsLineBreak(text_[i]) && !crOfCrLf) {
         lineBreaks_.push_back(i);
       }
@@ -91,7 +79,7 @@ int32_t FieldReader::LineAt(std::size_t offset) const {
 }
 
 std::size_t FieldReader::SkipBlanks(std::size_t from) const {
-  while (from < text_.size() && IsBlank(text_[from])) {
+  while (from < text_.size() && IsFieldBlank(text_[from])) {
     ++from;
   }
   return from;
@@ -106,7 +94,7 @@ std::size_t FieldReader::FindSeparator(std::size_t from) const {
       break;
     }
   }
-  while (p != end && !IsSeparator(*p)) {
+  while (p != end && !IsFieldSeparator(*p)) {
     ++p;
   }
   return static_cast<std::size_t>(p - text_.data());

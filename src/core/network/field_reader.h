@@ -1,4 +1,4 @@
-// Reading a data file field by field: commas and line breaks separate fields, quotes protect them.
+// Reading a data file field by field, by the rules of data_file_grammar.h.
 #pragma once
 
 #include <cstddef>

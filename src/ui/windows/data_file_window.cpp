@@ -35,6 +35,7 @@ void Form10::InitData() {
 
 void Form10::Load() {
   File1->SetPattern(kLineFilePattern);
+  ShowOpenSet(forms_.resume, *this);
 }
 
 void Form10::Drive1Change() {
@@ -82,6 +83,7 @@ void Form10::Command1Click() {
     conditions->ShowConditions();
   }
   forms_.Reach.Unload();
+  SetOpened(forms_.resume, {Dir1->Path(), LineFileName()});
   forms_.CloseWindowsFor(ClosingCommand::kLoadChosenSet);
 }
 

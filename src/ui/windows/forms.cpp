@@ -2,6 +2,7 @@
 #include "ui/windows/forms.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QTimer>
 #include <cstdint>
 #include <initializer_list>
@@ -10,6 +11,8 @@
 #include "core/network/data_loading.h"
 #include "platform/file_system.h"
 #include "ui/toolkit/controls.h"
+#include "ui/windows/about_window.h"
+#include "ui/windows/help_window.h"
 #include "ui/windows/window_commands.h"
 
 namespace sorvela {
@@ -53,6 +56,8 @@ Forms::Forms(Program& program)
       Form8(program, *this),
       Form9(program, *this),
       Form10(program, *this),
+      About(program, *this),
+      Help(program, *this),
       Conditions(program, *this),
       Reach(program, *this),
       programState(program),
@@ -62,7 +67,8 @@ Forms::Forms(Program& program)
       }),
       messageBox(MsgBox),
       endProgram([] { QCoreApplication::quit(); }),
-      mountedVolumes(MountedVolumes) {}
+      mountedVolumes(MountedVolumes),
+      openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {}
 
 Forms::~Forms() {
   ending_ = true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QUrl>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "core/network/set_argument.h"
 #include "ui/toolkit/form_slot.h"
 #include "ui/toolkit/window_registry.h"
+#include "ui/windows/resume.h"
 
 namespace sorvela {
 
@@ -21,18 +23,22 @@ struct Network;
 
 // The window classes, each in its own header. A slot needs only the name; whoever loads,
 // shows or reaches into a window includes that window's header.
-class Form1;             // main window                 main_window.h
-class Form2;             // line picker                 line_picker_window.h
-class Form3;             // station picker              station_picker_window.h
-class Form4;             // origin and destination      endpoints_window.h
-class Form5;             // route detail                route_detail_window.h
-class Form6;             // found routes                found_routes_window.h
-class Form7;             // overflow message            overflow_window.h
-class Form8;             // landmark picker             landmark_picker_window.h
-class Form9;             // place-name search           place_search_window.h
-class Form10;            // data files                  data_file_window.h
-class ConditionsWindow;  // 探索条件            conditions_window.h
-class ReachWindow;       // 到達範囲            reach_window.h
+class Form1;   // main window                 main_window.h
+class Form2;   // line picker                 line_picker_window.h
+class Form3;   // station picker              station_picker_window.h
+class Form4;   // origin and destination      endpoints_window.h
+class Form5;   // route detail                route_detail_window.h
+class Form6;   // found routes                found_routes_window.h
+class Form7;   // overflow message            overflow_window.h
+class Form8;   // landmark picker             landmark_picker_window.h
+class Form9;   // place-name search           place_search_window.h
+class Form10;  // data files                  data_file_window.h
+
+// Our own windows.
+class AboutWindow;       // about_window.h
+class HelpWindow;        // help_window.h: the guide where no browser opens it
+class ConditionsWindow;  // conditions_window.h: 探索条件
+class ReachWindow;       // reach_window.h: 到達範囲
 
 // The user's actions that close windows besides what they open; which windows each closes is
 // the table in forms.cpp, read through Forms::CloseWindowsFor.
@@ -69,9 +75,10 @@ struct Forms final : WindowRegistry {
   FormSlot<sorvela::Form8> Form8;
   FormSlot<sorvela::Form9> Form9;
   FormSlot<sorvela::Form10> Form10;
-  // Our own windows, reached by shortcuts and context menus.
-  FormSlot<sorvela::ConditionsWindow> Conditions;
-  FormSlot<sorvela::ReachWindow> Reach;
+  FormSlot<AboutWindow> About;
+  FormSlot<HelpWindow> Help;
+  FormSlot<ConditionsWindow> Conditions;
+  FormSlot<ReachWindow> Reach;
 
   // The program every window shows, for the commands beyond the windows' controls.
   Program& programState;
@@ -95,6 +102,12 @@ struct Forms final : WindowRegistry {
   // it, the default set of the current directory.
   std::optional<NamedSet> startUpSet;
 
+  // How the start chose its set and which set is open now (resume.h), for the About window and
+  // the data-file window.
+  ResumeState resume;
+  // The installed user guide (InstalledUserGuide); empty when there is none.
+  std::filesystem::path userGuide;
+
   // What the program does outside its windows, replaceable by tests.
   // The start-up load of the main window's Load (LoadAtStartUp): by default LoadFileSet.
   std::function<LoadResult(Network&, const std::filesystem::path&, std::string_view lineFileName,
@@ -106,6 +119,8 @@ struct Forms final : WindowRegistry {
   std::function<void()> endProgram;
   // The volumes the drive list offers; by default the mounted ones (MountedVolumes).
   std::function<std::vector<std::string>()> mountedVolumes;
+  // Opens a URL in the desktop's program for it; by default QDesktopServices::openUrl.
+  std::function<bool(const QUrl&)> openUrl;
 
  private:
   void EndIfNoWindowShown();

@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
+#include "core/help/help_texts.h"
 #include "core/program.h"
 #include "core/window_texts.h"
 #include "ui/windows/data_file_window.h"
@@ -12,6 +14,7 @@
 #include "ui/windows/openers.h"
 #include "ui/windows/overflow_window.h"
 #include "ui/windows/start_up.h"
+#include "ui/windows/window_commands.h"
 
 namespace sorvela {
 
@@ -51,6 +54,15 @@ Form1::Form1(Program& program, Forms& forms) : FormWindow(program, forms) {
                          Option3,  Option4,  Option5,  Text1,    VScroll1, Command6};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
     setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  }
+
+  AddCommands(forms, *this, CommandPlace::kMainWindow);
+  // None of the buttons has a key of its own beyond Space with the focus.
+  const std::pair<CommandButton*, std::string_view> tips[] = {
+      {Command1, kLinesAndStationsTip}, {Command2, kLandmarkTip}, {Command3, kSearchTip},
+      {Command4, kPlaceNameSearchTip},  {Command6, kFileTip},     {Command5, kExitTip}};
+  for (const auto& [button, purpose] : tips) {
+    button->setToolTip(QString::fromStdString(ButtonTip(purpose, "")));
   }
 
   connect(Command1, &QPushButton::clicked, this, &Form1::Command1Click);

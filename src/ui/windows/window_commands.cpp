@@ -8,8 +8,10 @@
 #include "core/search/reach.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/form_window.h"
+#include "ui/windows/about_window.h"
 #include "ui/windows/conditions_window.h"
 #include "ui/windows/forms.h"
+#include "ui/windows/help_window.h"
 #include "ui/windows/reach_window.h"
 
 namespace sorvela {
@@ -31,6 +33,10 @@ std::function<void()> Action([[maybe_unused]] Forms& forms, [[maybe_unused]] For
       // Pictures
 
       // Help
+    case Command::kOpenHelp:
+      return [&forms] { OpenUserGuide(forms); };
+    case Command::kOpenAbout:
+      return [&forms] { ShowAbout(forms); };
 
     default:
       return {};

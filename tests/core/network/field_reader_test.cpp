@@ -1,4 +1,5 @@
-// The field reader: separators, blanks, quotes, empty lines and the end of a file.
+// The field reader: separators, blanks, quotes, empty lines and the end of a file; and the writer's
+// side of the same grammar, read back.
 #include "core/network/field_reader.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/network/data_file_grammar.h"
 #include "support/case_name.h"
 #include "support/cp932_encode.h"
 
@@ -106,6 +108,36 @@ TEST(FieldReader, LinesOfFields) {
     lines.push_back(reader.LineAt(reader.FieldStart()));
   }
   EXPECT_EQ(lines, (std::vector<int32_t>{1, 2, 3, 4, 6}));
+}
+
+// Every text the writer may write, written as fields of one line, reads back as it was; the
+// others are the ones the grammar says do not.
+TEST(DataFileGrammar, WrittenFieldsReadBack) {
+  struct Case {
+    std::string text;
+    bool readsBack;
+  };
+  const std::vector<Case> cases = {
+      {"本線", true},   {"", true},     {" 前後 ", true}, {"a,b", true},
+      {"a\r\nb", true}, {"\ta", true},  {"a\"b", true},   {"\u3000駅\u3000", true},
+      {"///", true},    {"+1", true},   {"/", false},     {"//", false},
+      {"+", false},     {"\"a", false}, {" a\"", false},  {"a,\"b", false},
+  };
+  std::string line;
+  std::vector<std::string> written;
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadsBackAsItself(c.text), c.readsBack) << c.text;
+    if (c.readsBack) {
+      if (!line.empty()) {
+        line += kFieldSeparator;
+      }
+      AppendField(line, EncodeCp932(c.text));
+      written.push_back(c.text);
+    }
+  }
+  line += kRecordBreak;
+  FieldReader reader(line);
+  EXPECT_EQ(AllFields(reader), written);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/help/help_texts.h"
 #include "core/pickers/pickers_fixture.h"
 #include "core/program.h"
 #include "ui/picker_test_support.h"
@@ -206,7 +207,8 @@ TEST_F(WindowAccess, ControlsAreAnnouncedByWhatTheyShow) {
   // A label's tooltip is its description; the origin/destination labels carry the whole text.
   // Those two are clicked to choose an endpoint: buttons, to a screen reader.
   ExpectAnnounced({
-      {"search button", main->Command3, QAccessible::Button, "探索", ""},
+      // A button's tooltip says what it does, and is read as its description.
+      {"search button", main->Command3, QAccessible::Button, "探索", std::string(kSearchTip)},
       {"option", main->Option2, QAccessible::RadioButton, "最少乗換", ""},
       {"route count scroll bar", main->VScroll1, QAccessible::ScrollBar, "", ""},
       {"origin frame", endpoints.Frame1, QAccessible::Grouping, "出発点", ""},

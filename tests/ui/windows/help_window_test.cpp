@@ -1,0 +1,150 @@
+// Help inside the program: F1 opens the user guide in the browser (a test double here) or the
+// help window, Shift+F1 and the main window's context menu open the About window, the main
+// window's buttons say what they do.
+#include "ui/windows/help_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QUrl>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/help/help_texts.h"
+#include "core/program.h"
+#include "core/shortcuts.h"
+#include "core/version.h"
+#include "support/temp_dir.h"
+#include "ui/window_test_support.h"
+#include "ui/windows/about_window.h"
+#include "ui/windows/data_file_window.h"
+#include "ui/windows/forms.h"
+#include "ui/windows/main_window.h"
+
+namespace sorvela {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::LetEventsRun;
+using testing::TempDir;
+
+std::string Joined(const AboutWindow& about) {
+  std::string text;
+  for (const Label* line : about.Lines) {
+    text += line->Caption() + "\n";
+  }
+  return text;
+}
+
+class Help : public ::testing::Test {
+ protected:
+  Help() {
+    forms.endProgram = [] {};
+    forms.messageBox = [](std::string_view, std::string_view) {};  // no set where it starts
+    forms.openUrl = [this](const QUrl& url) {
+      opened.push_back(url);
+      return browserOpens;
+    };
+    guide = dir.WriteBytes("guide.html", "<html><body><h1>使い方</h1></body></html>");
+  }
+
+  // Presses `keys` in `window` once it is active, as a user would.
+  static void Press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, key, modifiers);
+    LetEventsRun();
+  }
+
+  TempDir dir;
+  fs::path guide;
+  std::unique_ptr<Program> program = std::make_unique<Program>();
+  Forms forms{*program};
+  std::vector<QUrl> opened;
+  bool browserOpens = true;
+};
+
+TEST_F(Help, F1InAnyWindowOpensTheGuideInTheBrowser) {
+  forms.userGuide = guide;
+  Press(forms.Form1.Show(), Qt::Key_F1);
+  Press(forms.Form10.Show(), Qt::Key_F1);
+  ASSERT_EQ(opened.size(), 2U);
+  for (const QUrl& url : opened) {
+    EXPECT_EQ(url, QUrl::fromLocalFile(QString::fromStdString(guide.native())));
+  }
+  EXPECT_FALSE(forms.Help.IsLoaded());
+}
+
+TEST_F(Help, WhereNoBrowserOpensTheGuideItShowsInAWindowOfItsOwn) {
+  forms.userGuide = guide;
+  browserOpens = false;
+  Press(forms.Form1.Show(), Qt::Key_F1);
+  ASSERT_EQ(opened.size(), 1U);
+  ASSERT_TRUE(forms.Help.IsLoaded());
+  EXPECT_TRUE(forms.Help.Loaded()->isVisible());
+  EXPECT_TRUE(forms.Help.Loaded()->Browser->toPlainText().contains(QStringLiteral("使い方")));
+}
+
+TEST_F(Help, WithoutAnInstalledGuideTheHelpWindowListsEveryShortcut) {
+  Press(forms.Form1.Show(), Qt::Key_F1);
+  EXPECT_TRUE(opened.empty());
+  ASSERT_TRUE(forms.Help.IsLoaded());
+  const QString shown = forms.Help.Loaded()->Browser->toPlainText();
+  for (const CommandEntry& entry : kCommands) {
+    if (!entry.keys.empty()) {
+      EXPECT_TRUE(shown.contains(
+          QString::fromUtf8(entry.keys.data(), static_cast<qsizetype>(entry.keys.size()))))
+          << entry.keys;
+    }
+  }
+}
+
+TEST_F(Help, TheInstalledGuideIsFoundBesideTheProgramsDirectory) {
+  const fs::path programDirectory = dir.path() / "prefix" / "bin";
+  EXPECT_EQ(InstalledUserGuide(programDirectory), fs::path());
+  fs::create_directories(dir.path() / "prefix" / "share" / "doc" / "sorvela");
+  dir.WriteBytes("prefix/share/doc/sorvela/guide.html", "<html></html>");
+  EXPECT_EQ(InstalledUserGuide(programDirectory),
+            dir.path() / "prefix" / "share" / "doc" / "sorvela" / "guide.html");
+}
+
+TEST_F(Help, ShiftF1AndTheMainWindowsMenuShowTheAboutWindow) {
+  forms.userGuide = guide;
+  forms.resume.openSet = NamedSet{dir.path(), "NUVA.EKI"};
+  Press(forms.Form10.Show(), Qt::Key_F1, Qt::ShiftModifier);
+  ASSERT_TRUE(forms.About.IsLoaded());
+  const std::string about = Joined(*forms.About.Loaded());
+  EXPECT_NE(about.find("Sorvela " + std::string(kVersion)), std::string::npos) << about;
+  EXPECT_NE(about.find("MIT License"), std::string::npos) << about;
+  EXPECT_NE(about.find((dir.path() / "NUVA.EKI").native()), std::string::npos) << about;
+  EXPECT_NE(about.find(guide.native()), std::string::npos) << about;
+  forms.About.Unload();
+  LetEventsRun();
+
+  // The menu names it; the About window says what is open now.
+  Form1& main = forms.Form1.Show();
+  forms.resume.openSet = NamedSet{dir.path() / "other", "kansai.eki"};
+  std::vector<std::string> items;
+  for (const QAction* action : main.MenuCommands()) {
+    items.push_back(action->text().toStdString());
+  }
+  ASSERT_EQ(items, (std::vector<std::string>{"Sorvela について"}));
+  main.MenuCommands().front()->trigger();
+  ASSERT_TRUE(forms.About.IsLoaded());
+  EXPECT_TRUE(forms.About.Loaded()->isVisible());
+  EXPECT_NE(Joined(*forms.About.Loaded()).find((dir.path() / "other" / "kansai.eki").native()),
+            std::string::npos);
+}
+
+TEST_F(Help, TheMainWindowsButtonsSayWhatTheyDo) {
+  Form1& main = forms.Form1.Show();
+  for (const QPushButton* button :
+       {main.Command1, main.Command2, main.Command3, main.Command4, main.Command5, main.Command6}) {
+    EXPECT_FALSE(button->toolTip().isEmpty()) << button->text().toStdString();
+  }
+  EXPECT_EQ(main.Command3->toolTip().toStdString(), kSearchTip);
+}
+
+}  // namespace
+}  // namespace sorvela
