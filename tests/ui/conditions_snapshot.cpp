@@ -51,7 +51,7 @@ int main(int argc, char* argv[]) {
     sorvela::ListBox* list = stations.List1;
     const QPoint at =
         list->visualItemRect(list->item(sorvela::testing::RowWithText(list, "本町"))).center();
-    QTimer::singleShot(200, [&, at] {
+    QTimer::singleShot(200, [&] {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       if (menu == nullptr) {
         std::fprintf(stderr, "no context menu\n");
