@@ -1,4 +1,5 @@
-// Saves pictures of the 探索条件 window and of a station row's context menu for the README:
+// Saves pictures of the 探索条件 window, of a station row's context menu and of the 到達範囲
+// window for the README:
 // conditions_snapshot OUTPUT_DIR, run in the sample network's directory.
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -15,6 +16,7 @@
 #include "ui/windows/forms.h"
 #include "ui/windows/line_picker_window.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/reach_window.h"
 #include "ui/windows/station_picker_window.h"
 
 int main(int argc, char* argv[]) {
@@ -41,6 +43,13 @@ int main(int argc, char* argv[]) {
   forms.Conditions.Show();
   QTimer::singleShot(300, [&] {
     out.Save(forms.Conditions.Loaded(), "conditions.png");
+    // The reach of 北瑞波 on the loop line.
+    program.endpoints.OriginLine[1] = 1;
+    program.endpoints.OriginStation[1] = 2;
+    sorvela::ReachWindow& reach = forms.Reach.Show();
+    reach.ShowOrigin();
+    QTest::qWait(100);
+    out.Save(&reach, "reach.png");
     // The station picker of 楓線 with the menu of its row 本町 open over it.
     sorvela::Form2& lines = forms.Form2.Show();
     sorvela::testing::ClickRow(lines.List1,

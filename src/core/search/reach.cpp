@@ -135,11 +135,13 @@ std::vector<ReachRow> ReachTable(const Network& network, const std::vector<Stati
   return rows;
 }
 
+// The numbers stand right under the last character of their heads, the name under its own.
 std::string ReachRowText(const ReachRow& row) {
-  std::string text = " " + NumberText(row.transfers);
-  text.resize(std::max<std::size_t>(text.size() + 1, 6), ' ');
-  std::string count = NumberText(row.stationCount);
-  text += std::string(count.size() < 5 ? 5 - count.size() : 0, ' ') + count + "   ";
+  const auto rightAligned = [](const std::string& text, std::size_t width) {
+    return std::string(text.size() < width ? width - text.size() : 0, ' ') + text;
+  };
+  std::string text = rightAligned(NumberText(row.transfers), 5) +
+                     rightAligned(NumberText(row.stationCount), 7) + "   ";
   if (!row.farthestName.empty()) {
     text += row.farthestName + " (" + NumberText(row.farthestStops) + ")";
   }

@@ -206,9 +206,10 @@ TEST_F(ConditionsWindowTest, TheReachOfTheOriginFromTheEndpointsMenu) {
   ASSERT_NE(reach, nullptr);
   EXPECT_TRUE(reach->isVisible());
   EXPECT_EQ(reach->Label1->Caption(), "北辰旅客鉄道  瑞波環状線  北瑞波");
-  EXPECT_EQ(reach->List1->Rows(),
-            (std::vector<std::string>{"  0      15   新川 ( 9)", "  1     107   辰ノ口 ( 20)",
-                                      "  2     123   辰ノ口 ( 20)", "  3     128   辰ノ口 ( 20)"}));
+  EXPECT_EQ(
+      reach->List1->Rows(),
+      (std::vector<std::string>{"    0     15   新川 ( 9)", "    1    107   辰ノ口 ( 20)",
+                                "    2    123   辰ノ口 ( 20)", "    3    128   辰ノ口 ( 20)"}));
 }
 
 }  // namespace
