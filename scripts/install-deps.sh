@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcli11-dev
-  libzip-dev libcsv-dev
+  libzip-dev libcsv-dev libicu-dev
   fonts-ipafont-gothic
   xvfb xauth x11-utils imagemagick xdotool
   dpkg-dev desktop-file-utils appstream shared-mime-info libxml2-utils libglib2.0-bin librsvg2-bin

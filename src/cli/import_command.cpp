@@ -9,6 +9,7 @@
 
 #include "cli/commands.h"
 #include "cli/json_output.h"
+#include "cli/option_values.h"
 #include "cli/reporting.h"
 #include "core/text/number_parsing.h"
 #include "import/gtfs_import.h"
@@ -22,7 +23,7 @@ constexpr CommandTexts kImportTexts = {
     .summary = "a published transit feed into the three data files",
     .help = R"(Usage: sorvela-cli [--json] import gtfs FEED --out DIR [--route-type LIST]
            [--agency ID...] [--route ID...] [--join-within METRES] [--name BASE]
-           [--landmarks FILE]
+           [--landmarks FILE] [--keep coverage|trips] [--language LANG]
 
 Reads the GTFS feed FEED (a .zip, or a directory of its tables) and writes the
 line, transfer and landmark files BASE.EKI, BASE.CHG and BASE.LND into DIR,
@@ -37,6 +38,11 @@ that has several), each station that two lines share a transfer point.
   --join-within  also join stations of the same name at most METRES apart
   --name         the base name of the files (default NUVA)
   --landmarks    a CSV of name,station name[,station name...] to link
+  --keep         over 199 lines, which stay: coverage (the default: those that
+                 reach the lines kept and add the most stations, then the most
+                 trips) or trips (those with the most trips)
+  --language     the language of names taken from translations.txt (default
+                 ja when the feed declares Japanese; none otherwise)
 
 Each table and the landmark list must be a regular file of at most 512 MiB
 uncompressed, the whole feed at most 1 GiB; a field over 4096 bytes skips its
@@ -105,6 +111,10 @@ class ImportCommand : public Command {
     subcommand.add_option("--join-within", joinWithin_)->check(Metres());
     subcommand.add_option("--name", name_)->type_name("BASE");
     subcommand.add_option("--landmarks", landmarks_)->type_name("FILE");
+    AddChoice(
+        subcommand, "--keep", keep_,
+        Choices<LineKeeping>{{"coverage", LineKeeping::kCoverage}, {"trips", LineKeeping::kTrips}});
+    subcommand.add_option("--language", language_)->type_name("LANG");
   }
 
   int Run(const Invocation& invocation) override {
@@ -128,6 +138,10 @@ class ImportCommand : public Command {
     if (!landmarks_.empty()) {
       options.landmarks = landmarks_;
     }
+    options.keep = keep_;
+    if (!language_.empty()) {
+      options.language = language_;
+    }
     const ImportReport report = ImportGtfs(options);
     if (invocation.options.json) {
       PrintJson(invocation.out, ImportReportJson(report));
@@ -149,6 +163,8 @@ class ImportCommand : public Command {
   std::string joinWithin_;
   std::string name_ = "NUVA";
   std::string landmarks_;
+  LineKeeping keep_ = LineKeeping::kCoverage;
+  std::string language_;
 };
 
 }  // namespace

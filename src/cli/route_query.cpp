@@ -27,8 +27,12 @@ ShownStop MakeShownStop(const Network& network, const RouteStop& stop) {
           .stationName = line.StationName[static_cast<std::size_t>(stop.Station)]};
 }
 
-// How the search ended, by name.
-std::string_view CutShortName(int16_t code) {
+// How the search ended, by name: a limit only where it cut the search short; a search that
+// exhausted the network is "no-route" without a route, whichever code it ended with.
+std::string_view OutcomeName(int16_t code, bool cutShort, bool found) {
+  if (!cutShort) {
+    return found ? "complete" : "no-route";
+  }
   switch (code) {
     case kLevelLimit:
       return "level-limit";
@@ -98,6 +102,7 @@ RouteAnswer AnswerRoute(Program& program, const Place& from, const Place& to,
                      .refusedVia = result.refusedVia,
                      .conditions = ConditionsJson(program.network, program.conditions),
                      .cutShort = program.search.SearchOverflow,
+                     .limitCutShort = CutShortByLimit(program.search),
                      .shown = {}};
   for (int16_t k = 1; k <= program.search.FoundCount; ++k) {
     const int16_t stopCount = program.search.FoundRoutes[static_cast<std::size_t>(k)].Depth;
@@ -157,7 +162,7 @@ Json RenderJson(const RouteAnswer& answer) {
             {"countText", answer.found.countText},
             {"statusText", answer.found.statusText}}},
           {"foundCount", answer.depths.size()},
-          {"outcome", CutShortName(answer.cutShort)},
+          {"outcome", OutcomeName(answer.cutShort, answer.limitCutShort, !answer.depths.empty())},
           {"routes", routes}};
 }
 

@@ -69,6 +69,7 @@ struct RouteAnswer {
   std::size_t refusedVia = 0;       // with kViaClosed: which via place, from 1
   Json conditions;                  // ConditionsJson of the conditions searched with
   int16_t cutShort = kNotCutShort;  // SearchOverflow: why the search stopped early, if it did
+  bool limitCutShort = false;       // a limit stopped it with more to explore (CutShortByLimit)
   std::vector<ShownRoute> shown;
 };
 

@@ -180,10 +180,13 @@ FeedReading ReadFeed(const FeedSource& source, const RouteChoice& choice, bool n
   std::unordered_map<std::string, int32_t> stopIndex;
   std::vector<std::string> parentIds;
   std::vector<int32_t> parentLines;
-  TableColumns stopColumns{{"stop_id", "stop_name"}, {"parent_station", "stop_lat", "stop_lon"}};
+  TableColumns stopColumns{{"stop_id", "stop_name"},
+                           {"parent_station", "stop_lat", "stop_lon", "stop_code"}};
   if (needPositions) {
-    stopColumns = {{"stop_id", "stop_name", "stop_lat", "stop_lon"}, {"parent_station"}};
+    stopColumns = {{"stop_id", "stop_name", "stop_lat", "stop_lon"},
+                   {"parent_station", "stop_code"}};
   }
+  constexpr std::size_t kCodeAt = 5;  // the last asked for, either way
   const std::size_t latAt = needPositions ? 2 : 3;
   if (!tables.Read("stops.txt", stopColumns, [&](const TableRow& row) {
         std::string id(row.values[0]);
@@ -192,7 +195,8 @@ FeedReading ReadFeed(const FeedSource& source, const RouteChoice& choice, bool n
                       id.empty() ? "no stop_id" : "stop_id " + id + " is given twice");
           return;
         }
-        FeedStop stop{id, std::string(row.values[1]), -1, false, 0, 0};
+        FeedStop stop{id, std::string(row.values[1]),      -1, false, 0,
+                      0,  std::string(row.values[kCodeAt])};
         const std::optional<double> lat = ParseNumber<double>(row.values[latAt]);
         const std::optional<double> lon = ParseNumber<double>(row.values[latAt + 1]);
         if (lat && lon) {

@@ -64,6 +64,7 @@ struct FeedStop {
   bool hasPosition = false;
   double lat = 0;
   double lon = 0;
+  std::string code;  // stop_code, the number riders see on the sign; may be empty
 };
 
 struct FeedStopTime {

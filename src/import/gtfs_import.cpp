@@ -5,13 +5,16 @@
 
 #include "core/text/number_parsing.h"
 #include "import/capacity_cuts.h"
+#include "import/feed_translations.h"
 #include "import/import_names.h"
 #include "import/import_plan.h"
 #include "import/landmark_planning.h"
 #include "import/line_planning.h"
 #include "import/output_directory.h"
 #include "import/set_writing.h"
+#include "import/station_names.h"
 #include "import/transfer_points.h"
+#include "import/written_set_review.h"
 
 namespace sorvela {
 namespace {
@@ -53,6 +56,7 @@ void Run(const ImportOptions& options, ImportReport& report) {
     return;
   }
   feed = std::move(*reading.feed);
+  TranslateNames(*source, NameLanguage(*source, options.language), feed, report);
   report.routes = feed.routeCount;
   report.routesChosen = static_cast<int32_t>(feed.routes.size());
   report.skippedByType = feed.skippedByType;
@@ -70,9 +74,12 @@ void Run(const ImportOptions& options, ImportReport& report) {
              " routes is a chosen one with a trip of two stations or more");
     return;
   }
-  CutLines(plan.lines, feed, report);
+  const std::vector<int32_t> placeOf =
+      FindPlaces(feed, plan.stationOf, plan.lines, options.joinWithin);
+  CutLines(plan.lines, feed, placeOf, options.keep, report);
+  MakeStationNamesDistinct(plan.lines, feed, placeOf, names, report);
   NameLines(plan.lines, feed, names, report);
-  plan.points = GroupTransferPoints(feed, plan.stationOf, plan.lines, options.joinWithin, names);
+  plan.points = GroupTransferPoints(placeOf, plan.lines, names);
   CutTransferPoints(plan.points, plan.lines, names, report);
   if (options.landmarks && !PlanLandmarks(*options.landmarks, options.limits.tableBytes, feed,
                                           plan.lines, names, report, plan.landmarks, error)) {
@@ -92,6 +99,7 @@ void Run(const ImportOptions& options, ImportReport& report) {
     return;
   }
   CountWritten(plan, report);
+  ReviewWrittenSet(set, report);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "import/feed_source.h"
 #include "import/gtfs_feed.h"
+#include "import/import_plan.h"
 #include "import/import_report.h"
 #include "import/output_directory.h"
 
@@ -24,8 +25,12 @@ struct ImportOptions {
   std::optional<double> joinWithin;
   std::string name = "NUVA";                       // the base name of the three files
   std::optional<std::filesystem::path> landmarks;  // a CSV of name,station[,station...]
-  FeedLimits limits;                               // the landmark list within tableBytes
-  WriteStepHook onWriteStep;                       // for tests that stop an import midway
+  LineKeeping keep = LineKeeping::kCoverage;       // which lines a cut over the capacity keeps
+  // The language of the names taken from translations.txt; without it, "ja" when the feed
+  // declares Japanese (feed_info.txt or agency.txt), else none.
+  std::optional<std::string> language;
+  FeedLimits limits;          // the landmark list within tableBytes
+  WriteStepHook onWriteStep;  // for tests that stop an import midway
 };
 
 // "0,1,2,100-199": route types and ranges; nullopt with `error` for anything else.

@@ -9,8 +9,8 @@ const std::string& ImportNames::Written(std::string_view kind, const std::string
                                         const std::string& where, std::string fallback) {
   const bool unnamed = name.empty();
   const WritableName& written = writer_.Write(unnamed ? fallback : name);
-  const bool changed =
-      unnamed || written.wasMarker || written.quotesReplaced || !written.replaced.empty();
+  const bool changed = unnamed || written.wasMarker || written.quotesReplaced ||
+                       written.spacesChanged || !written.replaced.empty();
   if (changed && noted_.emplace(std::string(kind), name + '\0' + fallback).second) {
     std::string reason;
     if (unnamed) {
@@ -19,6 +19,8 @@ const std::string& ImportNames::Written(std::string_view kind, const std::string
       reason = "a name alone of \"/\", \"//\" or \"+\" would be a marker";
     } else if (written.quotesReplaced) {
       reason = "a name in quotes cannot hold '\"'";
+    } else if (written.spacesChanged) {
+      reason = "white space at its ends, or a run of it inside, would read as another name";
     }
     report_.changedNames.push_back(
         {std::string(kind), name, written.text, where, written.replaced, reason});
@@ -27,6 +29,9 @@ const std::string& ImportNames::Written(std::string_view kind, const std::string
 }
 
 const std::string& ImportNames::StationText(int32_t station) {
+  if (const auto own = distinct_.find(station); own != distinct_.end()) {
+    return own->second;
+  }
   const FeedStop& stop = feed_.stops[static_cast<std::size_t>(station)];
   return Written("station", stop.name, stationWhere_[station], stop.id);
 }

@@ -26,12 +26,19 @@ class ImportNames {
   // kind and name, with `where` it stands.
   const std::string& Written(std::string_view kind, const std::string& name,
                              const std::string& where = "", std::string fallback = "");
-  // The written name of a station, reported with the first line noted for it.
+  // The written name of a station, reported with the first line noted for it; the one given to
+  // tell it apart from another station, when it was given one.
   const std::string& StationText(int32_t station);
+  // Gives `station` a written name of its own (already writable).
+  void SetStationText(int32_t station, std::string text) { distinct_[station] = std::move(text); }
   // Notes the line a station is first seen on, for the report; a later line does not replace it.
   void NoteWhere(int32_t station, std::string where) {
     stationWhere_.emplace(station, std::move(where));
   }
+  // The line noted for a station, "OPERATOR LINE".
+  const std::string& WhereOf(int32_t station) { return stationWhere_[station]; }
+  // The written text of `text`, with no report of what was changed.
+  const std::string& Writable(const std::string& text) { return writer_.Write(text).text; }
   // The field of a written text, as the file holds it.
   const std::string& Field(const std::string& text) {
     return writer_.Write(text).field;  // already writable: it reads back as itself
@@ -43,6 +50,7 @@ class ImportNames {
   NameWriter writer_;
   std::set<std::pair<std::string, std::string>> noted_;  // (kind, name) already in the report
   std::unordered_map<int32_t, std::string> stationWhere_;
+  std::unordered_map<int32_t, std::string> distinct_;
 };
 
 // Names the planned lines: the agency's name as operator, the route's as line; the lines of a

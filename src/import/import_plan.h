@@ -6,7 +6,21 @@
 #include <utility>
 #include <vector>
 
+#include "core/network/network_tables.h"
+
 namespace sorvela {
+
+// A table filled to its capacity loads whole, but the program shows its capacity message at
+// every load; an import leaves each one record short of full.
+inline constexpr int16_t kWrittenLines = kMaxLines - 1;
+inline constexpr int16_t kWrittenXferPoints = kMaxXferPoints - 1;
+inline constexpr int16_t kWrittenLandmarks = kMaxLandmarks - 1;
+
+// Which lines a cut over the line capacity keeps.
+enum class LineKeeping {
+  kCoverage,  // those that reach the lines kept and add the most stations, then the most trips
+  kTrips,     // those with the most trips
+};
 
 using Stations = std::vector<int32_t>;  // station ids: the stop index of each station
 
@@ -15,7 +29,8 @@ struct Pattern {
   Stations stations;
   bool loop = false;
   int32_t trips = 0;
-  int32_t order = 0;  // of first appearance, to keep the feed's order among equals
+  int32_t order = 0;    // of first appearance, to keep the feed's order among equals
+  bool oneWay = false;  // a loop whose trips all run round the same way
 };
 
 // A line to be written.

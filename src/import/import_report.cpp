@@ -41,6 +41,43 @@ std::string_view RouteTypeName(int32_t type) {
     default:
       break;
   }
+  // The extended route types, by their hundreds.
+  if (type >= 100 && type <= 1799) {
+    switch (type / 100) {
+      case 1:
+        return "railway";
+      case 2:
+        return "coach";
+      case 4:
+        return "urban railway";
+      case 5:
+        return "metro";
+      case 6:
+        return "underground";
+      case 7:
+        return "bus";
+      case 8:
+        return "trolleybus";
+      case 9:
+        return "tram";
+      case 10:
+        return "water transport";
+      case 11:
+        return "air";
+      case 12:
+        return "ferry";
+      case 13:
+        return "aerial lift";
+      case 14:
+        return "funicular";
+      case 15:
+        return "taxi";
+      case 17:
+        return "miscellaneous";
+      default:
+        break;
+    }
+  }
   return "";
 }
 
@@ -99,6 +136,19 @@ std::string TableName(int16_t code) {
   return "the landmark table (200 landmarks)";
 }
 
+std::string CappedText(int16_t code) {
+  switch (code) {
+    case kTooManyLines:
+      return "the line table holds " + std::to_string(kWrittenLines) + " lines of its 200";
+    case kTooManyXferPoints:
+      return "the transfer table holds " + std::to_string(kWrittenXferPoints) +
+             " points of its 300";
+    default:
+      break;
+  }
+  return "the landmark table holds " + std::to_string(kWrittenLandmarks) + " landmarks of its 200";
+}
+
 }  // namespace
 
 void CountWritten(const ImportPlan& plan, ImportReport& report) {
@@ -109,6 +159,9 @@ void CountWritten(const ImportPlan& plan, ImportReport& report) {
       report.agencies.push_back(line.operatorName);
     }
     report.loops += line.pattern.loop ? 1 : 0;
+    if (line.pattern.loop && line.pattern.oneWay) {
+      report.oneWayLoops.push_back(line.operatorName + " " + line.lineName);
+    }
     report.lineStations += static_cast<int32_t>(line.pattern.stations.size());
     stations.insert(line.pattern.stations.begin(), line.pattern.stations.end());
   }
@@ -176,8 +229,12 @@ std::string ImportReportText(const ImportReport& report) {
     text += "  landmarks: " + std::to_string(report.landmarks) + "\n";
   }
   if (!report.leftOutLines.empty()) {
-    text += "  over 200 lines, left out, fewest trips first: " +
-            std::to_string(report.leftOutLines.size()) + "\n";
+    text += "  over " + std::to_string(kWrittenLines) +
+            " lines, left out: " + std::to_string(report.leftOutLines.size()) +
+            (report.lineRule == "trips"
+                 ? " (--keep trips: the lines with the most trips stay)\n"
+                 : " (--keep coverage: the lines that reach those kept and add the most "
+                   "stations stay, then those with the most trips)\n");
     List(text, report.leftOutLines, LineText);
   }
   if (!report.shortenedLines.empty()) {
@@ -186,18 +243,28 @@ std::string ImportReportText(const ImportReport& report) {
     List(text, report.shortenedLines, LineText);
   }
   if (!report.cutTransferPoints.empty()) {
-    text += "  over 10 branches, cut to those of the lines with most trips: " +
-            std::to_string(report.cutTransferPoints.size()) + "\n";
+    text +=
+        "  over 10 branches, cut to those of the lines with the fewest other transfer points, "
+        "then the most trips: " +
+        std::to_string(report.cutTransferPoints.size()) + "\n";
     List(text, report.cutTransferPoints, [](const ReportedTransferPoint& point) {
       return point.station + " (" + std::to_string(point.branches) + " branches)";
     });
   }
   if (!report.leftOutTransferPoints.empty()) {
-    text += "  over 300 transfer points, left out, fewest branches first: " +
+    text += "  over " + std::to_string(kWrittenXferPoints) +
+            " transfer points, left out, fewest branches first (every line keeps one first): " +
             std::to_string(report.leftOutTransferPoints.size()) + "\n";
     List(text, report.leftOutTransferPoints, [](const ReportedTransferPoint& point) {
       return point.station + " (" + std::to_string(point.branches) + " branches)";
     });
+  }
+  if (!report.strandedLines.empty()) {
+    text +=
+        "  lines left without a transfer point, more lines than a point has branches "
+        "meeting where they have no other: " +
+        std::to_string(report.strandedLines.size()) + "\n";
+    List(text, report.strandedLines, [](const std::string& line) { return line; });
   }
   if (report.ambiguousBranches > 0) {
     text += "  branches left out, their line having a station of that name in another point: " +
@@ -208,9 +275,26 @@ std::string ImportReportText(const ImportReport& report) {
     List(text, report.landmarkNotes,
          [](const LandmarkNote& note) { return note.landmark + ": " + note.reason; });
   }
+  for (const int16_t code : report.cappedTables) {
+    text += "  " + CappedText(code) + ": one short of full, so that the program loads it " +
+            "without saying \"" + std::string(OverflowText(code)) + "\"\n";
+  }
+  if (!report.oneWayLoops.empty()) {
+    text += "  loops whose trips all run one way, written as lines that run both: " +
+            std::to_string(report.oneWayLoops.size()) + "\n";
+    List(text, report.oneWayLoops, [](const std::string& line) { return line; });
+  }
   for (const int16_t code : report.fullTables) {
     text += "  " + TableName(code) + " is exactly full: the program loads it all and says \"" +
             std::string(OverflowText(code)) + "\" once\n";
+  }
+  const NameTranslations& translated = report.translations;
+  if (!translated.language.empty()) {
+    text += "  names in " + translated.language + " (agency_jp.txt, translations.txt): " +
+            Plural(static_cast<std::size_t>(translated.operators), "operator", "operators") + ", " +
+            Plural(static_cast<std::size_t>(translated.lines), "line", "lines") + ", " +
+            Plural(static_cast<std::size_t>(translated.stations), "stop", "stops") + "\n";
+    List(text, translated.notes, [](const std::string& note) { return note; });
   }
   if (!report.changedNames.empty()) {
     text += "  names written otherwise: " + std::to_string(report.changedNames.size()) + "\n";
@@ -240,6 +324,22 @@ std::string ImportReportText(const ImportReport& report) {
           return row.table + ":" + std::to_string(row.line) + ": " + row.reason;
         },
         report.skippedRowsUnlisted);
+  }
+  for (const std::string& line : report.connectivity) {
+    text += "  " + line + "\n";
+  }
+  const SearchReview& review = report.searchReview;
+  if (review.pairs > 0) {
+    text += "  searches between " + std::to_string(review.pairs) +
+            " station pairs drawn at random, one route each (単一路):\n";
+    const auto outcomes = [&](std::string_view kind, const SearchOutcomes& counts) {
+      text += "    " + std::string(kind) + ": " + std::to_string(counts.found) + " found, " +
+              std::to_string(counts.cutShort) +
+              " stopped by the search's limits first (\" 探索ｽﾃｯﾌﾟｵｰﾊﾞｰ \"), " +
+              std::to_string(counts.noRoute) + " without a route\n";
+    };
+    outcomes("最短路", review.shortest);
+    outcomes("最少乗換", review.fewestTransfers);
   }
   if (report.completedInterrupted) {
     text +=
@@ -288,6 +388,14 @@ Json ImportReportJson(const ImportReport& report) {
   for (const int16_t code : report.fullTables) {
     fullTables.push_back({{"code", code}, {"text", OverflowText(code)}});
   }
+  Json cappedTables = Json::array();
+  for (const int16_t code : report.cappedTables) {
+    cappedTables.push_back({{"code", code}, {"text", OverflowText(code)}});
+  }
+  const auto outcomes = [](const SearchOutcomes& counts) {
+    return Json{
+        {"found", counts.found}, {"cutShort", counts.cutShort}, {"noRoute", counts.noRoute}};
+  };
   Json changedNames = Json::array();
   for (const ChangedName& name : report.changedNames) {
     changedNames.push_back({{"kind", name.kind},
@@ -319,6 +427,7 @@ Json ImportReportJson(const ImportReport& report) {
                     {{"written", report.lines},
                      {"loops", report.loops},
                      {"splitRoutes", splitRoutes},
+                     {"keptBy", report.lineRule},
                      {"leftOut", lines(report.leftOutLines)},
                      {"shortened", lines(report.shortenedLines)}}},
                    {"stations", {{"distinct", report.stations}, {"onLines", report.lineStations}}},
@@ -330,8 +439,26 @@ Json ImportReportJson(const ImportReport& report) {
                      {"ambiguousBranches", report.ambiguousBranches}}},
                    {"landmarks", {{"written", report.landmarks}, {"notes", landmarkNotes}}},
                    {"fullTables", fullTables},
+                   {"cappedTables", cappedTables},
+                   {"strandedLines", report.strandedLines},
+                   {"oneWayLoops", report.oneWayLoops},
+                   {"translations",
+                    {{"language", report.translations.language},
+                     {"operators", report.translations.operators},
+                     {"lines", report.translations.lines},
+                     {"stops", report.translations.stations},
+                     {"notes", report.translations.notes}}},
                    {"changedNames", changedNames},
-                   {"skippedRows", skippedRows}});
+                   {"skippedRows", skippedRows},
+                   {"structure",
+                    {{"components", report.components},
+                     {"cutOffLines", report.cutOffLines},
+                     {"sameNamedStations", report.sameNamedStations},
+                     {"splittingStations", report.splittingStations}}},
+                   {"searches",
+                    {{"pairs", report.searchReview.pairs},
+                     {"shortest", outcomes(report.searchReview.shortest)},
+                     {"fewestTransfers", outcomes(report.searchReview.fewestTransfers)}}}});
   if (report.skippedRowsUnlisted > 0) {
     json["skippedRowsUnlisted"] = report.skippedRowsUnlisted;
   }

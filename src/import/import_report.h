@@ -50,6 +50,28 @@ struct LandmarkNote {
   std::string reason;
 };
 
+// How searches of one kind between the sampled pairs ended.
+struct SearchOutcomes {
+  int32_t found = 0;
+  int32_t cutShort = 0;  // stopped by a limit with the network not exhausted: " 探索ｽﾃｯﾌﾟｵｰﾊﾞｰ "
+  int32_t noRoute = 0;  // the whole reachable network searched: none there
+};
+
+struct SearchReview {
+  int32_t pairs = 0;
+  SearchOutcomes shortest;
+  SearchOutcomes fewestTransfers;
+};
+
+// Names taken in another language than the feed's own.
+struct NameTranslations {
+  std::string language;  // empty: none asked for or declared
+  int32_t operators = 0;
+  int32_t lines = 0;
+  int32_t stations = 0;  // stops of the feed given a translated name
+  std::vector<std::string> notes;
+};
+
 enum ImportStatus : int {
   kImportDone = 0,
   kImportNothing = 1,  // no line to write: nothing is written
@@ -81,18 +103,37 @@ struct ImportReport {
   int32_t landmarks = 0;
 
   // What the capacities left out, each by its rule.
-  std::vector<ReportedLine> leftOutLines;                // over 200 lines: the fewest trips first
-  std::vector<ReportedLine> shortenedLines;              // over 500 stations: the first 500 kept
+  std::string lineRule;                      // "coverage" or "trips": which lines a line cut kept
+  std::vector<ReportedLine> leftOutLines;    // over 199 lines, by lineRule
+  std::vector<ReportedLine> shortenedLines;  // over 500 stations: the first 500 kept
   std::vector<ReportedTransferPoint> cutTransferPoints;  // over 10 branches
-  std::vector<ReportedTransferPoint> leftOutTransferPoints;  // over 300 points
+  std::vector<ReportedTransferPoint>
+      leftOutTransferPoints;  // over 299 points, fewest branches first
+  // Lines that had a transfer point in the feed and have none written ("OPERATOR LINE").
+  std::vector<std::string> strandedLines;
   int32_t ambiguousBranches = 0;  // a line with two stations of one name in two points
   std::vector<LandmarkNote> landmarkNotes;
   // Tables filled exactly: the overflow codes the program shows while it loads them whole.
   std::vector<int16_t> fullTables;
+  // Tables a cut left one record short of full, by their overflow codes, so that the program
+  // loads them without its capacity message.
+  std::vector<int16_t> cappedTables;
 
+  // Loops whose trips all run round one way, "OPERATOR LINE": the program runs a line both ways.
+  std::vector<std::string> oneWayLoops;
+
+  NameTranslations translations;
   std::vector<ChangedName> changedNames;
   std::vector<SkippedRow> skippedRows;  // the first kKeptSkippedRows of each table
   int64_t skippedRowsUnlisted = 0;      // skipped past those
+
+  // The written set as the program loads it: its structure, in lines of text and in figures.
+  std::vector<std::string> connectivity;
+  int32_t components = 0;
+  std::vector<std::string> cutOffLines;  // "OPERATOR  LINE" of each line outside the largest
+  int32_t sameNamedStations = 0;         // names held by stations no transfer point joins
+  int32_t splittingStations = 0;         // stations whose closure would split the network
+  SearchReview searchReview;
 };
 
 // Counts what `plan`, now written, holds into `report`, and the tables it fills exactly.

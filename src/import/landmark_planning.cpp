@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/network/network_tables.h"
+#include "core/network/overflow_codes.h"
 #include "import/csv_table.h"
 #include "import/feed_source.h"
 
@@ -63,9 +64,13 @@ bool PlanLandmarks(const std::filesystem::path& list, std::uint64_t limit, const
       report.landmarkNotes.push_back({fields[0], where + "no station left: left out"});
       return;
     }
-    if (landmarks.size() == static_cast<std::size_t>(kMaxLandmarks)) {
+    if (landmarks.size() == static_cast<std::size_t>(kWrittenLandmarks)) {
       report.landmarkNotes.push_back(
-          {fields[0], where + "over " + std::to_string(kMaxLandmarks) + " landmarks: left out"});
+          {fields[0],
+           where + "over " + std::to_string(kWrittenLandmarks) + " landmarks: left out"});
+      if (report.cappedTables.empty() || report.cappedTables.back() != kTooManyLandmarks) {
+        report.cappedTables.push_back(kTooManyLandmarks);
+      }
       return;
     }
     landmarks.push_back(std::move(landmark));

@@ -51,6 +51,20 @@ Stations LoopKey(const Stations& cycle) {
   return key;
 }
 
+// Whether `way` is `cycle` started at another of its stations, running the same way round.
+bool SameTurn(const Stations& way, const Stations& cycle) {
+  if (way.size() != cycle.size() || way.empty()) {
+    return false;
+  }
+  const auto start = std::find(cycle.begin(), cycle.end(), way.front());
+  if (start == cycle.end()) {
+    return false;
+  }
+  Stations turned(start, cycle.end());
+  turned.insert(turned.end(), cycle.begin(), start);
+  return turned == way;
+}
+
 bool IsSubsequence(const Stations& small, const Stations& big) {
   std::size_t k = 0;
   for (std::size_t i = 0; i < big.size() && k < small.size(); ++i) {
@@ -141,6 +155,12 @@ std::vector<Pattern> RoutePatterns(const std::vector<Stations>& trips) {
           return a.trips < b.trips;  // the first of equals stays
         });
     patterns[p].stations = most->stations;
+    if (patterns[p].loop) {
+      // One way round: every trip is the shown way, started at another of its stations.
+      patterns[p].oneWay = std::all_of(ways[p].begin(), ways[p].end(), [&](const Way& way) {
+        return SameTurn(way.stations, most->stations);
+      });
+    }
   }
   std::sort(patterns.begin(), patterns.end(), [](const Pattern& a, const Pattern& b) {
     if (a.stations.size() != b.stations.size()) {

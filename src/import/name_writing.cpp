@@ -1,7 +1,12 @@
-// Encoding names for the data files with glibc's iconv, checked against the program's own decoder.
+// Encoding names for the data files with glibc's iconv, checked against the program's own decoder,
+// and ICU's transliterators for the characters it cannot hold.
 #include "import/name_writing.h"
 
 #include <iconv.h>
+#include <unicode/normalizer2.h>
+#include <unicode/translit.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
 
 #include <cerrno>
 
@@ -34,7 +39,65 @@ std::size_t SequenceLength(std::string_view text, std::size_t at) {
   return length;
 }
 
+// The code point of one well-formed UTF-8 sequence.
+UChar32 CodePoint(std::string_view character) {
+  return icu::UnicodeString::fromUTF8(
+             icu::StringPiece(character.data(), static_cast<int32_t>(character.size())))
+      .char32At(0);
+}
+
+bool IsHan(std::string_view character) {
+  UErrorCode status = U_ZERO_ERROR;
+  return uscript_getScript(CodePoint(character), &status) == USCRIPT_HAN && U_SUCCESS(status);
+}
+
+bool IsWhiteSpace(std::string_view character) {
+  return character.size() == 1 ? character[0] == ' ' || character[0] == '\t' ||
+                                     character[0] == '\r' || character[0] == '\n'
+                               : u_isUWhiteSpace(CodePoint(character)) != 0;
+}
+
+// Without white space at its ends, and with every inner run of it but a single space (or
+// ideographic space) made one space.
+std::string TidySpaces(std::string_view text) {
+  std::vector<std::string_view> characters;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = SequenceLength(text, at);
+    characters.push_back(text.substr(at, length));
+    at += length;
+  }
+  std::size_t first = 0;
+  std::size_t last = characters.size();
+  while (first < last && IsWhiteSpace(characters[first])) {
+    ++first;
+  }
+  while (last > first && IsWhiteSpace(characters[last - 1])) {
+    --last;
+  }
+  std::string tidy;
+  for (std::size_t k = first; k < last;) {
+    if (!IsWhiteSpace(characters[k])) {
+      tidy += characters[k++];
+      continue;
+    }
+    std::size_t end = k;
+    while (end < last && IsWhiteSpace(characters[end])) {
+      ++end;
+    }
+    const bool single = end == k + 1 && (characters[k] == " " || characters[k] == "\u3000");
+    tidy += single ? characters[k] : std::string_view(" ");
+    k = end;
+  }
+  return tidy;
+}
+
 }  // namespace
+
+struct NameWriter::Icu {
+  // Each null when ICU lacks it: the next way, or the stand-in, then.
+  std::unique_ptr<icu::Transliterator> withoutMarks;
+  std::unique_ptr<icu::Transliterator> toLatin;
+};
 
 NameWriter::NameWriter() : iconv_(iconv_open("CP932", "UTF-8")) {}
 
@@ -74,6 +137,49 @@ const WritableName& NameWriter::Write(std::string_view utf8) {
   return found->second;
 }
 
+std::string NameWriter::Writable(std::string_view character) {
+  std::string cell;
+  if (!Encode(character, cell)) {
+    return {};
+  }
+  std::string back = DecodeCp932(cell);
+  return back == "\xEF\xBF\xBD" ? std::string() : back;
+}
+
+std::string NameWriter::Transliterate(std::string_view run) {
+  if (!icu_) {
+    icu_ = std::make_unique<Icu>();
+    const auto make = [](const char* id) {
+      UErrorCode status = U_ZERO_ERROR;
+      std::unique_ptr<icu::Transliterator> made(
+          icu::Transliterator::createInstance(id, UTRANS_FORWARD, status));
+      return U_SUCCESS(status) ? std::move(made) : nullptr;
+    };
+    icu_->withoutMarks = make("NFD; [:Nonspacing Mark:] Remove; NFC");
+    icu_->toLatin = make("Any-Latin; Latin-ASCII");
+  }
+  const auto apply = [&](const std::unique_ptr<icu::Transliterator>& transliterator) {
+    if (!transliterator) {
+      return std::string();
+    }
+    icu::UnicodeString text = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(run.data(), static_cast<int32_t>(run.size())));
+    transliterator->transliterate(text);
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+  };
+  // Its own letters without their accents where the code page has them (ά → α), else Latin.
+  std::string bare = apply(icu_->withoutMarks);
+  bool writable = !bare.empty();
+  for (std::size_t at = 0; writable && at < bare.size();) {
+    const std::size_t length = SequenceLength(bare, at);
+    writable = Writable(std::string_view(bare).substr(at, length)) == bare.substr(at, length);
+    at += length;
+  }
+  return writable ? bare : apply(icu_->toLatin);
+}
+
 WritableName NameWriter::Make(std::string_view utf8) {
   WritableName name;
   std::string bytes;
@@ -81,28 +187,76 @@ WritableName NameWriter::Make(std::string_view utf8) {
   if (Encode(utf8, bytes) && DecodeCp932(bytes) == utf8) {
     name.text = std::string(utf8);
   } else {
-    for (std::size_t at = 0; at < utf8.size();) {
-      const std::size_t length = SequenceLength(utf8, at);
-      const std::string_view character = utf8.substr(at, length);
-      at += length;
-      std::string cell;
-      std::string back;
-      if (Encode(character, cell)) {
-        back = DecodeCp932(cell);
+    // Composed first, so that a letter and its accent given apart are one character.
+    std::string composed(utf8);
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    if (U_SUCCESS(status)) {
+      icu::UnicodeString text = icu::UnicodeString::fromUTF8(
+          icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+      const icu::UnicodeString normal = nfc->normalize(text, status);
+      if (U_SUCCESS(status) && normal.indexOf(static_cast<char16_t>(0xFFFD)) < 0) {
+        composed.clear();
+        normal.toUTF8String(composed);
       }
+    }
+    std::string run;  // characters the code page lacks, waiting for their base letters
+    const auto flushRun = [&] {
+      if (run.empty()) {
+        return;
+      }
+      const std::string shown = Transliterate(run);
+      // What the transliteration gives is written as far as it can be; nothing at all, or
+      // only what is still unwritable, leaves the stand-in.
+      std::string written;
+      bool any = false;
+      for (std::size_t at = 0; at < shown.size();) {
+        const std::size_t length = SequenceLength(shown, at);
+        const std::string back = Writable(shown.substr(at, length));
+        at += length;
+        written += back.empty() ? std::string(kStandIn) : back;
+        any = any || !back.empty();
+      }
+      if (!any) {
+        written.clear();
+        for (std::size_t at = 0; at < run.size(); at += SequenceLength(run, at)) {
+          written += kStandIn;
+        }
+      }
+      name.replaced.push_back(run + "→" + written);
+      name.text += written;
+      run.clear();
+    };
+    for (std::size_t at = 0; at < composed.size();) {
+      const std::size_t length = SequenceLength(composed, at);
+      const std::string_view character = std::string_view(composed).substr(at, length);
+      at += length;
+      const bool validUtf8 = length > 1 || static_cast<unsigned char>(character[0]) < 0x80;
+      const std::string back = validUtf8 ? Writable(character) : std::string();
       if (back == character) {
+        flushRun();
         name.text += character;
         continue;
       }
       // A character the code page holds only as a look-alike keeps that look-alike, which is
-      // what the program will show; one it cannot hold at all gets the stand-in.
-      const bool lookAlike = !back.empty() && back != "\xEF\xBF\xBD";
-      const std::string shown = lookAlike ? back : std::string(kStandIn);
-      const bool validUtf8 = length > 1 || static_cast<unsigned char>(character[0]) < 0x80;
-      name.replaced.push_back((validUtf8 ? std::string(character) : std::string("\xEF\xBF\xBD")) +
-                              "→" + shown);
-      name.text += shown;
+      // what the program will show; a Han character or a broken byte, which no transliteration
+      // reads right, gets the stand-in; the others wait for their base letters.
+      if (!back.empty() || !validUtf8 || IsHan(character)) {
+        flushRun();
+        const std::string shown = !back.empty() ? back : std::string(kStandIn);
+        name.replaced.push_back((validUtf8 ? std::string(character) : std::string("\xEF\xBF\xBD")) +
+                                "→" + shown);
+        name.text += shown;
+        continue;
+      }
+      run += character;
     }
+    flushRun();
+  }
+  std::string tidy = TidySpaces(name.text);
+  if (tidy != name.text) {
+    name.text = std::move(tidy);
+    name.spacesChanged = true;
   }
   if (IsMarker(name.text)) {
     name.text = name.text == kAnotherGroup ? "＋" : name.text == kEndOfLine ? "／" : "／／";

@@ -1,7 +1,8 @@
-// Names as the data files hold them: code page 932 through iconv, and fields that read back
-// exactly.
+// Names as the data files hold them: code page 932 through iconv, ICU's transliteration for
+// what it cannot hold, and fields that read back exactly.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,13 +17,20 @@ inline constexpr std::string_view kStandIn = "〓";
 struct WritableName {
   std::string text;   // UTF-8, exactly as the field reader reads it back
   std::string field;  // the code page 932 bytes of its field, in quotes where it needs them
-  // Each character the code page cannot hold as it is, as "X→Y" with what stands for it.
+  // Each character (or run of them) the code page cannot hold as it is, as "X→Y" with what
+  // stands for it: a look-alike the code page has, its base letters, or the stand-in.
   std::vector<std::string> replaced;
+  bool spacesChanged = false;   // white space at its ends trimmed, or an inner run made one
   bool wasMarker = false;       // the name alone was "/", "//" or "+": written full-width
   bool quotesReplaced = false;  // a name that needs quotes held '"': written as '”'
 };
 
-// Makes names writable, each distinct name once.
+// Makes names writable, each distinct name once. A character that code page 932 holds is written
+// as it is (Japanese, Greek and Cyrillic among them); one that it holds only as a look-alike
+// becomes that; a run of others falls back to its base letters through ICU's Any-Latin and
+// Latin-ASCII transliterators (Čaňa → Cana, 서울 → seoul), except Han characters, whose reading
+// depends on the language; what is still left becomes the stand-in. White space at the ends of a
+// name goes, and an inner run of it that is more than one space becomes one.
 class NameWriter {
  public:
   NameWriter();
@@ -39,8 +47,15 @@ class NameWriter {
   WritableName Make(std::string_view utf8);
   // The code page 932 bytes of `utf8`, or nothing when iconv cannot convert it all.
   bool Encode(std::string_view utf8, std::string& out);
+  // `character` as the program will read it back from code page 932: itself, a look-alike, or
+  // empty when the code page has nothing for it.
+  std::string Writable(std::string_view character);
+  // The base letters of `run`, through the transliterators; empty when there are none.
+  std::string Transliterate(std::string_view run);
 
-  void* iconv_;  // iconv_t, from UTF-8 to CP932
+  struct Icu;
+  void* iconv_;               // iconv_t, from UTF-8 to CP932
+  std::unique_ptr<Icu> icu_;  // made on the first name that needs it
   std::unordered_map<std::string, WritableName> names_;
 };
 

@@ -154,12 +154,9 @@ void JoinClose(const Feed& feed, const std::vector<int32_t>& stations, double me
 
 }  // namespace
 
-std::vector<PlannedPoint> GroupTransferPoints(const Feed& feed,
-                                              const std::vector<int32_t>& stationOf,
-                                              const std::vector<PlannedLine>& lines,
-                                              std::optional<double> joinWithin,
-                                              ImportNames& names) {
-  std::vector<PlannedPoint> points;
+std::vector<int32_t> FindPlaces(const Feed& feed, const std::vector<int32_t>& stationOf,
+                                const std::vector<PlannedLine>& lines,
+                                std::optional<double> joinWithin) {
   UnionFind places(feed.stops.size());
   for (const auto& [from, to] : feed.transfers) {
     places.Join(stationOf[from], stationOf[to]);
@@ -187,12 +184,23 @@ std::vector<PlannedPoint> GroupTransferPoints(const Feed& feed,
     }
   }
 
+  std::vector<int32_t> placeOf(feed.stops.size());
+  for (std::size_t s = 0; s < placeOf.size(); ++s) {
+    placeOf[s] = places.Find(static_cast<int32_t>(s));
+  }
+  return placeOf;
+}
+
+std::vector<PlannedPoint> GroupTransferPoints(const std::vector<int32_t>& placeOf,
+                                              const std::vector<PlannedLine>& lines,
+                                              ImportNames& names) {
+  std::vector<PlannedPoint> points;
   std::map<int32_t, std::size_t> pointOf;  // place -> points
   std::vector<std::set<std::pair<int32_t, std::string>>> branchNames;
   for (std::size_t l = 0; l < lines.size(); ++l) {
     const Stations& stations = lines[l].pattern.stations;
     for (std::size_t k = 0; k < stations.size(); ++k) {
-      const int32_t place = places.Find(stations[k]);
+      const int32_t place = placeOf[static_cast<std::size_t>(stations[k])];
       auto [at, added] = pointOf.emplace(place, points.size());
       if (added) {
         points.push_back({{}, static_cast<int32_t>(points.size())});

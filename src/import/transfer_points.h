@@ -11,12 +11,17 @@
 
 namespace sorvela {
 
-// One point per place, in the order the lines reach it: a station, the stations the feed's
-// transfers link, and with `joinWithin` stations of one name at most that many metres apart.
-// Each line's station of one name is one branch of its point. Not yet cut to the capacities.
-std::vector<PlannedPoint> GroupTransferPoints(const Feed& feed,
-                                              const std::vector<int32_t>& stationOf,
+// Per stop: its place, a stop standing for it (the same for all stops of one place). A place is
+// a station, the stations the feed's transfers link, and with `joinWithin` the stations of one
+// name at most that many metres apart, among those on the lines.
+std::vector<int32_t> FindPlaces(const Feed& feed, const std::vector<int32_t>& stationOf,
+                                const std::vector<PlannedLine>& lines,
+                                std::optional<double> joinWithin);
+
+// One point per place, in the order the lines reach it. Each line's station of one name is one
+// branch of its point. Not yet cut to the capacities.
+std::vector<PlannedPoint> GroupTransferPoints(const std::vector<int32_t>& placeOf,
                                               const std::vector<PlannedLine>& lines,
-                                              std::optional<double> joinWithin, ImportNames& names);
+                                              ImportNames& names);
 
 }  // namespace sorvela

@@ -221,3 +221,50 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace sorvela
+
+namespace sorvela {
+namespace {
+
+// A set without problems whose structure has one of each finding: a line apart, a name on two
+// stations no transfer point joins, and a station whose closure splits a line.
+TEST(CheckStructure, FollowsTheProblemsInTextAndJsonAndChangesNoExitStatus) {
+  TempDir dir;
+  dir.WriteCp932("NUVA.EKI",
+                 "こもれび交通,本線,あさひ,みどり,さくら,/\r\n"
+                 "こもれび交通,支線,さくら,もみじ,/\r\n"
+                 "そよかぜ電鉄,港線,みなと,/\r\n");
+  dir.WriteCp932("NUVA.CHG", "");
+  dir.WriteCp932("NUVA.LND", "");
+
+  const CliRun plain = RunCliWith({"--dir", dir.path().string(), "check"});
+  const CliRun text = RunCliWith({"--dir", dir.path().string(), "check", "--structure"});
+  EXPECT_EQ(text.status, 0);
+  EXPECT_EQ(text.out, plain.out +
+                          "structure: 3 components; the largest holds 1 line and 3 stations of 6\n"
+                          "lines cut off from the largest component: 2\n"
+                          "  こもれび交通  支線 (a component of 1 line and 2 stations)\n"
+                          "  そよかぜ電鉄  港線 (a component of 1 line and 1 station)\n"
+                          "note: same-named stations that no transfer point joins: 1\n"
+                          "  さくら: こもれび交通  本線  さくら; こもれび交通  支線  さくら\n"
+                          "stations whose closure would split the network: 1\n"
+                          "  こもれび交通  本線  みどり (cuts off 1 station)\n");
+
+  const CliRun json = RunCliWith({"--dir", dir.path().string(), "--json", "check", "--structure"});
+  EXPECT_EQ(json.status, 0);
+  const nlohmann::json document = nlohmann::json::parse(json.out);
+  EXPECT_EQ(document["problems"], nlohmann::json::array());
+  const nlohmann::json& structure = document["structure"];
+  EXPECT_EQ(structure["stations"], 6);
+  ASSERT_EQ(structure["components"].size(), 3u);
+  EXPECT_EQ(structure["cutOffLines"][1],
+            (nlohmann::json{{"line", 3}, {"operatorName", "そよかぜ電鉄"}, {"lineName", "港線"}}));
+  EXPECT_EQ(structure["sameNames"][0]["stations"][1][0],
+            (nlohmann::json{{"line", 2}, {"station", 1}, {"text", "こもれび交通  支線  さくら"}}));
+  EXPECT_EQ(structure["splitting"][0]["cutOff"], 1);
+  EXPECT_FALSE(
+      nlohmann::json::parse(RunCliWith({"--dir", dir.path().string(), "--json", "check"}).out)
+          .contains("structure"));
+}
+
+}  // namespace
+}  // namespace sorvela

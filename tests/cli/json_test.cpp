@@ -126,11 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"operators", 1},
                   {"lines", 2},
                   {"stations", 5}}},
-        JsonCase{"RouteCutShort",
+        JsonCase{"RouteFewerThanAskedRunsToItsEnd",
                  {"route", "あさひ", "@1", "--mode", "strong", "--count", "2"},
                  0,
                  "/outcome",
-                 "level-limit"},
+                 "complete"},
         JsonCase{"RouteOnlyTheChosenDetail",
                  {"route", "あさひ", "@1", "--mode", "weak", "--count", "3", "--detail", "2"},
                  0,
@@ -168,6 +168,41 @@ TEST(JsonOutput, EveryDocumentBeginsWithItsFormat) {
     ASSERT_TRUE(document.is_object()) << command.front();
     EXPECT_EQ(document.begin().key(), "format") << command.front();
     EXPECT_EQ(document.begin().value(), 2) << command.front();
+  }
+}
+
+// A limit is the outcome only where it stopped a search with more to explore; a search that
+// exhausted the network has no route, whatever code it ended with.
+TEST(JsonOutput, OutcomeNamesALimitOnlyWhereItCutTheSearchShort) {
+  std::string longLine = "こもれび交通,長大線";
+  for (int s = 1; s <= 300; ++s) {
+    longLine += ",駅" + std::to_string(s);
+  }
+  TempDir dir;
+  dir.WriteCp932("NUVA.EKI",
+                 longLine + ",/\r\nこもれび交通,短線,あ,い,う,/\r\nこもれび交通,離島線,島,/\r\n");
+  struct Case {
+    std::vector<std::string> args;
+    std::string outcome;
+    std::string statusText;
+  };
+  const Case cases[] = {
+      {{"route", "1:1", "1:250"}, "level-limit", " 探索ｽﾃｯﾌﾟｵｰﾊﾞｰ "},
+      {{"route", "1:1", "1:250", "--kind", "fewest-transfers"}, "level-limit", " 探索ｽﾃｯﾌﾟｵｰﾊﾞｰ "},
+      {{"route", "1:10", "1:5", "--count", "2"}, "level-limit", " 探索ｽﾃｯﾌﾟｵｰﾊﾞｰ "},
+      {{"route", "2:1", "3:1"}, "no-route", " 発見できません "},
+      {{"route", "2:1", "3:1", "--kind", "fewest-transfers"}, "no-route", " 発見できません "},
+      {{"route", "2:1", "2:3", "--count", "2"}, "complete", " 探索ｽﾃｯﾌﾟｵｰﾊﾞｰ "},
+      {{"route", "2:1", "2:3"}, "complete", " 発見しました "},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--dir", dir.path().string(), "--json"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliRun run = RunCliWith(args);
+    const Json document = Json::parse(run.out);
+    SCOPED_TRACE(c.args[1] + " " + c.args[2] + (c.args.size() > 3 ? " " + c.args[4] : ""));
+    EXPECT_EQ(document["outcome"], c.outcome);
+    EXPECT_EQ(document["found"]["statusText"], c.statusText);
   }
 }
 

@@ -76,31 +76,39 @@ TEST(Capacities, WhatDoesNotFitIsLeftOutByItsRuleAndTold) {
   options.feed = dir.path() / "feed.zip";
   options.out = dir.path() / "out";
   options.landmarks = dir.path() / "landmarks.csv";
-  const ImportReport report = ImportGtfs(options);
+  // By trips, so that the hub keeps its eleven lines to be cut: by coverage the lines that add
+  // no station (two of the hub's among them) would go first.
+  options.keep = LineKeeping::kTrips;
+  const ImportReport report = testing::ImportChecked(options);
   ASSERT_EQ(report.status, kImportDone) << report.error;
 
-  EXPECT_EQ(report.lines, 200);
-  ASSERT_EQ(report.leftOutLines.size(), 2U);
+  // Each table one short of full: the two one-trip lines go, and the last of the others.
+  EXPECT_EQ(report.lines, 199);
+  ASSERT_EQ(report.leftOutLines.size(), 3U);
   EXPECT_EQ(report.leftOutLines[0].routeId, "R000");
   EXPECT_EQ(report.leftOutLines[1].routeId, "R001");
+  EXPECT_EQ(report.leftOutLines[2].routeId, "R201");
   ASSERT_EQ(report.shortenedLines.size(), 1U);
   EXPECT_EQ(report.shortenedLines[0].routeId, "R005");
   EXPECT_EQ(report.shortenedLines[0].stations, 501);
   ASSERT_EQ(report.cutTransferPoints.size(), 1U);
   EXPECT_EQ(report.cutTransferPoints[0].station, "ハブ");
   EXPECT_EQ(report.cutTransferPoints[0].branches, 11);
-  EXPECT_EQ(report.transferPoints, 300);
-  EXPECT_EQ(report.leftOutTransferPoints.size(), 99U);
-  EXPECT_EQ(report.landmarks, 200);
-  EXPECT_EQ(report.fullTables, (std::vector<int16_t>{1, 4, 5}));
+  EXPECT_EQ(report.transferPoints, 299);
+  EXPECT_EQ(report.leftOutTransferPoints.size(), 98U);
+  EXPECT_EQ(report.strandedLines, std::vector<std::string>());
+  EXPECT_EQ(report.landmarks, 199);
+  EXPECT_EQ(report.fullTables, std::vector<int16_t>());
+  EXPECT_EQ(report.cappedTables, (std::vector<int16_t>{1, 4, 5}));
   std::vector<std::string> notes;
   for (const LandmarkNote& note : report.landmarkNotes) {
     notes.push_back(note.landmark + ": " + note.reason);
   }
   EXPECT_EQ(notes, (std::vector<std::string>{
                        "Big: line 1: 12 stations serve it: the first 10 kept",
-                       "M199: line 201: over 200 landmarks: left out",
-                       "M200: line 202: over 200 landmarks: left out",
+                       "M198: line 200: over 199 landmarks: left out",
+                       "M199: line 201: over 199 landmarks: left out",
+                       "M200: line 202: over 199 landmarks: left out",
                    }));
 
   const testing::WrittenFiles files = testing::ReadWritten(dir.path() / "out");
@@ -110,21 +118,14 @@ TEST(Capacities, WhatDoesNotFitIsLeftOutByItsRuleAndTold) {
   EXPECT_NE(files.eki.find(",E494,/\n"), std::string::npos);
   EXPECT_EQ(files.eki.find(",E495,"), std::string::npos);
 
-  // The program loads it all, saying only what the report announced: three tables exactly full.
-  const testing::RoundTrip trip = testing::LoadWritten(dir.path() / "out");
-  EXPECT_TRUE(trip.complete);
-  EXPECT_EQ(trip.overflows, report.fullTables);
-  ASSERT_EQ(trip.problems.size(), 3U);
-  for (const std::string& problem : trip.problems) {
-    EXPECT_NE(problem.find("the table is full, loading goes on"), std::string::npos) << problem;
-  }
+  // The program loads it all without a capacity message (ImportChecked saw to it).
   EXPECT_FALSE(
       testing::RouteStops(dir.path() / "out", "こもれび交通/L003/X3", "こもれび交通/L005/E0")
           .empty());
 
   EXPECT_THAT(ImportReportText(report),
-              HasSubstr("the line table (200 lines) is exactly full: the program loads it all and "
-                        "says \" 鉄道数ｵｰﾊﾞｰ \" once"));
+              HasSubstr("the line table holds 199 lines of its 200: one short of full, so that "
+                        "the program loads it without saying \" 鉄道数ｵｰﾊﾞｰ \"\n"));
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_P(Refuses, AFeedWithoutATableOrColumnItNeedsAndWritesNothing) {
   if (c.joinWithin) {
     options.joinWithin = 100;
   }
-  const ImportReport report = ImportGtfs(options);
+  const ImportReport report = testing::ImportChecked(options);
   EXPECT_EQ(report.status, kImportFailed);
   EXPECT_EQ(report.error, c.error);
   EXPECT_EQ(ImportReportText(report), "import: " + std::string(c.error) + "\n");
@@ -98,9 +98,9 @@ TEST(Refuses, WhatIsNoFeed) {
   ImportOptions options;
   options.out = dir.path() / "out";
   options.feed = dir.path() / "missing.zip";
-  EXPECT_EQ(ImportGtfs(options).status, kImportFailed);
+  EXPECT_EQ(testing::ImportChecked(options).status, kImportFailed);
   options.feed = dir.path() / "feed.zip";
-  const ImportReport report = ImportGtfs(options);
+  const ImportReport report = testing::ImportChecked(options);
   EXPECT_EQ(report.status, kImportFailed);
   EXPECT_TRUE(report.error.starts_with("cannot open " + options.feed.string() + " as a zip"))
       << report.error;
@@ -113,7 +113,7 @@ TEST(Refuses, ABaseNameTheLoaderWouldNotFindTheOtherFilesBy) {
   options.feed = dir.path() / "feed.zip";
   options.out = dir.path() / "out";
   options.name = "kansai.v2";  // kansai.v2.EKI would read kansai.CHG
-  EXPECT_EQ(ImportGtfs(options).status, kImportFailed);
+  EXPECT_EQ(testing::ImportChecked(options).status, kImportFailed);
 }
 
 // A directory where the transfer file goes: refused before anything is switched, so the old
@@ -127,7 +127,7 @@ TEST(Refuses, ATargetThatIsNoFileAndReplacesNothing) {
   ImportOptions options;
   options.feed = dir.path() / "feed.zip";
   options.out = dir.path() / "out";
-  const ImportReport report = ImportGtfs(options);
+  const ImportReport report = testing::ImportChecked(options);
   EXPECT_EQ(report.status, kImportFailed);
   EXPECT_EQ(report.error, (options.out / "NUVA.CHG").string() +
                               " is a directory, not a file: nothing was replaced; remove it or "
@@ -167,7 +167,7 @@ TEST(Skips, BrokenRowsAndSaysWhereTheyAre) {
   ImportOptions options;
   options.feed = dir.path() / "feed.zip";
   options.out = dir.path() / "out";
-  const ImportReport report = ImportGtfs(options);
+  const ImportReport report = testing::ImportChecked(options);
   ASSERT_EQ(report.status, kImportDone) << report.error;
   std::vector<std::string> skipped;
   for (const SkippedRow& row : report.skippedRows) {
@@ -245,7 +245,7 @@ TEST(Skips, AFeedWithNoRailAndWritesNothing) {
   ImportOptions options;
   options.feed = dir.path() / "feed.zip";
   options.out = dir.path() / "out";
-  const ImportReport report = ImportGtfs(options);
+  const ImportReport report = testing::ImportChecked(options);
   EXPECT_EQ(report.status, kImportNothing);
   EXPECT_EQ(report.skippedByType, (std::map<int32_t, int32_t>{{3, 1}}));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "out"));

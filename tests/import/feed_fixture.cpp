@@ -95,6 +95,17 @@ RoundTrip LoadWritten(const std::filesystem::path& dir, const std::string& base)
   return trip;
 }
 
+ImportReport ImportChecked(const ImportOptions& options) {
+  ImportReport report = ImportGtfs(options);
+  if (report.status == kImportDone) {
+    const RoundTrip trip = LoadWritten(options.out, options.name);
+    EXPECT_TRUE(trip.complete) << ImportReportText(report);
+    EXPECT_EQ(trip.overflows, std::vector<int16_t>()) << ImportReportText(report);
+    EXPECT_EQ(trip.problems, std::vector<std::string>()) << ImportReportText(report);
+  }
+  return report;
+}
+
 std::vector<std::string> RouteStops(const std::filesystem::path& dir, const std::string& from,
                                     const std::string& to) {
   int status = 0;

@@ -39,6 +39,11 @@ struct RoundTrip {
 };
 RoundTrip LoadWritten(const std::filesystem::path& dir, const std::string& base = "NUVA");
 
+// ImportGtfs, and then, when it wrote a set, what every import must leave: `sorvela-cli check`
+// finds no problem in it and loading it raises no capacity message (a failure of the test
+// otherwise). Every import of these tests goes through here.
+ImportReport ImportChecked(const ImportOptions& options);
+
 // The stops of the first route sorvela-cli route finds from FROM to TO in `dir`, each as
 // "LINE STATION"; empty when it finds none.
 std::vector<std::string> RouteStops(const std::filesystem::path& dir, const std::string& from,

@@ -32,7 +32,7 @@ ImportReport Import(const TempDir& dir, const FeedTables& tables, ImportOptions 
   testing::WriteZip(dir.path() / "feed.zip", tables);
   options.feed = dir.path() / "feed.zip";
   options.out = dir.path() / "out";
-  return ImportGtfs(options);
+  return testing::ImportChecked(options);
 }
 
 std::string WithBomAndCrLf(const std::string& text) {
@@ -227,11 +227,11 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Ring, Outer ”Quoted”, he said", "Ring, Outer ／"}},
                       WrittenCase{"OutsideCodePage",
                                   OutsideCodePage().Tables(),
-                                  "こもれび交通,本線,Caf〓,～坂,〓野家前,/\n",
+                                  "こもれび交通,本線,Cafe,～坂,〓野家前,/\n",
                                   "",
                                   "1:1",
                                   "1:3",
-                                  {"本線 Caf〓", "本線 ～坂", "本線 〓野家前"}}),
+                                  {"本線 Cafe", "本線 ～坂", "本線 〓野家前"}}),
     testing::CaseName());
 
 TEST(Import, ReportsTheNamesItCouldNotWriteAsTheyAre) {
@@ -250,10 +250,10 @@ TEST(Import, ReportsTheNamesItCouldNotWriteAsTheyAre) {
   EXPECT_EQ(report.changedNames[1].name, "/");
   EXPECT_EQ(report.changedNames[1].written, "／");
   const ChangedName& cafe = report.changedNames[2];
-  EXPECT_EQ(cafe.written, "Caf〓");
-  EXPECT_EQ(cafe.replaced, std::vector<std::string>{"é→〓"});
+  EXPECT_EQ(cafe.written, "Cafe");
+  EXPECT_EQ(cafe.replaced, std::vector<std::string>{"é→e"});
   EXPECT_THAT(ImportReportText(report),
-              HasSubstr("station \"Café\" on こもれび交通 Ring, Outer as \"Caf〓\": é→〓"));
+              HasSubstr("station \"Café\" on こもれび交通 Ring, Outer as \"Cafe\": é→e"));
 }
 
 TEST(Import, SaysWhichRoutesItSplitAndWhichItLeftByType) {

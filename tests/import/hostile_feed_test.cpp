@@ -385,7 +385,7 @@ const HostileCase kHostileCases[] = {
        testing::WriteZip(options.feed, feed.Tables());
        options.joinWithin = 100;
      },
-     "", "transfer points: 100 (200 branches)"},
+     "", "transfer points: 299 (598 branches)"},
 };
 
 class Hostile : public ::testing::TestWithParam<HostileCase> {};
@@ -421,6 +421,8 @@ TEST_P(Hostile, FeedOrDirectoryEndsInAMessageOrAWholeSet) {
   EXPECT_NE(testing::ReadBytes(options.out / "NUVA.EKI"), "old,line,a,/\r\n");
   const testing::RoundTrip trip = testing::LoadWritten(options.out);
   EXPECT_TRUE(trip.complete);
+  EXPECT_EQ(trip.overflows, std::vector<int16_t>());
+  EXPECT_EQ(trip.problems, std::vector<std::string>());
   for (const auto& entry : std::filesystem::directory_iterator(options.out)) {
     const std::string name = entry.path().filename().string();
     EXPECT_TRUE(!name.starts_with(".") || name.ends_with(".part")) << name << " left behind";

@@ -1,6 +1,7 @@
 // sorvela-cli import gtfs: the files written, the report on standard error, its JSON, its errors.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -31,6 +32,19 @@ MiniFeed TwoAgencies() {
 class ImportCommand : public ::testing::Test {
  protected:
   void SetUp() override { testing::WriteZip(zip(), TwoAgencies().Tables()); }
+  // Whatever set a test wrote is checked clean and loads without a capacity message.
+  void TearDown() override {
+    if (!std::filesystem::is_directory(out())) {
+      return;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(out())) {
+      if (entry.path().extension() == ".EKI") {
+        const testing::RoundTrip trip = testing::LoadWritten(out(), entry.path().stem().string());
+        EXPECT_EQ(trip.overflows, std::vector<int16_t>()) << entry.path();
+        EXPECT_EQ(trip.problems, std::vector<std::string>()) << entry.path();
+      }
+    }
+  }
   std::string zip() const { return (dir_.path() / "feed.zip").string(); }
   std::string out() const { return (dir_.path() / "out").string(); }
   TempDir dir_;
@@ -138,6 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"BadDistance",
                   {"gtfs", "FEED", "--out", "DIR", "--join-within", "near"},
                   "sorvela-cli: --join-within: a distance in metres, not near"},
+        ErrorCase{"BadKeep",
+                  {"gtfs", "FEED", "--out", "DIR", "--keep", "stations"},
+                  "sorvela-cli: --keep: "},
         ErrorCase{"MissingFeed",
                   {"gtfs", "nowhere.zip", "--out", "DIR"},
                   "sorvela-cli: no feed at nowhere.zip"}),

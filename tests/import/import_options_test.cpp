@@ -25,7 +25,7 @@ ImportReport Import(const TempDir& dir, const MiniFeed& feed, ImportOptions opti
   testing::WriteZip(dir.path() / "feed.zip", feed.Tables());
   options.feed = dir.path() / "feed.zip";
   options.out = dir.path() / "out";
-  return ImportGtfs(options);
+  return testing::ImportChecked(options);
 }
 
 // Rail, bus and tram of two agencies.
@@ -166,7 +166,7 @@ TEST(Feeds, AreZipsDirectoriesOrZipsOfAFolder) {
     options.feed = dir.path() / source;
     options.out = dir.path() / "out";
     options.name = "kita";
-    const ImportReport report = ImportGtfs(options);
+    const ImportReport report = testing::ImportChecked(options);
     ASSERT_EQ(report.status, kImportDone) << report.error;
     EXPECT_EQ(testing::ReadWritten(dir.path() / "out", "kita").eki,
               "こもれび交通,本線,あさひ,みどり,/\n")

@@ -17,6 +17,7 @@ struct NameCase {
   const char* field;  // the field as written, decoded
   const char* text;   // what the reader reads back
   std::vector<std::string> replaced;
+  bool spacesChanged = false;
 };
 
 class WritesNames : public ::testing::TestWithParam<NameCase> {};
@@ -29,6 +30,7 @@ TEST_P(WritesNames, SoThatTheFieldReaderReadsThemBack) {
   EXPECT_EQ(DecodeCp932(written.field), c.field);
   EXPECT_EQ(written.text, c.text);
   EXPECT_EQ(written.replaced, c.replaced);
+  EXPECT_EQ(written.spacesChanged, c.spacesChanged);
   // Between two other fields, as on a line of the line file.
   FieldReader reader("a," + written.field + ",/\r\n");
   reader.ReadField();
@@ -42,13 +44,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NameCase{"さくら", "さくら", "さくら", {}},
         NameCase{"Main St, North", "\"Main St, North\"", "Main St, North", {}},
-        NameCase{" 前", "\" 前\"", " 前", {}}, NameCase{"前\t", "\"前\t\"", "前\t", {}},
-        NameCase{"a\r\nb", "\"a\r\nb\"", "a\r\nb", {}},
+        NameCase{" 前", "前", "前", {}, true}, NameCase{"前\t", "前", "前", {}, true},
+        NameCase{"a\r\nb", "a b", "a b", {}, true},
+        NameCase{"ISABEL LA  CATÓLICA", "ISABEL LA CATOLICA", "ISABEL LA CATOLICA", {"Ó→O"}, true},
+        NameCase{"a\u3000b", "a\u3000b", "a\u3000b", {}},
+        NameCase{"a\u3000 b", "a b", "a b", {}, true},
         NameCase{"He said \"hi\"", "He said \"hi\"", "He said \"hi\"", {}},
         NameCase{"\"Q\" Street", "\"”Q” Street\"", "”Q” Street", {}}, NameCase{"", "\"\"", "", {}},
         NameCase{"/", "／", "／", {}}, NameCase{"//", "／／", "／／", {}},
         NameCase{"+", "＋", "＋", {}}, NameCase{"///", "///", "///", {}},
-        NameCase{"〜坂", "～坂", "～坂", {"〜→～"}}, NameCase{"Café", "Caf〓", "Caf〓", {"é→〓"}},
+        NameCase{"〜坂", "～坂", "～坂", {"〜→～"}}, NameCase{"Café", "Cafe", "Cafe", {"é→e"}},
+        NameCase{"Cafe\u0301", "Cafe", "Cafe", {"é→e"}},
+        NameCase{"Čaňa", "Cana", "Cana", {"Č→C", "ň→n"}},
+        NameCase{"Gómez Farías", "Gomez Farias", "Gomez Farias", {"ó→o", "í→i"}},
+        NameCase{"서울역", "seoul-yeog", "seoul-yeog", {"서울역→seoul-yeog"}},
+        NameCase{"Москва Ελλάδα", "Москва Ελλαδα", "Москва Ελλαδα", {"ά→α"}},
         NameCase{"𠮷野", "〓野", "〓野", {"𠮷→〓"}},
         NameCase{"a\xFF"
                  "b",

@@ -28,7 +28,7 @@ TEST(SampleFeed, ImportsChecksAndRoutes) {
   ImportOptions options;
   options.feed = feed;
   options.out = dir.path();
-  const ImportReport report = ImportGtfs(options);
+  const ImportReport report = testing::ImportChecked(options);
   ASSERT_EQ(report.status, kImportDone) << report.error;
   std::cout << ImportReportText(report);
 

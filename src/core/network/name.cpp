@@ -106,6 +106,7 @@ struct Storing {
     if (block != nullptr) {
       LetGo(block, kStoring - stored);
       block = nullptr;
+      stored = 0;  // the next block counts its own names
     }
   }
 

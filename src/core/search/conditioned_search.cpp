@@ -349,7 +349,7 @@ class ViaSearch {
       filter.emplace(network_, settings_.kind);
     }
     SearchOnce(network_, from, search_, settings_, quota, closed_, filter ? &*filter : nullptr);
-    Note(search_.SearchOverflow);
+    NoteCutShort();
     for (int16_t k = 1; k <= search_.FoundCount && k <= kMaxFoundRoutes; ++k) {
       const FoundRoute& found = search_.FoundRoutes[k];
       const Chain leg = ChainOf(search_, found.LastRecord, found.Depth);
@@ -430,11 +430,15 @@ class ViaSearch {
     return best;
   }
 
-  void Note(int16_t overflow) {
-    if (overflow == kLevelLimit) {
+  // A leg that one of the limits cut short, the network not exhausted.
+  void NoteCutShort() {
+    if (!CutShortByLimit(search_)) {
+      return;
+    }
+    if (search_.SearchOverflow == kLevelLimit) {
       levelLimit_ = true;
-    } else if (overflow != kNotCutShort) {
-      fullTable_ = std::max(fullTable_, overflow);
+    } else {
+      fullTable_ = std::max(fullTable_, search_.SearchOverflow);
     }
   }
 
@@ -477,7 +481,13 @@ class ViaSearch {
     if (fullTable_ != kNotCutShort) {
       search_.SearchOverflow = fullTable_;
     } else if ((levelLimit_ || tooLong_) && search_.FoundCount < wanted) {
+      // Told as a search the level limit stopped with more to explore: one standing record, at
+      // no station, left in the last level.
       search_.SearchOverflow = kLevelLimit;
+      ++search_.SearchRecordCount;
+      search_.SearchRecords[search_.SearchRecordCount] = SearchRecord{0, 0, 0, 0, 0, 1};
+      search_.LevelStart[kMaxLevels] = search_.SearchRecordCount;
+      search_.LevelEnd[kMaxLevels] = search_.SearchRecordCount;
     }
   }
 

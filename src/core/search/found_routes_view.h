@@ -28,12 +28,18 @@ struct FoundRoutesView {
 // Route k's row: its number, then its count of stops, in two columns that line up for 1..10.
 std::string FoundRouteRow(int16_t route, int16_t depth);
 
+// Whether a search's limit cut it short: a full table always does; the level limit only when
+// its last level still held records to move (or transfers waited), so that the network was not
+// exhausted. The shortest search runs on through empty levels to the level limit when nothing
+// is left to reach: that search was not cut short.
+bool CutShortByLimit(const SearchState& search);
+
 // The rows and labels for the routes of a finished search.
 //
 // When nothing was found the count label is emptied, so that no earlier count stands beside
-// "none". A search cut short by a full table that found nothing reports the full table: it did
-// not finish, so "none" would be a wrong answer. The level limit with nothing found does read
-// "none": everything within reach was searched.
+// "none". A search cut short by one of its limits that found nothing reports the limit: it did
+// not finish, so "none" would be a wrong answer. The level limit reached through empty levels
+// with nothing found does read "none": everything within reach was searched.
 FoundRoutesView MakeFoundRoutesView(const SearchState& search);
 
 // The found-routes window as plain text, each line ending in a newline: its rows, then the count

@@ -130,5 +130,22 @@ TEST(Name, BlocksGivenBackAndUsedAgainKeepEveryText) {
   names.clear();
 }
 
+// Names that filled several shared blocks, then all given up: every block is given back. A
+// block counted the names of the blocks before it as its own, and so was never freed: each load
+// of a full set kept a megabyte more.
+TEST(Name, EveryBlockIsGivenBackWhenItsNamesAreGone) {
+  const std::size_t blocksBefore = Name::BlocksHeld();
+  for (int round = 0; round < 3; ++round) {
+    std::vector<Name> names;
+    for (int i = 0; i < 40000; ++i) {
+      names.emplace_back("駅名" + std::to_string(i));
+    }
+    ASSERT_GT(Name::BlocksHeld(), blocksBefore + 2) << "the names fill several blocks";
+    names.clear();
+    // The block still being filled stays, to be used again.
+    EXPECT_LE(Name::BlocksHeld(), blocksBefore + 1) << "round " << round;
+  }
+}
+
 }  // namespace
 }  // namespace sorvela

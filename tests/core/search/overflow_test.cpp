@@ -71,6 +71,7 @@ struct OverflowCase {
   int16_t found;
   std::string countText;
   std::string statusText;
+  bool cutShort = true;  // CutShortByLimit: the limit stopped a search with more to explore
 };
 
 TEST(Overflow, EachLimitEndsTheSearchAndKeepsTheRoutesFoundBefore) {
@@ -79,10 +80,10 @@ TEST(Overflow, EachLimitEndsTheSearchAndKeepsTheRoutesFoundBefore) {
   const auto moves = [] { return WithLoneLine(GridSpec(40, 20, 20, 5)); };
   const auto promotions = [] { return WithLoneLine(GridSpec(100, 6, 6, 10)); };
   const OverflowCase cases[] = {
-      {"shortest, level 201 after a route",
-       small,
-       {1, 1},
-       {1, 3},
+      {"shortest, level 201 after a route, the line running on past it",
+       longLine,
+       {1, 10},
+       {1, 5},
        SearchKind::Shortest,
        RouteMode::Single,
        2,
@@ -90,7 +91,7 @@ TEST(Overflow, EachLimitEndsTheSearchAndKeepsTheRoutesFoundBefore) {
        1,
        "  1 本 ",
        " 探索ｽﾃｯﾌﾟｵｰﾊﾞｰ "},
-      {"shortest, level 201 with nothing",
+      {"shortest, unreachable: level 201 through empty levels",
        small,
        {1, 1},
        {2, 1},
@@ -100,7 +101,8 @@ TEST(Overflow, EachLimitEndsTheSearchAndKeepsTheRoutesFoundBefore) {
        kLevelLimit,
        0,
        "",
-       " 発見できません "},
+       " 発見できません ",
+       false},
       {"fewest transfers, level 201 after a route",
        longLine,
        {1, 10},
@@ -112,7 +114,29 @@ TEST(Overflow, EachLimitEndsTheSearchAndKeepsTheRoutesFoundBefore) {
        1,
        "  1 本 ",
        " 探索ｽﾃｯﾌﾟｵｰﾊﾞｰ "},
-      {"fewest transfers, level 201 with nothing",
+      {"shortest, level 201 with nothing, the line running on past it",
+       longLine,
+       {1, 1},
+       {1, 250},
+       SearchKind::Shortest,
+       RouteMode::Single,
+       1,
+       kLevelLimit,
+       0,
+       "",
+       " 探索ｽﾃｯﾌﾟｵｰﾊﾞｰ "},
+      {"fewest transfers, level 201 with nothing, the line running on past it",
+       longLine,
+       {1, 1},
+       {1, 250},
+       SearchKind::FewestTransfers,
+       RouteMode::Single,
+       1,
+       kLevelLimit,
+       0,
+       "",
+       " 探索ｽﾃｯﾌﾟｵｰﾊﾞｰ "},
+      {"fewest transfers, level 201 with nothing, the destination out of reach",
        longLine,
        {1, 1},
        {2, 1},
@@ -122,7 +146,31 @@ TEST(Overflow, EachLimitEndsTheSearchAndKeepsTheRoutesFoundBefore) {
        kLevelLimit,
        0,
        "",
-       " 発見できません "},
+       " 探索ｽﾃｯﾌﾟｵｰﾊﾞｰ "},
+      {"fewest transfers, run to its end with nothing",
+       small,
+       {1, 1},
+       {2, 1},
+       SearchKind::FewestTransfers,
+       RouteMode::Single,
+       1,
+       kNotCutShort,
+       0,
+       "",
+       " 発見できません ",
+       false},
+      {"shortest, fewer routes than asked, run through empty levels",
+       small,
+       {1, 1},
+       {1, 3},
+       SearchKind::Shortest,
+       RouteMode::Single,
+       2,
+       kLevelLimit,
+       1,
+       "  1 本 ",
+       " 探索ｽﾃｯﾌﾟｵｰﾊﾞｰ ",
+       false},
       {"shortest, record 20001 after a route",
        WideNetwork,
        {1, 250},
@@ -226,6 +274,7 @@ TEST(Overflow, EachLimitEndsTheSearchAndKeepsTheRoutesFoundBefore) {
     EXPECT_EQ(view.rows.size(), static_cast<std::size_t>(c.found));
     EXPECT_EQ(view.countText, c.countText);
     EXPECT_EQ(view.statusText, c.statusText);
+    EXPECT_EQ(CutShortByLimit(search), c.cutShort);
     for (int16_t k = 1; k <= search.FoundCount; ++k) {
       const FoundRoute& route = search.FoundRoutes[k];
       const std::vector<int16_t> chain = RouteChain(search, k);
