@@ -230,6 +230,26 @@ TEST(SearchWithConditions, NoConditionIsThePlainSearch) {
   EXPECT_EQ(UsedRecords(*conditioned.search), UsedRecords(*plain.search));
 }
 
+// A leg that the level limit stops before its via place tells it, as a plain search would; one
+// that ends by having reached everything does not.
+TEST(SearchWithConditions, AViaLegCutShortSaysSo) {
+  World world{BuildNetwork("lines 250 3"), StationEndpoints({1, 1}, {1, 245})};
+  SearchConditions conditions;
+  conditions.via = {ConditionPlace::Station(1, 240)};
+  const ConditionedSearchResult cut = RunSearchWithConditions(
+      *world.network, world.endpoints, *world.search, 1, kShortest, kSingle, conditions);
+  EXPECT_EQ(world.search->FoundCount, 0);
+  EXPECT_EQ(cut.view.statusText, kLevelLimitText);
+  EXPECT_TRUE(CutShortByLimit(*world.search));
+
+  World small{BuildNetwork("lines 5 3"), StationEndpoints({1, 1}, {1, 5})};
+  conditions.via = {ConditionPlace::Station(2, 2)};
+  const ConditionedSearchResult exhausted = RunSearchWithConditions(
+      *small.network, small.endpoints, *small.search, 1, kShortest, kSingle, conditions);
+  EXPECT_EQ(exhausted.view.statusText, kNoRouteFoundText);
+  EXPECT_FALSE(CutShortByLimit(*small.search));
+}
+
 // A barred station is no transfer point only while the search runs.
 TEST(SearchWithConditions, TheTablesArePutBackAfterASearch) {
   World world{BuildNetwork(kNetwork), StationEndpoints({1, 1}, {3, 1})};
