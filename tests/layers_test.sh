@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Each layer includes only from the layers it stands on, and only ui includes Qt.
+# Each layer includes only from the layers it stands on, and only ui and picture include Qt.
 set -euo pipefail
 src=${1:?usage: layers_test.sh SRC_DIR}
 cd "$src"
@@ -11,9 +11,11 @@ declare -A allowed=(
   [core]="core"
   [core/text]="core/text"
   [platform]="platform core/text"
-  [ui]="core platform ui"
+  [ui]="core platform map picture ui"
   [import]="core import"
-  [cli]="core import cli"
+  [map]="core map"
+  [picture]="core platform map picture"
+  [cli]="core platform import map picture cli"
 )
 
 failed=0
@@ -30,7 +32,8 @@ for layer in "${!allowed[@]}"; do
       failed=1
     fi
   done < <(grep -rnE '^#include "[^/"]+/' "$layer" || true)
-  if [ "$layer" != ui ]; then
+  # picture draws with Qt's painter (no widgets), for the windows and the command line alike.
+  if [ "$layer" != ui ] && [ "$layer" != picture ]; then
     if grep -rnE '^#include <Q' "$layer"; then
       echo "$layer includes Qt"
       failed=1

@@ -3,6 +3,7 @@
 
 #include "cli/check_command.h"
 #include "cli/cli_texts.h"
+#include "cli/export_command.h"
 #include "cli/find_command.h"
 #include "cli/import_command.h"
 #include "cli/landmarks_command.h"
@@ -23,6 +24,7 @@ std::vector<std::unique_ptr<Command>> MakeCommands() {
   commands.push_back(MakeReachCommand());
   commands.push_back(MakeCheckCommand());
   commands.push_back(MakeImportCommand());
+  commands.push_back(MakeExportCommand());
   return commands;
 }
 

@@ -25,4 +25,16 @@ inline constexpr Rgb kDarkGrey{128, 128, 128};  // shadow of an etched frame
 inline constexpr Rgb kWhite{255, 255, 255};
 inline constexpr Rgb kBlack{0, 0, 0};
 
+// Okabe and Ito's palette without its black: colours that stay apart for the common forms of
+// colour blindness. The pictures colour their lines from it (core/display/route_diagram.h).
+inline constexpr Rgb kLinePalette[] = {
+    {230, 159, 0},    // orange
+    {86, 180, 233},   // sky blue
+    {0, 158, 115},    // bluish green
+    {240, 228, 66},   // yellow
+    {0, 114, 178},    // blue
+    {213, 94, 0},     // vermillion
+    {204, 121, 167},  // reddish purple
+};
+
 }  // namespace sorvela

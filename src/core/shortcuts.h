@@ -25,6 +25,8 @@ enum class Command : int8_t {
   kOpenRouteDiagram,
   kOpenNetworkMap,
   kSaveImage,
+  kCopyImage,
+  kMapByOperator,
   // Help
   kOpenHelp,
   kOpenAbout,
@@ -75,6 +77,18 @@ inline constexpr CommandEntry kCommands[] = {
      "出発点から乗換0〜3回で行ける駅の数と、それぞれの最も遠い駅"},
 
     // Pictures
+    {Command::kOpenRouteDiagram, CommandPlace::kRouteDetail, "Ctrl+D", "経路図",
+     "表示中の経路を経路図で表示"},
+    {Command::kOpenNetworkMap, CommandPlace::kMainWindow, "Ctrl+M", "路線図",
+     "読み込んだ路線網の路線図を表示"},
+    {Command::kSaveImage, CommandPlace::kNetworkMap, "Ctrl+S", "画像を保存...",
+     "路線図を PNG または SVG で保存"},
+    {Command::kMapByOperator, CommandPlace::kNetworkMap, "Ctrl+O", "事業者ごとに表示...",
+     "路線図を一つの事業者の路線だけで表示（大きな路線網を速く）"},
+    {Command::kSaveImage, CommandPlace::kRouteDiagram, "Ctrl+S", "画像を保存...",
+     "経路図を PNG または SVG で保存"},
+    {Command::kCopyImage, CommandPlace::kRouteDiagram, "", "画像をコピー",
+     "経路図を画像としてコピー（Ctrl+C でも）"},
 
     // Help
     {Command::kOpenHelp, CommandPlace::kEveryWindow, "F1", "", "使い方（ヘルプ）を開く"},

@@ -56,6 +56,8 @@ Forms::Forms(Program& program)
       Form8(program, *this),
       Form9(program, *this),
       Form10(program, *this),
+      RouteDiagram(program, *this),
+      NetworkMap(program, *this),
       About(program, *this),
       Help(program, *this),
       Conditions(program, *this),

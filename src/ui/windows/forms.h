@@ -23,16 +23,18 @@ struct Network;
 
 // The window classes, each in its own header. A slot needs only the name; whoever loads,
 // shows or reaches into a window includes that window's header.
-class Form1;   // main window                 main_window.h
-class Form2;   // line picker                 line_picker_window.h
-class Form3;   // station picker              station_picker_window.h
-class Form4;   // origin and destination      endpoints_window.h
-class Form5;   // route detail                route_detail_window.h
-class Form6;   // found routes                found_routes_window.h
-class Form7;   // overflow message            overflow_window.h
-class Form8;   // landmark picker             landmark_picker_window.h
-class Form9;   // place-name search           place_search_window.h
-class Form10;  // data files                  data_file_window.h
+class Form1;               // main window                 main_window.h
+class Form2;               // line picker                 line_picker_window.h
+class Form3;               // station picker              station_picker_window.h
+class Form4;               // origin and destination      endpoints_window.h
+class Form5;               // route detail                route_detail_window.h
+class Form6;               // found routes                found_routes_window.h
+class Form7;               // overflow message            overflow_window.h
+class Form8;               // landmark picker             landmark_picker_window.h
+class Form9;               // place-name search           place_search_window.h
+class Form10;              // data files                  data_file_window.h
+class RouteDiagramWindow;  // "経路図"          route_diagram_window.h
+class NetworkMapWindow;    // "路線図"          network_map_window.h
 
 // Our own windows.
 class AboutWindow;       // about_window.h
@@ -75,6 +77,8 @@ struct Forms final : WindowRegistry {
   FormSlot<sorvela::Form8> Form8;
   FormSlot<sorvela::Form9> Form9;
   FormSlot<sorvela::Form10> Form10;
+  FormSlot<sorvela::RouteDiagramWindow> RouteDiagram;
+  FormSlot<sorvela::NetworkMapWindow> NetworkMap;
   FormSlot<AboutWindow> About;
   FormSlot<HelpWindow> Help;
   FormSlot<ConditionsWindow> Conditions;

@@ -3,6 +3,8 @@
 
 #include "core/program.h"
 #include "ui/windows/forms.h"
+#include "ui/windows/network_map_window.h"
+#include "ui/windows/route_diagram_window.h"
 #include "ui/windows/window_commands.h"
 
 namespace sorvela {
@@ -25,6 +27,12 @@ Form5::Form5(Program& program, Forms& forms) : FormWindow(program, forms) {
     const auto stops = static_cast<int16_t>(List1->ListCount() - landmarks);
     return RouteRowPlace(endpoints, program_.RoutePath, stops, row);
   });
+  AddCommands(forms, *this, CommandPlace::kRouteDetail);
+}
+
+// The diagram of a route no longer shown would mislead.
+Form5::~Form5() {
+  forms_.RouteDiagram.Unload();
 }
 
 std::string Form5::CopyText() const {
@@ -45,7 +53,12 @@ void ShowRouteDetail(Program& program, Forms& forms, int row) {
   if (!view) {
     return;
   }
-  forms.Form5.Show().ShowRoute(*view);
+  Form5& shown = forms.Form5.Show();
+  shown.ShowRoute(*view);
+  shown.diagram = BuildRouteDiagram(program.network, program.endpoints, program.RoutePath,
+                                    program.search.FoundRoutes[row + 1].Depth);
+  RouteDiagramFollows(forms, shown.diagram);
+  NetworkMapFollows(forms, StopsOf(shown.diagram));
   forms.CloseWindowsFor(ClosingCommand::kShowRouteDetail);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/display/route_detail.h"
+#include "core/display/route_diagram.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/form_window.h"
 
@@ -11,6 +12,7 @@ class Form5 : public FormWindow {
   Q_OBJECT
  public:
   Form5(Program& program, Forms& forms);
+  ~Form5() override;
 
   // Replaces the whole content with this route.
   void ShowRoute(const RouteDetailView& view);
@@ -18,6 +20,9 @@ class Form5 : public FormWindow {
   Label* Label1;   // the heads of the summary
   Label* Label2;   // the summary
   ListBox* List1;  // one row per stop, and the landmark rows
+
+  // The shown route as its diagram draws it (route_diagram_window.h).
+  RouteDiagram diagram;
 
  protected:
   // The rows, the heads and the summary, as shown.

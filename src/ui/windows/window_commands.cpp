@@ -12,7 +12,9 @@
 #include "ui/windows/conditions_window.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/help_window.h"
+#include "ui/windows/network_map_window.h"
 #include "ui/windows/reach_window.h"
+#include "ui/windows/route_diagram_window.h"
 
 namespace sorvela {
 namespace {
@@ -31,6 +33,28 @@ std::function<void()> Action([[maybe_unused]] Forms& forms, [[maybe_unused]] For
       return [&forms] { forms.Reach.Show().ShowOrigin(); };
 
       // Pictures
+    case Command::kOpenRouteDiagram:
+      return [&forms] { OpenRouteDiagram(forms); };
+    case Command::kOpenNetworkMap:
+      return [&forms] { OpenNetworkMap(forms); };
+    case Command::kSaveImage:
+      if (auto* diagram = dynamic_cast<RouteDiagramWindow*>(&window)) {
+        return [diagram] { diagram->SaveImage(); };
+      }
+      if (auto* map = dynamic_cast<NetworkMapWindow*>(&window)) {
+        return [map] { map->SaveImage(); };
+      }
+      return {};
+    case Command::kMapByOperator:
+      if (auto* map = dynamic_cast<NetworkMapWindow*>(&window)) {
+        return [map] { map->ChooseOperator(); };
+      }
+      return {};
+    case Command::kCopyImage:
+      if (auto* diagram = dynamic_cast<RouteDiagramWindow*>(&window)) {
+        return [diagram] { diagram->CopyImage(); };
+      }
+      return {};
 
       // Help
     case Command::kOpenHelp:

@@ -125,12 +125,15 @@ TEST_F(Help, ShiftF1AndTheMainWindowsMenuShowTheAboutWindow) {
   // The menu names it; the About window says what is open now.
   Form1& main = forms.Form1.Show();
   forms.resume.openSet = NamedSet{dir.path() / "other", "kansai.eki"};
-  std::vector<std::string> items;
-  for (const QAction* action : main.MenuCommands()) {
-    items.push_back(action->text().toStdString());
+  // Other commands share the menu; this one is found by its text.
+  QAction* aboutItem = nullptr;
+  for (QAction* action : main.MenuCommands()) {
+    if (action->text().toStdString() == "Sorvela について") {
+      aboutItem = action;
+    }
   }
-  ASSERT_EQ(items, (std::vector<std::string>{"Sorvela について"}));
-  main.MenuCommands().front()->trigger();
+  ASSERT_NE(aboutItem, nullptr);
+  aboutItem->trigger();
   ASSERT_TRUE(forms.About.IsLoaded());
   EXPECT_TRUE(forms.About.Loaded()->isVisible());
   EXPECT_NE(Joined(*forms.About.Loaded()).find((dir.path() / "other" / "kansai.eki").native()),

@@ -1,0 +1,192 @@
+// The pictures' costs: laying out the network map (time and peak memory) for the sample, a
+// generated 2000-station set and a full one (100 000 stations), and the frame time of drawing
+// and zooming the map window on the 2000-station set.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/network/data_loading.h"
+#include "core/program.h"
+#include "map/map_layout.h"
+#include "map/network_graph.h"
+#include "ui/toolkit/application.h"
+#include "ui/windows/forms.h"
+#include "ui/windows/network_map_window.h"
+
+namespace sorvela {
+namespace {
+
+// Peak resident memory of the process so far, in KiB (VmHWM).
+long PeakKib() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "VmHWM:") {
+      long kib = 0;
+      status >> kib;
+      return kib;
+    }
+    std::getline(status, key);
+  }
+  return 0;
+}
+
+// `lineCount` lines of `stationCount` stations, meeting at up to 300 transfer points of two
+// branches spread over the lines so that the graph is one connected mesh.
+std::unique_ptr<Network> GeneratedNetwork(int16_t lineCount, int16_t stationCount) {
+  auto network = std::make_unique<Network>();
+  for (int16_t l = 1; l <= lineCount; ++l) {
+    LineRecord& line = network->Lines[l];
+    line.OperatorName = "事業者" + std::to_string((l - 1) / 10 + 1);
+    line.LineName = "路線" + std::to_string(l);
+    line.StationCount = stationCount;
+    line.IsLoop = l % 7 == 0 ? 1 : 0;
+    for (int16_t s = 1; s <= stationCount; ++s) {
+      line.StationName[s] = "駅" + std::to_string(l) + "の" + std::to_string(s);
+    }
+  }
+  network->LineCount = lineCount;
+  int16_t p = 0;
+  for (int t = 0; t < 4000 && p < kMaxXferPoints; ++t) {
+    const auto a = static_cast<int16_t>(t % lineCount + 1);
+    const auto b = static_cast<int16_t>((t * 7 + 3) % lineCount + 1);
+    const auto sa = static_cast<int16_t>((t * 37) % stationCount + 1);
+    const auto sb = static_cast<int16_t>((t * 53 + 11) % stationCount + 1);
+    if (a == b || network->Lines[a].XferPoint[sa] != 0 || network->Lines[b].XferPoint[sb] != 0) {
+      continue;
+    }
+    TransferPointRecord& point = network->XferPoints[++p];
+    point.BranchCount = 2;
+    const std::pair<int16_t, int16_t> branches[] = {{a, sa}, {b, sb}};
+    for (int16_t k = 1; k <= 2; ++k) {
+      const auto [l, s] = branches[k - 1];
+      point.BranchLineIndex[k] = l;
+      point.BranchStationIndex[k] = s;
+      network->Lines[l].XferPoint[s] = p;
+      network->Lines[l].XferSlot[s] = k;
+    }
+  }
+  network->XferPointCount = p;
+  return network;
+}
+
+std::unique_ptr<Network> SampleNetwork() {
+  auto network = std::make_unique<Network>();
+  const char* source = std::getenv("SORVELA_SOURCE_DIR");
+  LoadFileSet(*network, std::string(source ? source : ".") + "/data/sample", kDefaultLineFileName,
+              {});
+  return network;
+}
+
+void LayOut(benchmark::State& state, const Network& network, std::string_view operatorName = {}) {
+  const NetworkGraph graph = BuildNetworkGraph(network, operatorName);
+  const long before = PeakKib();
+  for (auto _ : state) {
+    auto placeAt = LayOutGraph(graph, EngineFor(graph));
+    benchmark::DoNotOptimize(placeAt);
+  }
+  state.counters["places"] = static_cast<double>(graph.places.size());
+  state.counters["peak_rise_MiB"] = static_cast<double>(PeakKib() - before) / 1024;
+}
+
+void BM_MapLayoutSample(benchmark::State& state) {
+  LayOut(state, *SampleNetwork());
+}
+BENCHMARK(BM_MapLayoutSample)->Unit(benchmark::kMillisecond);
+
+void BM_MapLayout2000(benchmark::State& state) {
+  LayOut(state, *GeneratedNetwork(20, 100));
+}
+BENCHMARK(BM_MapLayout2000)->Unit(benchmark::kMillisecond);
+
+void BM_MapLayoutFull(benchmark::State& state) {
+  LayOut(state, *GeneratedNetwork(kMaxLines, kMaxStations));
+}
+BENCHMARK(BM_MapLayoutFull)->Unit(benchmark::kSecond)->Iterations(1);
+
+// What the window offers a set that large: one operator's 10 lines of 500 stations.
+void BM_MapLayoutFullOneOperator(benchmark::State& state) {
+  LayOut(state, *GeneratedNetwork(kMaxLines, kMaxStations), "事業者1");
+}
+BENCHMARK(BM_MapLayoutFullOneOperator)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The map window on the 2000-station set, laid out once; each frame a whole repaint of the view.
+class MapWindowOn2000 {
+ public:
+  MapWindowOn2000() {
+    program->network = std::move(*GeneratedNetwork(20, 100));
+    forms.endProgram = [] {};
+    window = &forms.NetworkMap.Show();
+    window->resize(1000, 800);
+    while (window->LayingOut()) {
+      QTest::qWait(20);
+    }
+    QTest::qWait(50);
+  }
+  std::unique_ptr<Program> program = std::make_unique<Program>();
+  Forms forms{*program};
+  NetworkMapWindow* window = nullptr;
+};
+
+MapWindowOn2000& MapWindow() {
+  static MapWindowOn2000 shown;
+  return shown;
+}
+
+void Frames(benchmark::State& state, double zoom, double stepEachFrame) {
+  NetworkMapWindow& window = *MapWindow().window;
+  window.FitAll();
+  window.Zoom(zoom);
+  QWidget* viewport = window.View()->viewport();
+  for (auto _ : state) {
+    if (stepEachFrame != 1) {
+      window.Zoom(stepEachFrame);
+      window.Zoom(1 / stepEachFrame);
+    }
+    QPixmap frame = viewport->grab();
+    benchmark::DoNotOptimize(frame);
+  }
+  state.counters["names_shown"] = window.NamesShown() ? 1 : 0;
+}
+
+void BM_MapFrameWhole(benchmark::State& state) {
+  Frames(state, 1, 1);
+}
+BENCHMARK(BM_MapFrameWhole)->Unit(benchmark::kMillisecond);
+
+void BM_MapFrameZoomedIn(benchmark::State& state) {
+  Frames(state, 8, 1);
+}
+BENCHMARK(BM_MapFrameZoomedIn)->Unit(benchmark::kMillisecond);
+
+void BM_MapFrameZooming(benchmark::State& state) {
+  Frames(state, 2, 1.2);
+}
+BENCHMARK(BM_MapFrameZooming)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace sorvela
+
+int main(int argc, char** argv) {
+  // Offscreen, with a cache of its own, so that no layout is read from an earlier run.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  char cache[] = "/tmp/sorvela-map-bench-XXXXXX";
+  if (mkdtemp(cache) != nullptr) {
+    setenv("XDG_CACHE_HOME", cache, 1);
+  }
+  QApplication app(argc, argv);
+  sorvela::SetUpApplication(app);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::filesystem::remove_all(cache);
+  return 0;
+}

@@ -1,0 +1,229 @@
+// The export command: "export map" and "export route", their formats, and where they write.
+#include "cli/export_command.h"
+
+#include <CLI/App.hpp>
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "cli/network_loading.h"
+#include "cli/option_values.h"
+#include "cli/reporting.h"
+#include "cli/route_query.h"
+#include "core/display/route_diagram.h"
+#include "map/graph_export.h"
+#include "map/map_drawing.h"
+#include "map/network_graph.h"
+#include "picture/export_picture.h"
+#include "picture/map_store.h"
+
+namespace sorvela {
+namespace {
+
+constexpr CommandTexts kExportTexts = {
+    .name = "export",
+    .synopsis = "export map|route ...",
+    .summary = "the network map or a route diagram as a picture or a graph file",
+    .help = R"(Usage: sorvela-cli [--dir DIR] [--eki NAME] export map
+           --format svg|png|dot|graphml [--route FROM TO] [--operator NAME]
+           [--out FILE]
+       sorvela-cli [--dir DIR] [--eki NAME] export route FROM TO --format svg|png
+           [--kind shortest|fewest-transfers] [--mode single|strong|weak]
+           [--count N] [--detail K] [--out FILE]
+
+export map writes the network map as the 路線図 window draws it (svg, png), laid
+out with Graphviz, with the first route from FROM to TO over it when --route is
+given; or the network as a graph for other programs (dot for Graphviz, graphml
+for Gephi or yEd): a node per station and landmark, an edge per pair of
+neighbours on a line, per transfer and per landmark's station. --operator NAME
+draws only the lines of that operator (a large network lays out far faster so).
+
+export route writes the route diagram of the 経路図 window for route K (default
+1) of the search from FROM to TO, with the route command's options.
+
+Both write to FILE, or to standard output without --out; they need no display.
+FROM and TO are places as the route command takes them. The exit status is 1
+when no route is found.
+)"};
+
+enum class ExportFormat { kSvg, kPng, kDot, kGraphMl };
+const Choices<ExportFormat> kMapFormats = {{"svg", ExportFormat::kSvg},
+                                           {"png", ExportFormat::kPng},
+                                           {"dot", ExportFormat::kDot},
+                                           {"graphml", ExportFormat::kGraphMl}};
+const Choices<ExportFormat> kRouteFormats = {{"svg", ExportFormat::kSvg},
+                                             {"png", ExportFormat::kPng}};
+
+PictureFormat PictureFormatOf(ExportFormat format) {
+  return format == ExportFormat::kPng ? PictureFormat::kPng : PictureFormat::kSvg;
+}
+
+std::optional<Place> Resolve(std::ostream& err, const Network& network, std::string_view role,
+                             const std::string& text) {
+  const PlaceLookup lookup = ResolvePlace(network, text);
+  if (!lookup.place) {
+    UsageError(err, std::string(role) + ": " + lookup.error);
+    ListCandidates(err, lookup.candidates, lookup.candidateCount);
+  }
+  return lookup.place;
+}
+
+class ExportCommand : public LoadingCommand {
+ public:
+  const CommandTexts& Texts() const override { return kExportTexts; }
+
+  void Declare(CLI::App& subcommand) override {
+    subcommand.require_subcommand(1);
+    // The parser is gone when the command runs: which one was given is kept here.
+    CLI::App* map = subcommand.add_subcommand("map", "the network map, or the network as a graph");
+    map->callback([this] { exportMap_ = true; });
+    AddChoice(*map, "--format", mapFormat_, kMapFormats)->required();
+    map->add_option("--route", mapRoute_)->expected(2)->type_name("FROM TO");
+    map->add_option("--operator", operator_)->type_name("NAME");
+    map->add_option("--out", out_)->type_name("FILE");
+
+    CLI::App* route = subcommand.add_subcommand("route", "the route diagram of one route");
+    route->add_option("FROM", from_)->required();
+    route->add_option("TO", to_)->required();
+    AddChoice(*route, "--format", routeFormat_, kRouteFormats)->required();
+    AddChoice(*route, "--kind", options_.kind, kSearchKindNames);
+    AddChoice(*route, "--mode", options_.mode, kRouteModeNames);
+    route->add_option("--count", options_.count)
+        ->type_name("N")
+        ->check(NumberFrom(0, kMaxMultiplicity,
+                           "a number from 0 to " + std::to_string(kMaxMultiplicity)));
+    route->add_option("--detail", detail_)
+        ->type_name("K")
+        ->check(
+            NumberFrom(1, kMaxFoundRoutes, "a route from 1 to " + std::to_string(kMaxFoundRoutes)));
+    route->add_option("--out", out_)->type_name("FILE");
+  }
+
+ protected:
+  int RunLoaded(const Invocation& invocation, Program& program) override {
+    if (exportMap_) {
+      return ExportMap(invocation, program);
+    }
+    return ExportRoute(invocation, program);
+  }
+
+ private:
+  // Puts route `detail` from `from` to `to` into the route window's RoutePath, its count of
+  // stops into `count`; otherwise tells why and returns the exit status.
+  int FindRoute(const Invocation& invocation, Program& program, const std::string& from,
+                const std::string& to, RouteOptions options, int16_t detail, int16_t& count) {
+    const std::optional<Place> origin = Resolve(invocation.err, program.network, "FROM", from);
+    if (!origin) {
+      return kExitUsage;
+    }
+    const std::optional<Place> destination = Resolve(invocation.err, program.network, "TO", to);
+    if (!destination) {
+      return kExitUsage;
+    }
+    options.detail = detail;
+    const RouteAnswer answer = AnswerRoute(program, *origin, *destination, options);
+    if (answer.shown.empty()) {
+      return Fail(invocation.err,
+                  answer.depths.empty()
+                      ? "no route found from " + answer.from.text + " to " + answer.to.text
+                      : "there is no route " + std::to_string(detail) + "; the search found " +
+                            std::to_string(answer.depths.size()),
+                  kExitNothingFound);
+    }
+    count = static_cast<int16_t>(answer.shown.front().stops.size());
+    return kExitSuccess;
+  }
+
+  int Write(const Invocation& invocation, const std::string& bytes) {
+    if (bytes.empty()) {
+      return Fail(invocation.err, "the picture could not be drawn", kExitUsage);
+    }
+    if (out_.empty() || out_ == "-") {
+      invocation.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+      return invocation.out ? kExitSuccess : kExitUsage;
+    }
+    std::ofstream file(out_, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file) {
+      return Fail(invocation.err, "cannot write " + out_, kExitUsage);
+    }
+    return kExitSuccess;
+  }
+
+  int ExportMap(const Invocation& invocation, Program& program) {
+    if (mapFormat_ == ExportFormat::kDot) {
+      return Write(invocation, NetworkDot(program.network));
+    }
+    if (mapFormat_ == ExportFormat::kGraphMl) {
+      return Write(invocation, NetworkGraphMl(program.network));
+    }
+    std::vector<std::pair<int16_t, int16_t>> stops;
+    // CLI11 lets a lone value through the reversed parse: both ends are checked here.
+    if (!mapRoute_.empty() && mapRoute_.size() != 2) {
+      return UsageError(invocation.err,
+                        "--route takes two places, FROM and TO" + SeeHelp(kExportTexts.name));
+    }
+    if (!mapRoute_.empty()) {
+      int16_t count = 0;
+      const int found =
+          FindRoute(invocation, program, mapRoute_[0], mapRoute_[1], RouteOptions{}, 1, count);
+      if (found != kExitSuccess) {
+        return found;
+      }
+      for (int16_t i = 1; i <= count; ++i) {
+        stops.emplace_back(program.RoutePath[i].Line, program.RoutePath[i].Station);
+      }
+    }
+    if (!operator_.empty()) {
+      const std::vector<std::string> operators = Operators(program.network);
+      if (std::find(operators.begin(), operators.end(), operator_) == operators.end()) {
+        UsageError(invocation.err, "--operator: no operator is named " + operator_);
+        ListCandidates(invocation.err, operators, operators.size());
+        return kExitUsage;
+      }
+    }
+    // Laid out afresh: the command line writes no cache.
+    const MapRequest request = PrepareMap(program.network, operator_, {});
+    const std::optional<MapPositions> positions = PositionsFor(request);
+    if (!positions) {
+      return Fail(invocation.err, "Graphviz could not lay the network out", kExitUsage);
+    }
+    const NetworkMap map = FinishMap(program.network, request, *positions);
+    return Write(invocation, NetworkMapFile(map.drawing, RouteOnMap(map.geometry, stops),
+                                            PictureFormatOf(mapFormat_)));
+  }
+
+  int ExportRoute(const Invocation& invocation, Program& program) {
+    int16_t count = 0;
+    const int found = FindRoute(invocation, program, from_, to_, options_, detail_, count);
+    if (found != kExitSuccess) {
+      return found;
+    }
+    const RouteDiagram diagram =
+        BuildRouteDiagram(program.network, program.endpoints, program.RoutePath, count);
+    return Write(invocation, RouteDiagramFile(diagram, PictureFormatOf(routeFormat_)));
+  }
+
+  bool exportMap_ = false;
+  ExportFormat mapFormat_ = ExportFormat::kSvg;
+  ExportFormat routeFormat_ = ExportFormat::kSvg;
+  std::vector<std::string> mapRoute_;
+  std::string from_;
+  std::string to_;
+  RouteOptions options_;
+  int16_t detail_ = 1;
+  std::string out_;
+  std::string operator_;
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakeExportCommand() {
+  return std::make_unique<ExportCommand>();
+}
+
+}  // namespace sorvela

@@ -1,0 +1,68 @@
+// The network map's layout from the cache or from Graphviz, and the map made from it.
+#include "picture/map_store.h"
+
+#include <cstdlib>
+
+#include "map/layout_cache.h"
+#include "platform/user_state.h"
+
+namespace sorvela {
+
+std::filesystem::path LayoutCacheDirectory() {
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  if (cache != nullptr && cache[0] == '/') {
+    return std::filesystem::path(cache) / "sorvela";
+  }
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] == '/') {
+    return std::filesystem::path(home) / ".cache" / "sorvela";
+  }
+  return {};
+}
+
+MapRequest PrepareMap(const Network& network, std::string_view operatorName,
+                      std::filesystem::path cacheDirectory) {
+  MapRequest request;
+  request.graph = BuildNetworkGraph(network, operatorName);
+  request.engine = EngineFor(request.graph);
+  request.key = LayoutKey(network, operatorName, request.engine);
+  request.cacheDirectory = std::move(cacheDirectory);
+  return request;
+}
+
+std::optional<MapPositions> PositionsFor(const MapRequest& request) {
+  const std::string name = LayoutFileName(request.key);
+  if (const std::optional<std::string> cached = ReadStateFile(request.cacheDirectory, name)) {
+    if (auto placeAt = ParseLayout(*cached, request.key, request.graph.places.size())) {
+      return MapPositions{std::move(*placeAt), true};
+    }
+  }
+  std::optional<std::vector<MapPoint>> placeAt = LayOutGraph(request.graph, request.engine);
+  if (!placeAt) {
+    return std::nullopt;
+  }
+  // A cache that cannot be written costs the next start the layout again, nothing more.
+  WriteStateFile(request.cacheDirectory, name, FormatLayout(request.key, *placeAt));
+  return MapPositions{std::move(*placeAt), false};
+}
+
+NetworkMap FinishMap(const Network& network, const MapRequest& request,
+                     const MapPositions& positions) {
+  NetworkMap map;
+  map.graph = request.graph;
+  map.geometry = PlaceOnMap(network, map.graph, positions.placeAt);
+  map.drawing = DrawMap(network, map.graph, map.geometry);
+  map.fromCache = positions.fromCache;
+  return map;
+}
+
+std::optional<NetworkMap> MapOfNetwork(const Network& network, std::string_view operatorName) {
+  const MapRequest request = PrepareMap(network, operatorName);
+  const std::optional<MapPositions> positions = PositionsFor(request);
+  if (!positions) {
+    return std::nullopt;
+  }
+  return FinishMap(network, request, *positions);
+}
+
+}  // namespace sorvela

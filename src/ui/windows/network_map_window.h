@@ -1,0 +1,137 @@
+// The network map window "路線図": the whole loaded network laid out off the user-interface
+// thread, then drawn with our own items in a view that zooms, pans, finds and picks.
+#pragma once
+
+#include <QFutureWatcher>
+#include <QGraphicsView>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/display/route_diagram.h"
+#include "picture/map_store.h"
+#include "ui/toolkit/form_window.h"
+
+class QGraphicsScene;
+class QGraphicsItem;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+
+namespace sorvela {
+
+class NetworkMapWindow;
+
+// The view: wheel and keys zoom, a drag pans, a click on a station offers it as an endpoint,
+// typing starts a search for a station.
+class MapView : public QGraphicsView {
+  Q_OBJECT
+ public:
+  MapView(QGraphicsScene* scene, NetworkMapWindow& window);
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  NetworkMapWindow& window_;
+  QPoint pressedAt_;
+};
+
+class NetworkMapWindow : public FormWindow {
+  Q_OBJECT
+ public:
+  NetworkMapWindow(Program& program, Forms& forms);
+  ~NetworkMapWindow() override;
+
+  // Lays out the loaded network again (or reads its cached layout), off this thread.
+  void StartLayout();
+  // Draws only the lines of `operatorName` (all of them when it is empty), laid out anew: a
+  // large network lays out far faster an operator at a time.
+  void ShowOperator(const std::string& operatorName);
+  const std::string& ShownOperator() const { return operator_; }
+  // Offers the operators of the network in a menu (Ctrl+O), then shows the one chosen.
+  void ChooseOperator();
+  void CancelLayout();
+  bool LayingOut() const;
+  // Whether the loaded network is no longer the one the map was made for.
+  bool Stale() const;
+  // The map once drawn; nullptr while it is laid out, after a cancel or a failure.
+  const NetworkMap* Map() const { return map_ ? &*map_ : nullptr; }
+  std::string StatusText() const;
+
+  // Zooming by `factor` about the view's centre, and the current zoom (1: a map point a pixel).
+  void Zoom(double factor);
+  double ZoomLevel() const;
+  void FitAll();
+  // Whether the station names are drawn at the current zoom.
+  bool NamesShown() const;
+
+  // Finds the first station whose name begins with `text` (else contains it) after the last
+  // one found, centres it and marks it; false when none does.
+  bool FindStation(std::string_view text);
+  // The station marked by the last find, as an index into the map's stations; -1 for none.
+  int FoundStation() const { return found_; }
+
+  // Draws the stops of a route over the map (the route the route window shows).
+  void ShowRoute(const std::vector<std::pair<int16_t, int16_t>>& stops);
+  const std::vector<MapPoint>& RoutePoints() const { return route_; }
+
+  // The commands a click on station `index` (of the map's stations) offers, in order, and
+  // running one as the menu would.
+  std::vector<std::string> StationCommandTexts() const;
+  bool RunStationCommand(int index, std::string_view text);
+  // The station whose dot is at `viewPoint` of the view's viewport; -1 for none.
+  int StationAt(QPoint viewPoint) const;
+  // Opens the station menu; by default QMenu::exec. Returns the chosen item or nullptr.
+  std::function<QAction*(QMenu& menu, QPoint globalPos)> openMenu;
+  void OfferStation(int index, QPoint globalPos);
+
+  // Writes the map as PNG or SVG by the name's suffix (PNG without one), after asking where.
+  void SaveImage();
+  std::function<QString()> chooseSavePath;
+
+  MapView* View() const { return view_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void LaidOut();
+  void BuildScene();
+  void Place();
+  void SetStatus(std::string_view text, bool busy);
+
+  QGraphicsScene* scene_;
+  MapView* view_;
+  QLabel* status_;
+  QProgressBar* progress_;
+  QPushButton* cancel_;
+  QLineEdit* find_;
+  std::unique_ptr<QFutureWatcher<std::optional<MapPositions>>> watcher_;
+  std::shared_ptr<const MapRequest> request_;
+  std::optional<NetworkMap> map_;
+  QGraphicsItem* routeItem_ = nullptr;
+  QGraphicsItem* foundItem_ = nullptr;
+  std::vector<MapPoint> route_;
+  int found_ = -1;
+  std::string statusText_;
+  std::string operator_;
+};
+
+// Opens the map window (Ctrl+M in the main window); laid out on its first opening.
+void OpenNetworkMap(Forms& forms);
+// Tells a loaded map window which route the route window now shows.
+void NetworkMapFollows(Forms& forms, const std::vector<std::pair<int16_t, int16_t>>& stops);
+// The stops (line, station) of a route diagram in order, for drawing the route on the map.
+std::vector<std::pair<int16_t, int16_t>> StopsOf(const RouteDiagram& diagram);
+
+}  // namespace sorvela

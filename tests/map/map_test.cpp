@@ -1,0 +1,231 @@
+// The network's graph and its layout: lines in order, loops closed, rings over their stations,
+// landmarks joined; the cached layout's content; DOT and GraphML.
+#include <graphviz/cgraph.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "core/display/route_fixture.h"
+#include "core/network/data_loading.h"
+#include "map/graph_export.h"
+#include "map/layout_cache.h"
+#include "map/map_layout.h"
+#include "map/network_graph.h"
+
+namespace sorvela {
+namespace {
+
+using testing::MakeNetwork;
+
+std::unique_ptr<Network> Sample() {
+  auto network = std::make_unique<Network>();
+  const LoadResult loaded = LoadFileSet(*network, SORVELA_SAMPLE_DIR, kDefaultLineFileName, {});
+  EXPECT_GT(network->LineCount, 0);
+  (void)loaded;
+  return network;
+}
+
+double Distance(MapPoint a, MapPoint b) {
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+TEST(NetworkGraph, EveryLineRunsInItsOrderAndLoopsAreClosed) {
+  auto network = Sample();
+  const NetworkGraph graph = BuildNetworkGraph(*network);
+  ASSERT_EQ(graph.lines.size(), static_cast<std::size_t>(network->LineCount));
+  const std::set<std::pair<int, int>> edges(graph.edges.begin(), graph.edges.end());
+  for (int16_t l = 1; l <= network->LineCount; ++l) {
+    const LineRecord& line = network->Lines[l];
+    const auto run = LineRun(*network, l);
+    const std::size_t expected = line.StationCount + (line.IsLoop == 1 ? 1U : 0U);
+    ASSERT_EQ(run.size(), expected) << line.LineName;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(line.StationCount); ++i) {
+      EXPECT_EQ(run[i], std::make_pair(l, static_cast<int16_t>(i + 1)));
+    }
+    if (line.IsLoop == 1) {
+      EXPECT_EQ(run.back(), run.front()) << line.LineName;
+    }
+    // Each neighbour pair is an edge of the graph, unless both are in one transfer point.
+    for (std::size_t i = 1; i < run.size(); ++i) {
+      const int a = graph.stationPlace[l][run[i - 1].second];
+      const int b = graph.stationPlace[l][run[i].second];
+      if (a != b) {
+        EXPECT_TRUE(edges.count({std::min(a, b), std::max(a, b)})) << line.LineName << " " << i;
+      }
+    }
+  }
+  int loops = 0;
+  for (int16_t l = 1; l <= network->LineCount; ++l) {
+    loops += network->Lines[l].IsLoop;
+  }
+  EXPECT_EQ(loops, 1);
+}
+
+TEST(NetworkGraph, ATransferPointIsOnePlaceAndALandmarkJoinsItsStations) {
+  // Two lines meeting at b/c, a loop of three, and a landmark served by a and e.
+  auto network = MakeNetwork({{"o", "L1", {"a", "b"}}, {"o", "L2", {"c", "d", "e"}}},
+                             {{{1, 2}, {2, 1}}}, {"park"});
+  network->Lines[2].IsLoop = 1;
+  LandmarkRecord& park = network->Landmarks[1];
+  park.AccessCount = 2;
+  park.AccessLineIndex[1] = 1;
+  park.AccessStationIndex[1] = 1;
+  park.AccessLineIndex[2] = 2;
+  park.AccessStationIndex[2] = 3;
+
+  const NetworkGraph graph = BuildNetworkGraph(*network);
+  EXPECT_EQ(graph.places.size(), 5U);  // a, b=c, d, e, park
+  EXPECT_EQ(graph.stationPlace[1][2], graph.stationPlace[2][1]);
+  const int parkPlace = graph.landmarkPlace[1];
+  ASSERT_GE(parkPlace, 0);
+  const std::set<std::pair<int, int>> edges(graph.edges.begin(), graph.edges.end());
+  auto joined = [&](int a, int b) { return edges.count({std::min(a, b), std::max(a, b)}) == 1; };
+  EXPECT_TRUE(joined(parkPlace, graph.stationPlace[1][1]));
+  EXPECT_TRUE(joined(parkPlace, graph.stationPlace[2][3]));
+  EXPECT_TRUE(joined(graph.stationPlace[2][3], graph.stationPlace[2][1]));  // the loop closed
+  EXPECT_EQ(graph.edges.size(), 6U);
+
+  // One operator's lines alone.
+  auto two = MakeNetwork({{"o", "L1", {"a", "b"}}, {"p", "L2", {"c", "d"}}});
+  const NetworkGraph only = BuildNetworkGraph(*two, "p");
+  EXPECT_EQ(only.lines, std::vector<int16_t>{2});
+  EXPECT_EQ(only.places.size(), 2U);
+  EXPECT_EQ(Operators(*two), (std::vector<std::string>{"o", "p"}));
+}
+
+TEST(MapLayout, EveryRingCoversItsStationsDotsAndLandmarksSitApart) {
+  auto network = Sample();
+  const NetworkGraph graph = BuildNetworkGraph(*network);
+  const auto placeAt = LayOutGraph(graph, EngineFor(graph));
+  ASSERT_TRUE(placeAt.has_value());
+  ASSERT_EQ(placeAt->size(), graph.places.size());
+  const MapGeometry geometry = PlaceOnMap(*network, graph, *placeAt);
+
+  ASSERT_EQ(geometry.rings.size(), static_cast<std::size_t>(network->XferPointCount));
+  for (const MapGeometry::Ring& ring : geometry.rings) {
+    const TransferPointRecord& point = network->XferPoints[ring.point];
+    EXPECT_EQ(ring.stations.size(), static_cast<std::size_t>(point.BranchCount));
+    for (const auto& [l, s] : ring.stations) {
+      EXPECT_EQ(network->Lines[l].XferPoint[s], ring.point);
+      const MapPoint dot = geometry.stationAt[l][s];
+      EXPECT_LE(Distance(dot, ring.centre) + kStationRadius, ring.radius);
+      EXPECT_GE(dot.x, geometry.least.x);
+      EXPECT_LE(dot.y, geometry.most.y);
+    }
+  }
+  // No two places on top of each other.
+  for (std::size_t i = 0; i < placeAt->size(); ++i) {
+    for (std::size_t j = i + 1; j < placeAt->size(); ++j) {
+      EXPECT_GT(Distance((*placeAt)[i], (*placeAt)[j]), kStationRadius) << i << " " << j;
+    }
+  }
+  EXPECT_EQ(geometry.landmarks.size(), static_cast<std::size_t>(network->LandmarkCount));
+  for (const MapGeometry::Landmark& landmark : geometry.landmarks) {
+    EXPECT_FALSE(landmark.served.empty()) << network->Landmarks[landmark.landmark].LandmarkName;
+  }
+  // The same graph lays out the same way again (but for rounding).
+  const auto again = LayOutGraph(graph, EngineFor(graph));
+  ASSERT_TRUE(again.has_value());
+  for (std::size_t i = 0; i < placeAt->size(); ++i) {
+    EXPECT_LT(Distance((*again)[i], (*placeAt)[i]), 0.01) << i;
+  }
+}
+
+TEST(LayoutCache, ReadsBackWhatItWroteForTheSameSetOnly) {
+  auto network = Sample();
+  const uint64_t key = LayoutKey(*network, {}, LayoutEngine::kNeato);
+  const std::vector<MapPoint> placeAt = {{1.5, -2.25}, {300, 400.75}};
+  const std::string content = FormatLayout(key, placeAt);
+  EXPECT_EQ(ParseLayout(content, key, 2), placeAt);
+
+  struct Broken {
+    const char* what;
+    std::string content;
+    uint64_t key;
+    std::size_t count;
+  };
+  const Broken broken[] = {
+      {"another set", content, key + 1, 2},
+      {"another count", content, key, 3},
+      {"cut short", content.substr(0, content.size() - 1), key, 2},
+      {"a byte more", content + "x", key, 2},
+      {"empty", "", key, 0},
+      {"not a number", FormatLayout(key, {{std::nan(""), 0}}), key, 1},
+  };
+  for (const Broken& b : broken) {
+    EXPECT_FALSE(ParseLayout(b.content, b.key, b.count).has_value()) << b.what;
+  }
+
+  // The key follows the content: a renamed station, another engine, one operator.
+  auto renamed = Sample();
+  renamed->Lines[3].StationName[2] = "改名駅";
+  EXPECT_NE(LayoutKey(*renamed, {}, LayoutEngine::kNeato), key);
+  EXPECT_NE(LayoutKey(*network, {}, LayoutEngine::kSfdp), key);
+  EXPECT_NE(LayoutKey(*network, "汐風電鉄", LayoutEngine::kNeato), key);
+  EXPECT_EQ(LayoutKey(*Sample(), {}, LayoutEngine::kNeato), key);
+  EXPECT_EQ(LayoutFileName(0xABCULL), "map-0000000000000abc.layout");
+}
+
+TEST(GraphExport, DotIsReadBackByGraphvizWithEveryStationAndLandmark) {
+  auto network = Sample();
+  const NetworkGraph graph = BuildNetworkGraph(*network);
+  const MapGeometry geometry = PlaceOnMap(*network, graph, *LayOutGraph(graph, EngineFor(graph)));
+  const std::string dot = NetworkDot(*network, &geometry);
+  Agraph_t* read = agmemread(dot.c_str());
+  ASSERT_NE(read, nullptr);
+  int stations = 0;
+  for (int16_t l = 1; l <= network->LineCount; ++l) {
+    stations += network->Lines[l].StationCount;
+  }
+  EXPECT_EQ(agnnodes(read), stations + network->LandmarkCount);
+  Agnode_t* first = agnode(read, const_cast<char*>("s1_1"), 0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(std::string(agget(first, const_cast<char*>("label"))),
+            std::string(network->Lines[1].StationName[1].view()));
+  agclose(read);
+}
+
+TEST(GraphExport, HostileNamesAreWrittenSafely) {
+  auto network = MakeNetwork({{"o\"<&>",
+                               "L\\1",
+                               {"a\x1A"
+                                "b",
+                                "c\nd"}}},
+                             {}, {"p&q"});
+  const std::string dot = NetworkDot(*network);
+  Agraph_t* read = agmemread(dot.c_str());
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(agnnodes(read), 3);
+  EXPECT_EQ(
+      std::string(agget(agnode(read, const_cast<char*>("s1_1"), 0), const_cast<char*>("line"))),
+      "o\"<&> L\\\\1");  // DOT keeps a backslash doubled; a label shows it once
+  agclose(read);
+
+  const std::string xml = NetworkGraphMl(*network);
+  EXPECT_NE(xml.find("<data key=\"line\">o&quot;&lt;&amp;&gt; L\\1</data>"), std::string::npos);
+  EXPECT_NE(xml.find("a\xEF\xBF\xBD"
+                     "b"),
+            std::string::npos);
+  EXPECT_EQ(xml.find('\x1A'), std::string::npos);
+  EXPECT_NE(xml.find("p&amp;q"), std::string::npos);
+}
+
+TEST(GraphExport, GraphMlHasEveryStationAndLine) {
+  auto network = Sample();
+  const std::string xml = NetworkGraphMl(*network);
+  for (int16_t l = 1; l <= network->LineCount; ++l) {
+    const LineRecord& line = network->Lines[l];
+    EXPECT_NE(xml.find("<data key=\"line\">" + line.OperatorName + " " + line.LineName + "</data>"),
+              std::string::npos);
+    for (int16_t s = 1; s <= line.StationCount; ++s) {
+      EXPECT_NE(xml.find("<node id=\"s" + std::to_string(l) + "_" + std::to_string(s) + "\">"),
+                std::string::npos);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sorvela

@@ -1,0 +1,242 @@
+// The network map window on the sample: laid out off the user-interface thread and cached,
+// drawn with every line and station, zoom and find, the shown route, picking on the map.
+#include "ui/windows/network_map_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QMenu>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "core/pickers/endpoint_picking.h"
+#include "core/program.h"
+#include "core/search/search_command.h"
+#include "picture/network_map_picture.h"
+#include "support/temp_dir.h"
+#include "ui/station_picks.h"
+#include "ui/window_test_support.h"
+#include "ui/windows/endpoints_window.h"
+#include "ui/windows/forms.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/route_detail_window.h"
+
+namespace sorvela {
+namespace {
+
+using testing::LetEventsRun;
+
+// Layouts go to a cache of the test's own.
+class CacheHere {
+ public:
+  CacheHere() { setenv("XDG_CACHE_HOME", dir_.path().c_str(), 1); }
+  ~CacheHere() { unsetenv("XDG_CACHE_HOME"); }
+  const std::filesystem::path& path() const { return dir_.path(); }
+
+ private:
+  testing::TempDir dir_;
+};
+
+class NetworkMapWindowTest : public ::testing::Test {
+ protected:
+  CacheHere cache;
+  testing::StartedProgram started{SORVELA_SAMPLE_DIR};
+  Program& program = *started.program;
+  Forms& forms = started.forms;
+
+  NetworkMapWindow& OpenFromMainWindow() {
+    const auto& items = started.main->MenuCommands();
+    const auto item = std::find_if(items.begin(), items.end(), [](QAction* action) {
+      return action->text() == QStringLiteral("路線図");
+    });
+    EXPECT_NE(item, items.end());
+    EXPECT_EQ((*item)->shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));
+    (*item)->trigger();
+    NetworkMapWindow& window = *forms.NetworkMap.Loaded();
+    WaitForLayout(window);
+    return window;
+  }
+
+  // Until the layout has come back and been drawn.
+  static void WaitForLayout(NetworkMapWindow& window) {
+    for (int waited = 0; window.LayingOut() && waited < 30000; waited += 20) {
+      QTest::qWait(20);
+    }
+    LetEventsRun();
+  }
+
+  int StationCount() const {
+    int count = 0;
+    for (int16_t l = 1; l <= program.network.LineCount; ++l) {
+      count += program.network.Lines[l].StationCount;
+    }
+    return count;
+  }
+};
+
+TEST_F(NetworkMapWindowTest, DrawsEveryLineInOrderEveryStationAndRing) {
+  NetworkMapWindow& window = OpenFromMainWindow();
+  ASSERT_NE(window.Map(), nullptr) << window.StatusText();
+  const NetworkMap& map = *window.Map();
+  EXPECT_FALSE(map.fromCache);
+  const MapDrawing& drawing = map.drawing;
+
+  ASSERT_EQ(drawing.lines.size(), static_cast<std::size_t>(program.network.LineCount));
+  for (const MapDrawing::Line& line : drawing.lines) {
+    const LineRecord& record = program.network.Lines[line.line];
+    const bool loop = record.IsLoop == 1;
+    ASSERT_EQ(line.points.size(), static_cast<std::size_t>(record.StationCount + (loop ? 1 : 0)));
+    for (int16_t s = 1; s <= record.StationCount; ++s) {
+      const MapPoint at = map.geometry.stationAt[line.line][s];
+      EXPECT_EQ(line.points[s - 1], (MapPoint{at.x, -at.y})) << record.LineName << " " << s;
+    }
+    if (loop) {
+      EXPECT_EQ(line.points.front(), line.points.back()) << record.LineName;
+    }
+  }
+  EXPECT_EQ(drawing.stations.size(), static_cast<std::size_t>(StationCount()));
+  EXPECT_EQ(drawing.rings.size(), static_cast<std::size_t>(program.network.XferPointCount));
+  // Every ring covers its stations' dots.
+  for (const MapDrawing::Ring& ring : drawing.rings) {
+    for (const MapDrawing::Station& station : drawing.stations) {
+      if (program.network.Lines[station.line].XferPoint[station.station] == ring.point) {
+        EXPECT_LE(
+            std::hypot(station.at.x - ring.centre.x, station.at.y - ring.centre.y) + kStationRadius,
+            ring.radius);
+      }
+    }
+  }
+  // One item each: landmarks, lines, rings, stations.
+  EXPECT_EQ(window.View()->scene()->items().size(),
+            static_cast<qsizetype>(drawing.landmarks.size() + drawing.lines.size() +
+                                   drawing.rings.size() + drawing.stations.size()));
+}
+
+TEST_F(NetworkMapWindowTest, ASecondOpeningReadsTheCachedLayout) {
+  {
+    NetworkMapWindow& first = OpenFromMainWindow();
+    ASSERT_NE(first.Map(), nullptr);
+    EXPECT_FALSE(first.Map()->fromCache);
+  }
+  forms.NetworkMap.Unload();
+  LetEventsRun();
+  EXPECT_FALSE(std::filesystem::is_empty(cache.path() / "sorvela"));
+  NetworkMapWindow& second = OpenFromMainWindow();
+  ASSERT_NE(second.Map(), nullptr);
+  EXPECT_TRUE(second.Map()->fromCache);
+}
+
+TEST_F(NetworkMapWindowTest, AClickOnAStationSetsTheOrigin) {
+  NetworkMapWindow& window = OpenFromMainWindow();
+  window.show();
+  ASSERT_NE(window.Map(), nullptr);
+  window.Zoom(3);
+  ASSERT_TRUE(window.FindStation("白鳥公園"));
+  const MapDrawing::Station& station =
+      window.Map()->drawing.stations[static_cast<std::size_t>(window.FoundStation())];
+  EXPECT_EQ(station.name, "白鳥公園");
+  EXPECT_TRUE(window.NamesShown());
+  EXPECT_EQ(window.StationCommandTexts(),
+            (std::vector<std::string>{"出発点にする", "目的地にする"}));
+
+  std::string offered;
+  window.openMenu = [&](QMenu& menu, QPoint) -> QAction* {
+    for (QAction* action : menu.actions()) {
+      if (action->text() == QStringLiteral("出発点にする")) {
+        offered = action->text().toStdString();
+        return action;
+      }
+    }
+    return nullptr;
+  };
+  const QPoint at = window.View()->mapFromScene(ToQPoint(station.at));
+  QTest::mouseClick(window.View()->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(offered, "出発点にする");
+  EXPECT_EQ(program.endpoints.OriginLine[1], station.line);
+  EXPECT_EQ(program.endpoints.OriginStation[1], station.station);
+  ASSERT_TRUE(forms.Form4.IsLoaded());
+  EXPECT_EQ(forms.Form4.Loaded()->Label1->Caption(),
+            StationText(program.network, station.line, station.station));
+
+  // The destination, by the same commands.
+  EXPECT_TRUE(window.RunStationCommand(0, "目的地にする"));
+  EXPECT_EQ(program.endpoints.DestLine[1], window.Map()->drawing.stations[0].line);
+  EXPECT_FALSE(window.RunStationCommand(0, "no such command"));
+}
+
+TEST_F(NetworkMapWindowTest, ZoomsFindsAndHighlightsTheShownRoute) {
+  NetworkMapWindow& window = OpenFromMainWindow();
+  ASSERT_NE(window.Map(), nullptr);
+  window.FitAll();
+  const double fitted = window.ZoomLevel();
+  window.Zoom(2);
+  EXPECT_DOUBLE_EQ(window.ZoomLevel(), fitted * 2);
+  EXPECT_FALSE(window.FindStation("どこにもない駅"));
+
+  ASSERT_TRUE(testing::PickStationByName(program, "瑞波環状線", "白鳥"));
+  ASSERT_TRUE(testing::PickStationByName(program, "海浜線", "汐風"));
+  RunSearchCommand(program.network, program.endpoints, program.search, program.Multiplicity,
+                   SearchKind::Shortest, RouteMode::Single);
+  ShowRouteDetail(program, forms, 0);
+  EXPECT_EQ(window.RoutePoints().size(),
+            static_cast<std::size_t>(program.search.FoundRoutes[1].Depth));
+
+  testing::TempDir dir;
+  const QString svg = QString::fromStdString((dir.path() / "map.svg").string());
+  window.chooseSavePath = [&] { return svg; };
+  window.SaveImage();
+  QFile file(svg);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader xml(&file);
+  while (!xml.atEnd()) {
+    xml.readNext();
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+}
+
+TEST_F(NetworkMapWindowTest, DrawsOneOperatorOnRequest) {
+  NetworkMapWindow& window = OpenFromMainWindow();
+  window.openMenu = [](QMenu& menu, QPoint) -> QAction* {
+    for (QAction* action : menu.actions()) {
+      if (action->text() == QStringLiteral("汐風電鉄")) {
+        return action;
+      }
+    }
+    return nullptr;
+  };
+  window.ChooseOperator();
+  WaitForLayout(window);
+  ASSERT_NE(window.Map(), nullptr);
+  EXPECT_EQ(window.ShownOperator(), "汐風電鉄");
+  EXPECT_EQ(window.Map()->drawing.lines.size(), 5U);
+  for (const MapDrawing::Line& line : window.Map()->drawing.lines) {
+    EXPECT_EQ(program.network.Lines[line.line].OperatorName, "汐風電鉄");
+  }
+  window.ShowOperator({});
+  WaitForLayout(window);
+  ASSERT_NE(window.Map(), nullptr);
+  EXPECT_EQ(window.Map()->drawing.lines.size(),
+            static_cast<std::size_t>(program.network.LineCount));
+}
+
+TEST_F(NetworkMapWindowTest, ACancelledLayoutLeavesTheWindowUsable) {
+  NetworkMapWindow& window = forms.NetworkMap.Show();
+  window.CancelLayout();
+  EXPECT_FALSE(window.LayingOut());
+  EXPECT_EQ(window.Map(), nullptr);
+  EXPECT_EQ(window.StatusText(), "中止しました（Ctrl+M で再開）");
+  EXPECT_FALSE(window.FindStation("白鳥"));
+  window.Zoom(2);
+  // Ctrl+M again lays out anew.
+  OpenNetworkMap(forms);
+  WaitForLayout(window);
+  EXPECT_NE(window.Map(), nullptr);
+}
+
+}  // namespace
+}  // namespace sorvela
