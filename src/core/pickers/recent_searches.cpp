@@ -13,7 +13,9 @@
 namespace sorvela {
 namespace {
 
-constexpr std::string_view kHeader = "sorvela recent searches 1";
+constexpr std::string_view kHeader = "sorvela recent searches 2";
+// The first version, without the via name: still read, so an update loses no searches.
+constexpr std::string_view kHeaderWithoutVia = "sorvela recent searches 1";
 constexpr std::string_view kMissingNames = "（この路線網にない地名）";
 
 constexpr std::array<std::pair<std::string_view, SearchKind>, 2> kKinds{
@@ -98,9 +100,9 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
   return fields;
 }
 
-std::optional<RecentSearch> ParseLine(std::string_view line) {
+std::optional<RecentSearch> ParseLine(std::string_view line, bool withVia) {
   const std::vector<std::string_view> fields = SplitTabs(line);
-  if (fields.size() != 5) {
+  if (fields.size() != (withVia ? 6U : 5U)) {
     return std::nullopt;
   }
   const std::optional<SearchKind> kind = ValueOf(kKinds, fields[0]);
@@ -108,12 +110,13 @@ std::optional<RecentSearch> ParseLine(std::string_view line) {
   const std::optional<int> count = ParseNumber(fields[2]);
   std::optional<std::string> origin = Unescape(fields[3]);
   std::optional<std::string> destination = Unescape(fields[4]);
+  std::optional<std::string> via = withVia ? Unescape(fields[5]) : std::string();
   if (!kind || !mode || !count || *count < 0 || *count > 10 || !origin || !destination ||
-      origin->empty() || destination->empty()) {
+      origin->empty() || destination->empty() || !via) {
     return std::nullopt;
   }
-  return RecentSearch{std::move(*origin), std::move(*destination), *kind, *mode,
-                      static_cast<int16_t>(*count)};
+  return RecentSearch{std::move(*origin),           std::move(*destination), *kind, *mode,
+                      static_cast<int16_t>(*count), std::move(*via)};
 }
 
 }  // namespace
@@ -125,7 +128,8 @@ std::string FormatRecentSearches(const std::vector<RecentSearch>& searches) {
     const RecentSearch& search = searches[k];
     text += std::string(NameOf(kKinds, search.kind)) + '\t' +
             std::string(NameOf(kModes, search.mode)) + '\t' + std::to_string(search.count) + '\t' +
-            Escape(search.origin) + '\t' + Escape(search.destination) + '\n';
+            Escape(search.origin) + '\t' + Escape(search.destination) + '\t' + Escape(search.via) +
+            '\n';
   }
   return text;
 }
@@ -134,6 +138,7 @@ std::vector<RecentSearch> ParseRecentSearches(std::string_view text) {
   std::vector<RecentSearch> searches;
   std::size_t from = 0;
   bool first = true;
+  bool withVia = true;
   while (from < text.size() && searches.size() < kMaxRecentSearches) {
     std::size_t end = text.find('\n', from);
     if (end == std::string_view::npos) {
@@ -145,13 +150,14 @@ std::vector<RecentSearch> ParseRecentSearches(std::string_view text) {
     }
     from = end + 1;
     if (first) {
-      if (line != kHeader) {
+      if (line != kHeader && line != kHeaderWithoutVia) {
         return searches;
       }
+      withVia = line == kHeader;
       first = false;
       continue;
     }
-    if (std::optional<RecentSearch> search = ParseLine(line)) {
+    if (std::optional<RecentSearch> search = ParseLine(line, withVia)) {
       searches.push_back(std::move(*search));
     }
   }
@@ -168,7 +174,8 @@ void RememberSearch(std::vector<RecentSearch>& searches, RecentSearch search) {
 
 bool IsRunnable(const Network& network, const RecentSearch& search) {
   return ResolvePlaceName(network, search.origin).place.has_value() &&
-         ResolvePlaceName(network, search.destination).place.has_value();
+         ResolvePlaceName(network, search.destination).place.has_value() &&
+         (search.via.empty() || ResolvePlaceName(network, search.via).place.has_value());
 }
 
 std::string RecentSearchRow(const Network& network, const RecentSearch& search) {
@@ -178,8 +185,9 @@ std::string RecentSearchRow(const Network& network, const RecentSearch& search) 
       search.mode == RouteMode::StrongMultiple ? kMultipleRoutesStrongCaption
       : search.mode == RouteMode::WeakMultiple ? kMultipleRoutesWeakCaption
                                                : kSingleRouteCaption;
-  std::string row = search.origin + " → " + search.destination + "  " + std::string(kind) + " " +
-                    std::string(mode) + " " + std::to_string(search.count);
+  const std::string via = search.via.empty() ? std::string() : search.via + " → ";
+  std::string row = search.origin + " → " + via + search.destination + "  " + std::string(kind) +
+                    " " + std::string(mode) + " " + std::to_string(search.count);
   if (!IsRunnable(network, search)) {
     row += "  ";
     row += kMissingNames;
@@ -196,6 +204,9 @@ std::vector<std::string> RecentNames(const std::vector<RecentSearch>& searches) 
   };
   for (const RecentSearch& search : searches) {
     add(search.origin);
+    if (!search.via.empty()) {
+      add(search.via);
+    }
     add(search.destination);
   }
   return names;

@@ -23,13 +23,15 @@ struct RecentSearch {
   SearchKind kind = SearchKind::Shortest;
   RouteMode mode = RouteMode::Single;
   int16_t count = 1;  // Multiplicity
+  std::string via;    // the 経由 box's name, empty for none
   friend bool operator==(const RecentSearch&, const RecentSearch&) = default;
 };
 
 // The file, newest first:
-//   sorvela recent searches 1
-//   <kind> TAB <mode> TAB <count> TAB <origin> TAB <destination>
-// kind shortest|fewest-transfers, mode single|strong|weak, count 0..10; a backslash, tab or
+//   sorvela recent searches 2
+//   <kind> TAB <mode> TAB <count> TAB <origin> TAB <destination> TAB <via>
+// with <via> empty for a search without one; a file of version 1 (lines without <via>) is still
+// read. kind shortest|fewest-transfers, mode single|strong|weak, count 0..10; a backslash, tab or
 // line break inside a name is written \\, \t, \n.
 std::string FormatRecentSearches(const std::vector<RecentSearch>& searches);
 
@@ -40,14 +42,15 @@ std::vector<RecentSearch> ParseRecentSearches(std::string_view text);
 // Puts `search` first, without an earlier copy of it, keeping at most kMaxRecentSearches.
 void RememberSearch(std::vector<RecentSearch>& searches, RecentSearch search);
 
-// Whether both ends name a place of the loaded set.
+// Whether both ends, and the via name when there is one, name a place of the loaded set.
 bool IsRunnable(const Network& network, const RecentSearch& search);
 
-// A row of the list: "新宿 → 東京  最短路 単一路 1", with "（この路線網にない地名）" after one
-// whose ends the loaded set lacks.
+// A row of the list: "新宿 → 東京  最短路 単一路 1" ("新宿 → 四ツ谷 → 東京 …" with a via), with
+// "（この路線網にない地名）" after one whose ends the loaded set lacks.
 std::string RecentSearchRow(const Network& network, const RecentSearch& search);
 
-// The names of the recent searches' ends, newest first, each once: a box's drop-down.
+// The names of the recent searches' ends and via places, newest first, each once: a box's
+// drop-down.
 std::vector<std::string> RecentNames(const std::vector<RecentSearch>& searches);
 
 }  // namespace sorvela

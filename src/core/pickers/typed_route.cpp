@@ -46,6 +46,33 @@ TypedEnds ResolveTypedEnds(const Network& network, std::string_view origin,
   return ends;
 }
 
+TypedVia ResolveTypedVia(const Network& network, std::string_view text) {
+  TypedVia via;
+  if (text.empty()) {
+    return via;
+  }
+  const PlaceResolution resolution = ResolvePlaceName(network, text);
+  if (const std::optional<std::string> problem = Problem(resolution, kTypedViaCaption, text)) {
+    via.problem = *problem;
+    return via;
+  }
+  const ResolvedPlace& place = *resolution.place;
+  if (place.kind == PlaceKind::kLandmark) {
+    via.place = ConditionPlace::Landmark(place.landmark);
+    return via;
+  }
+  const StationRef& first = place.stations.front();
+  const std::string name = network.Lines[static_cast<std::size_t>(first.line)]
+                               .StationName[static_cast<std::size_t>(first.station)];
+  // A bare name means the station whichever line it is on; a qualified text means that one.
+  if (place.kind == PlaceKind::kGroup || text == name) {
+    via.place = ConditionPlace::StationName(name);
+  } else {
+    via.place = ConditionPlace::Station(first.line, first.station);
+  }
+  return via;
+}
+
 TypedPicks PickTypedEnds(Endpoints& endpoints, const Network& network, const ResolvedPlace& origin,
                          const ResolvedPlace& destination) {
   TypedPicks picks;

@@ -9,6 +9,7 @@
 #include "core/pickers/endpoint_picking.h"
 #include "core/pickers/endpoints.h"
 #include "core/pickers/place_resolver.h"
+#include "core/search/search_conditions.h"
 
 namespace sorvela {
 
@@ -29,6 +30,18 @@ struct TypedEnds {
 // Resolves the two typed names, the origin's first.
 TypedEnds ResolveTypedEnds(const Network& network, std::string_view origin,
                            std::string_view destination);
+
+struct TypedVia {
+  // The via place the text names: a name alone stands for every station of it (as sorvela-cli
+  // route --via takes one), a landmark for its stations, "name (operator line)" and
+  // OPERATOR/LINE/STATION for that one station. None for an empty text.
+  std::optional<ConditionPlace> place;
+  // When the text names no one place, the line saying why ("経由: 「品川」は…"); else empty.
+  std::string problem;
+};
+
+// Resolves a typed via name, as the ends' names are resolved; an empty text is no via place.
+TypedVia ResolveTypedVia(const Network& network, std::string_view text);
 
 struct TypedPicks {
   std::optional<EndpointCaption> origin;

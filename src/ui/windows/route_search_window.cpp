@@ -1,13 +1,15 @@
-// The route search window: two typed names, a swap, and the search as the main window's 探索.
+// The route search window: typed ends and a via, a swap, and the search as the main window's 探索.
 #include "ui/windows/route_search_window.h"
 
 #include <QEvent>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "core/pickers/typed_route.h"
 #include "core/program.h"
 #include "core/window_texts.h"
 #include "platform/user_state.h"
+#include "ui/windows/conditions_window.h"
 #include "ui/windows/endpoints_window.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/found_routes_window.h"
@@ -35,9 +37,10 @@ RouteSearchWindow::RouteSearchWindow(Program& program, Forms& forms) : FormWindo
     }
     return CompletePlaceNames(names_, typed, kOfferedNames);
   };
-  // The row between the two boxes (top 720) is the via's.
   Label1 = new Label(this, {240, 300, 720, 264}, {}, kTypedOriginCaption);
   Combo1 = new PlaceNameBox(this, {960, 240, 3960, 372}, complete, kLightCyan);
+  Label4 = new Label(this, {240, 780, 720, 264}, {}, kTypedViaCaption);
+  Combo3 = new PlaceNameBox(this, {960, 720, 3960, 372}, complete, kLightCyan);
   Label2 = new Label(this, {240, 1260, 720, 264}, {}, kTypedDestinationCaption);
   Combo2 = new PlaceNameBox(this, {960, 1200, 3960, 372}, complete, kLightCyan);
   Command1 = new CommandButton(this, kSwapCaption, {5040, 480, 852, 852});
@@ -47,12 +50,14 @@ RouteSearchWindow::RouteSearchWindow(Program& program, Forms& forms) : FormWindo
   Label3 = new Label(this, {240, 2280, 5652, 264});
   Label1->setBuddy(Combo1);
   Label2->setBuddy(Combo2);
+  Label4->setBuddy(Combo3);
   Combo1->setAccessibleName(ToQString(kTypedOriginCaption));
+  Combo3->setAccessibleName(ToQString(kTypedViaCaption));
   Combo2->setAccessibleName(ToQString(kTypedDestinationCaption));
   Command1->setAccessibleName("出発と到着を入れ替え");
   Command1->setToolTip("出発と到着を入れ替え (Ctrl+R)");
 
-  QWidget* tabOrder[] = {Combo1, Combo2, Command2, Command1};
+  QWidget* tabOrder[] = {Combo1, Combo3, Combo2, Command2, Command1};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
     setTabOrder(tabOrder[i - 1], tabOrder[i]);
   }
@@ -60,6 +65,7 @@ RouteSearchWindow::RouteSearchWindow(Program& program, Forms& forms) : FormWindo
   connect(Command2, &QPushButton::clicked, this, &RouteSearchWindow::SearchClick);
   connect(Combo1, &PlaceNameBox::EnterPressed, this, &RouteSearchWindow::SearchClick);
   connect(Combo2, &PlaceNameBox::EnterPressed, this, &RouteSearchWindow::SearchClick);
+  connect(Combo3, &PlaceNameBox::EnterPressed, this, &RouteSearchWindow::SearchClick);
   AddCommands(forms, *this, CommandPlace::kRouteSearch);
 }
 
@@ -83,6 +89,7 @@ void RouteSearchWindow::OfferRecentNames() {
   const std::vector<std::string> names = RecentNames(ReadRecentSearches());
   Combo1->SetDropDown(names);
   Combo2->SetDropDown(names);
+  Combo3->SetDropDown(names);
 }
 
 void RouteSearchWindow::SwapClick() {
@@ -94,14 +101,46 @@ void RouteSearchWindow::SwapClick() {
 
 void RouteSearchWindow::SearchClick() {
   const TypedEnds ends = ResolveTypedEnds(program_.network, Combo1->Text(), Combo2->Text());
-  Label3->SetCaption(ends.problem);
-  Label3->setToolTip(ToQString(ends.problem));
-  if (ends.wrongEnd) {
-    PlaceNameBox& wrong = *ends.wrongEnd == Endpoint::kOrigin ? *Combo1 : *Combo2;
-    FocusWhole(wrong);
+  TypedVia via = ResolveTypedVia(program_.network, Combo3->Text());
+  // The box's place comes first: it is typed between the ends, where the route leaves the
+  // origin, and the places set from the context menus keep their own order after it.
+  std::vector<ConditionPlace> viaPlaces = program_.conditions.via;
+  if (boxVia_) {
+    if (const auto last = std::find(viaPlaces.begin(), viaPlaces.end(), *boxVia_);
+        last != viaPlaces.end()) {
+      viaPlaces.erase(last);
+    }
+  }
+  const bool setAlready =
+      via.place && std::find(viaPlaces.begin(), viaPlaces.end(), *via.place) != viaPlaces.end();
+  if (via.place && !setAlready && viaPlaces.size() >= kMaxViaPlaces) {
+    via.problem = std::string(kTypedViaCaption) + ": 経由地は" + std::to_string(kMaxViaPlaces) +
+                  "か所までです";
+  }
+  // The boxes' problems in the order the keys go through them.
+  const bool originWrong = ends.wrongEnd == Endpoint::kOrigin;
+  PlaceNameBox* wrong = originWrong                 ? Combo1
+                        : !via.problem.empty()      ? Combo3
+                        : ends.wrongEnd.has_value() ? Combo2
+                                                    : nullptr;
+  const std::string problem = wrong == Combo3 ? via.problem : ends.problem;
+  Label3->SetCaption(problem);
+  Label3->setToolTip(ToQString(problem));
+  if (wrong != nullptr) {
+    FocusWhole(*wrong);
     // A name of several stations: each is offered by its line, to choose from with the keys.
-    wrong.OfferForText();
+    wrong->OfferForText();
     return;
+  }
+  if (via.place && !setAlready) {
+    viaPlaces.insert(viaPlaces.begin(), *via.place);
+    boxVia_ = via.place;
+  } else {
+    boxVia_.reset();
+  }
+  program_.conditions.via = std::move(viaPlaces);
+  if (ConditionsWindow* shown = forms_.Conditions.Loaded()) {
+    shown->ShowConditions();
   }
   const TypedPicks picks =
       PickTypedEnds(program_.endpoints, program_.network, *ends.origin, *ends.destination);
@@ -123,8 +162,8 @@ void RouteSearchWindow::SearchClick() {
     SearchAndShowRoutes(program_, forms_, kind, mode);
   }
   std::vector<RecentSearch> recent = ReadRecentSearches();
-  RememberSearch(recent,
-                 {ends.origin->name, ends.destination->name, kind, mode, program_.Multiplicity});
+  RememberSearch(recent, {ends.origin->name, ends.destination->name, kind, mode,
+                          program_.Multiplicity, Combo3->Text()});
   WriteRecentSearches(recent);
   OfferRecentNames();
   raise();
@@ -137,6 +176,7 @@ void RouteSearchWindow::Restore(const RecentSearch& search) {
   }
   Combo1->SetText(search.origin);
   Combo2->SetText(search.destination);
+  Combo3->SetText(search.via);
   SearchClick();
 }
 

@@ -1,10 +1,12 @@
-// The route search window: two typed names, a swap, and the search as the main window's 探索.
+// The route search window: typed ends and a via, a swap, and the search as the main window's 探索.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/pickers/place_resolver.h"
 #include "core/pickers/recent_searches.h"
+#include "core/search/search_conditions.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/form_window.h"
 #include "ui/toolkit/place_name_box.h"
@@ -16,17 +18,20 @@ class RouteSearchWindow : public FormWindow {
  public:
   RouteSearchWindow(Program& program, Forms& forms);
 
-  // Origin and destination trade their texts (⇅, Ctrl+R).
+  // Origin and destination trade their texts (⇅, Ctrl+R); the via stays.
   void SwapClick();
-  // Resolves both names, picks them as the origin and the destination, and searches with the
-  // main window's kind, mode and route count, showing the routes as its 探索 does. A name that
-  // names no one place is said in Label3, and its box takes the focus.
+  // Resolves the names, picks the ends as the origin and the destination, makes the via's place
+  // the first via place of the conditions, and searches with the main window's kind, mode and
+  // route count, showing the routes as its 探索 does. A name that names no one place is said in
+  // Label3, its box takes the focus, and nothing is searched or changed.
   void SearchClick();
   // Puts a recent search's names and settings back, and searches.
   void Restore(const RecentSearch& search);
 
   Label* Label1;            // 出発
   PlaceNameBox* Combo1;     // the origin's name
+  Label* Label4;            // 経由
+  PlaceNameBox* Combo3;     // the via's name, or nothing
   Label* Label2;            // 到着
   PlaceNameBox* Combo2;     // the destination's name
   CommandButton* Command1;  // ⇅
@@ -45,6 +50,9 @@ class RouteSearchWindow : public FormWindow {
 
   PlaceNameIndex names_;
   bool namesStale_ = true;
+  // The via place the box set at its last search, to be replaced by the next one; none when it
+  // set none or the place was set already from a context menu.
+  std::optional<ConditionPlace> boxVia_;
 };
 
 // Shows the route search window with the focus in the origin's box, its text selected.

@@ -11,21 +11,34 @@
 namespace sorvela {
 namespace {
 
-const RecentSearch kTokyo{"新宿", "東京 (大江戸電鉄 本線)", SearchKind::FewestTransfers,
-                          RouteMode::WeakMultiple, 3};
-const RecentSearch kHarajuku{"原宿", "渋谷", SearchKind::Shortest, RouteMode::Single, 1};
+const RecentSearch kTokyo{
+    "新宿", "東京 (大江戸電鉄 本線)", SearchKind::FewestTransfers, RouteMode::WeakMultiple, 3, ""};
+const RecentSearch kHarajuku{"原宿", "渋谷", SearchKind::Shortest, RouteMode::Single, 1, ""};
 
 TEST(RecentSearchesFile, WritesAndReadsTheSameSearches) {
   const std::vector<RecentSearch> searches = {
       kTokyo, kHarajuku,
-      RecentSearch{"a\\b\tc", "d\ne", SearchKind::Shortest, RouteMode::StrongMultiple, 0}};
+      RecentSearch{"a\\b\tc", "d\ne", SearchKind::Shortest, RouteMode::StrongMultiple, 0, ""},
+      RecentSearch{"原宿", "東京", SearchKind::Shortest, RouteMode::Single, 1, "四ツ\t谷"}};
   const std::string text = FormatRecentSearches(searches);
   EXPECT_EQ(text,
-            "sorvela recent searches 1\n"
-            "fewest-transfers\tweak\t3\t新宿\t東京 (大江戸電鉄 本線)\n"
-            "shortest\tsingle\t1\t原宿\t渋谷\n"
-            "shortest\tstrong\t0\ta\\\\b\\tc\td\\ne\n");
+            "sorvela recent searches 2\n"
+            "fewest-transfers\tweak\t3\t新宿\t東京 (大江戸電鉄 本線)\t\n"
+            "shortest\tsingle\t1\t原宿\t渋谷\t\n"
+            "shortest\tstrong\t0\ta\\\\b\\tc\td\\ne\t\n"
+            "shortest\tsingle\t1\t原宿\t東京\t四ツ\\t谷\n");
   EXPECT_EQ(ParseRecentSearches(text), searches);
+}
+
+TEST(RecentSearchesFile, ReadsTheFirstVersionWithoutVia) {
+  EXPECT_EQ(ParseRecentSearches("sorvela recent searches 1\n"
+                                "shortest\tsingle\t1\t原宿\t渋谷\n"
+                                "shortest\tsingle\t1\t原宿\t渋谷\t四ツ谷\n"),  // a field over
+            std::vector<RecentSearch>{kHarajuku});
+  EXPECT_EQ(ParseRecentSearches("sorvela recent searches 2\n"
+                                "shortest\tsingle\t1\t原宿\t渋谷\n"  // the via field missing
+                                "shortest\tsingle\t1\t原宿\t渋谷\t\n"),
+            std::vector<RecentSearch>{kHarajuku});
 }
 
 TEST(RecentSearchesFile, PassesOverWhatIsNoSearch) {
@@ -45,8 +58,8 @@ TEST(RecentSearchesFile, PassesOverWhatIsNoSearch) {
 TEST(RememberSearch, PutsItFirstOnceAndKeepsTwenty) {
   std::vector<RecentSearch> searches;
   for (int k = 0; k < 25; ++k) {
-    RememberSearch(searches,
-                   {"駅" + std::to_string(k), "東京", SearchKind::Shortest, RouteMode::Single, 1});
+    RememberSearch(searches, {"駅" + std::to_string(k), "東京", SearchKind::Shortest,
+                              RouteMode::Single, 1, ""});
   }
   ASSERT_EQ(searches.size(), kMaxRecentSearches);
   EXPECT_EQ(searches.front().origin, "駅24");
@@ -57,7 +70,7 @@ TEST(RememberSearch, PutsItFirstOnceAndKeepsTwenty) {
   EXPECT_EQ(searches.size(), kMaxRecentSearches);
   // Reading keeps at most twenty too.
   std::string text = FormatRecentSearches(searches);
-  text += "shortest\tsingle\t1\tもう一つ\t東京\n";
+  text += "shortest\tsingle\t1\tもう一つ\t東京\t\n";
   EXPECT_EQ(ParseRecentSearches(text).size(), kMaxRecentSearches);
 }
 
@@ -66,18 +79,29 @@ TEST(RecentSearchRow, SaysWhenTheLoadedSetLacksItsNames) {
   EXPECT_EQ(RecentSearchRow(*network, kTokyo),
             "新宿 → 東京 (大江戸電鉄 本線)  最少乗換 複数路弱 3");
   EXPECT_TRUE(IsRunnable(*network, kTokyo));
-  const RecentSearch elsewhere{"品川", "渋谷", SearchKind::Shortest, RouteMode::Single, 1};
+  const RecentSearch elsewhere{"品川", "渋谷", SearchKind::Shortest, RouteMode::Single, 1, ""};
   EXPECT_EQ(RecentSearchRow(*network, elsewhere),
             "品川 → 渋谷  最短路 単一路 1  （この路線網にない地名）");
   EXPECT_FALSE(IsRunnable(*network, elsewhere));
   // An ambiguous name is no place either.
-  EXPECT_FALSE(IsRunnable(*network, {"東京", "渋谷", SearchKind::Shortest, RouteMode::Single, 1}));
+  EXPECT_FALSE(
+      IsRunnable(*network, {"東京", "渋谷", SearchKind::Shortest, RouteMode::Single, 1, ""}));
+  // A via name is between the ends, and counts as they do.
+  const RecentSearch via{
+      "原宿", "東京 (大江戸電鉄 本線)", SearchKind::Shortest, RouteMode::Single, 1, "代々木"};
+  EXPECT_EQ(RecentSearchRow(*network, via),
+            "原宿 → 代々木 → 東京 (大江戸電鉄 本線)  最短路 単一路 1");
+  EXPECT_TRUE(IsRunnable(*network, via));
+  EXPECT_FALSE(
+      IsRunnable(*network, {"原宿", "渋谷", SearchKind::Shortest, RouteMode::Single, 1, "品川"}));
 }
 
 TEST(RecentNames, NewestFirstEachOnce) {
-  EXPECT_EQ(RecentNames(
-                {kHarajuku, kTokyo, {"渋谷", "原宿", SearchKind::Shortest, RouteMode::Single, 1}}),
-            (std::vector<std::string>{"原宿", "渋谷", "新宿", "東京 (大江戸電鉄 本線)"}));
+  EXPECT_EQ(RecentNames({kHarajuku,
+                         kTokyo,
+                         {"渋谷", "原宿", SearchKind::Shortest, RouteMode::Single, 1, ""},
+                         {"新宿", "原宿", SearchKind::Shortest, RouteMode::Single, 1, "代々木"}}),
+            (std::vector<std::string>{"原宿", "渋谷", "新宿", "東京 (大江戸電鉄 本線)", "代々木"}));
 }
 
 }  // namespace

@@ -34,6 +34,29 @@ TEST(ResolveTypedEnds, SaysWhichEndIsWrongAndWhy) {
   }
 }
 
+TEST(ResolveTypedVia, NamesTheViaPlaceAsTheCommandLineDoesOrSaysWhyNot) {
+  const auto network = testing::ResolverNetwork();
+  struct Case {
+    const char* text;
+    std::optional<ConditionPlace> place;
+    std::string problem;
+  } const cases[] = {
+      {"", std::nullopt, ""},
+      {"代々木", ConditionPlace::StationName("代々木"), ""},
+      {"新宿", ConditionPlace::StationName("新宿"), ""},  // a group: every station of the name
+      {"新宿御苑", ConditionPlace::Landmark(1), ""},
+      {"東京 (みやこ交通 地下鉄線)", ConditionPlace::Station(3, 3), ""},
+      {"東京", std::nullopt, "経由: 「東京」は 2 駅あります。候補から選んでください"},
+      {"品川", std::nullopt, "経由: 「品川」という駅・ランドマークはありません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const TypedVia via = ResolveTypedVia(*network, c.text);
+    EXPECT_EQ(via.place, c.place);
+    EXPECT_EQ(via.problem, c.problem);
+  }
+}
+
 TEST(PickTypedEnds, SetsOriginThenDestinationAsTheLabelsAndPicksWould) {
   const auto network = testing::ResolverNetwork();
   const TypedEnds ends = ResolveTypedEnds(*network, "新宿御苑", "新宿");

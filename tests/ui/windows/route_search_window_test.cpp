@@ -14,6 +14,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "support/temp_dir.h"
+#include "ui/windows/conditions_window.h"
 #include "ui/windows/endpoints_window.h"
 #include "ui/windows/found_routes_window.h"
 #include "ui/windows/recent_searches_window.h"
@@ -119,6 +120,8 @@ TEST_F(RouteSearchWindowTest, TwoNamesAndEnterSearchAsTheCommandLineDoes) {
   Type("新宿");
   EXPECT_EQ(window.Combo1->Offered(), (std::vector<std::string>{"新宿御苑", "新宿"}));
   Key(Qt::Key_Tab);
+  ASSERT_EQ(Focused(), window.Combo3) << "the via's box, left empty";
+  Key(Qt::Key_Tab);
   ASSERT_EQ(Focused(), window.Combo2);
   Type("原宿");
   Key(Qt::Key_Return);
@@ -140,6 +143,106 @@ TEST_F(RouteSearchWindowTest, TwoNamesAndEnterSearchAsTheCommandLineDoes) {
   Key(Qt::Key_Return);
   EXPECT_EQ(CopiedRoutes(forms), CliFoundRoutes(set, "原宿", "新宿"));
   EXPECT_EQ(forms.Form4->Label2->Caption(), "新宿 (3路線)");
+}
+
+TEST_F(RouteSearchWindowTest, AViaTypedBetweenTheEndsSearchesAsTheCommandLinesVia) {
+  StartedProgram started(set.path());
+  Forms& forms = started.forms;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(started.main));
+  Key(Qt::Key_L, Qt::ControlModifier);
+  RouteSearchWindow& window = *forms.RouteSearch.Loaded();
+  ASSERT_EQ(Focused(), window.Combo1);
+  Type("原宿");
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(Focused(), window.Combo3);
+  Type("四ツ谷");
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(Focused(), window.Combo2);
+  Type("東京 (みやこ地下鉄 丸ノ内線)");
+  Key(Qt::Key_Return);
+
+  ASSERT_TRUE(forms.Form6.IsLoaded());
+  EXPECT_EQ(window.Label3->Caption(), "");
+  // The routes as the command line finds them, and the condition named after them.
+  EXPECT_EQ(CopiedRoutes(forms),
+            CliFoundRoutes(set, "原宿", "東京 (みやこ地下鉄 丸ノ内線)", {"--via", "四ツ谷"}) +
+                "探索条件\n経由  四ツ谷\n");
+  EXPECT_EQ(started.program->conditions.via,
+            std::vector<ConditionPlace>{ConditionPlace::StationName("四ツ谷")});
+}
+
+TEST_F(RouteSearchWindowTest, TheViaBoxReplacesItsOwnPlaceAndKeepsTheMenusAfterIt) {
+  StartedProgram started(set.path());
+  Forms& forms = started.forms;
+  OpenRouteSearch(forms);
+  RouteSearchWindow& window = *forms.RouteSearch.Loaded();
+  std::vector<ConditionPlace>& via = started.program->conditions.via;
+  const ConditionPlace fromMenu = ConditionPlace::StationName("四谷三丁目");
+  via = {fromMenu};
+  window.Combo1->SetText("原宿");
+  window.Combo3->SetText("四ツ谷");
+  window.Combo2->SetText("東京 (みやこ地下鉄 丸ノ内線)");
+  window.SearchClick();
+  EXPECT_EQ(via, (std::vector<ConditionPlace>{ConditionPlace::StationName("四ツ谷"), fromMenu}));
+  EXPECT_EQ(CopiedRoutes(forms), CliFoundRoutes(set, "原宿", "東京 (みやこ地下鉄 丸ノ内線)",
+                                                {"--via", "四ツ谷", "--via", "四谷三丁目"}) +
+                                     "探索条件\n経由  四ツ谷\n経由  四谷三丁目\n");
+  // The 探索条件 window lists it as any via place.
+  forms.Conditions.Show().ShowConditions();
+  EXPECT_EQ(forms.Conditions->List1->Rows(),
+            (std::vector<std::string>{"経由  四ツ谷", "経由  四谷三丁目"}));
+  window.Combo3->SetText("新宿御苑");
+  window.SearchClick();
+  EXPECT_EQ(via, (std::vector<ConditionPlace>{ConditionPlace::Landmark(1), fromMenu}));
+  EXPECT_EQ(forms.Conditions->List1->Rows(),
+            (std::vector<std::string>{"経由  新宿御苑", "経由  四谷三丁目"}));
+
+  // Ctrl+R leaves the via where it is.
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.Combo1->setFocus();
+  Key(Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(window.Combo1->Text(), "東京 (みやこ地下鉄 丸ノ内線)");
+  EXPECT_EQ(window.Combo3->Text(), "新宿御苑");
+  EXPECT_EQ(window.Combo2->Text(), "原宿");
+
+  // A via name of no one place is said, and nothing changes.
+  struct Case {
+    const char* text;
+    std::string problem;
+  } const wrongs[] = {
+      {"東京", "経由: 「東京」は 2 駅あります。候補から選んでください"},
+      {"品川", "経由: 「品川」という駅・ランドマークはありません"},
+  };
+  forms.Form6.Unload();
+  for (const Case& c : wrongs) {
+    window.Combo3->SetText(c.text);
+    window.SearchClick();
+    EXPECT_EQ(window.Label3->Caption(), c.problem);
+    EXPECT_FALSE(forms.Form6.IsLoaded());
+    EXPECT_EQ(via, (std::vector<ConditionPlace>{ConditionPlace::Landmark(1), fromMenu}));
+  }
+  // Four via places are one too many.
+  via.push_back(ConditionPlace::StationName("新宿"));
+  via.push_back(ConditionPlace::StationName("原宿"));
+  window.Combo3->SetText("四ツ谷");
+  window.SearchClick();
+  EXPECT_EQ(window.Label3->Caption(), "経由: 経由地は3か所までです");
+  EXPECT_FALSE(forms.Form6.IsLoaded());
+  via.pop_back();
+  via.pop_back();
+
+  // An empty box takes its place away and adds none.
+  window.Combo3->SetText("");
+  window.SearchClick();
+  EXPECT_EQ(window.Label3->Caption(), "");
+  EXPECT_EQ(via, std::vector<ConditionPlace>{fromMenu});
+  // A place the menus set already is not set twice, nor taken away by the box later.
+  window.Combo3->SetText("四谷三丁目");
+  window.SearchClick();
+  window.Combo3->SetText("");
+  window.SearchClick();
+  EXPECT_EQ(via, std::vector<ConditionPlace>{fromMenu});
 }
 
 TEST_F(RouteSearchWindowTest, SearchesWithTheMainWindowsKindModeAndCount) {
@@ -220,6 +323,7 @@ TEST_F(RouteSearchWindowTest, ARestartAndCtrlHEnterRepeatTheLastSearch) {
     window.Combo2->SetText("東京 (みやこ地下鉄 丸ノ内線)");
     window.SearchClick();
     window.Combo1->SetText("新宿御苑");
+    window.Combo3->SetText("新宿");
     window.Combo2->SetText("原宿");
     window.SearchClick();
     last = CopiedRoutes(started.forms);
@@ -230,19 +334,20 @@ TEST_F(RouteSearchWindowTest, ARestartAndCtrlHEnterRepeatTheLastSearch) {
   Key(Qt::Key_H, Qt::ControlModifier);
   ASSERT_TRUE(forms.RecentSearches.IsLoaded());
   EXPECT_EQ(forms.RecentSearches->List1->Rows(),
-            (std::vector<std::string>{"新宿御苑 → 原宿  最短路 単一路 1",
+            (std::vector<std::string>{"新宿御苑 → 新宿 → 原宿  最短路 単一路 1",
                                       "原宿 → 東京 (みやこ地下鉄 丸ノ内線)  最短路 単一路 1"}));
   EXPECT_FALSE(forms.Form6.IsLoaded()) << "selecting a row runs nothing";
   Key(Qt::Key_Return);
   ASSERT_TRUE(forms.Form6.IsLoaded());
   EXPECT_EQ(CopiedRoutes(forms), last);
   EXPECT_EQ(forms.RouteSearch->Combo1->Text(), "新宿御苑");
+  EXPECT_EQ(forms.RouteSearch->Combo3->Text(), "新宿");
   // The boxes offer the names searched.
-  EXPECT_EQ(forms.RouteSearch->Combo1->count(), 3);
+  EXPECT_EQ(forms.RouteSearch->Combo1->count(), 4);
 }
 
 TEST_F(RouteSearchWindowTest, AnEntryTheLoadedSetLacksIsShownAsSuchAndNotRun) {
-  WriteRecentSearches({{"品川", "原宿", SearchKind::Shortest, RouteMode::Single, 1}});
+  WriteRecentSearches({{"品川", "原宿", SearchKind::Shortest, RouteMode::Single, 1, ""}});
   StartedProgram started(set.path());
   Forms& forms = started.forms;
   OpenRecentSearches(forms);
