@@ -155,7 +155,6 @@ void Close(Network& network, const std::vector<StationRef>& closed) {
   for (const StationRef& ref : closed) {
     int16_t& mark = network.Lines[ref.line].Mark[ref.station];
     mark = std::max<int16_t>(mark, 1);
-    network.markedLines.Note(ref.line);
   }
 }
 

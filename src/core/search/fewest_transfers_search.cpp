@@ -75,7 +75,6 @@ class FewestTransfersSearch : SearchRun {
       search_.SearchRecords[index] = pending;
       if (arrivesAtDest) {
         ++mark;
-        network_.markedLines.Note(pending.Line);
         if (!FoundRouteAt(index, pending.Depth, mark)) {
           return false;
         }

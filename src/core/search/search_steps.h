@@ -181,7 +181,6 @@ inline bool SearchRun::Enter(const SearchRecord& record, int16_t routeDepth) {
   const int16_t index = search_.SearchRecordCount;
   search_.SearchRecords[index] = record;
   ++mark;
-  network_.markedLines.Note(record.Line);
   if (destinations_.IsDest(record.Line, record.Station)) {
     return FoundRouteAt(index, routeDepth, mark);
   }
