@@ -1,5 +1,5 @@
 // The place-name search over a full network, beside a bare loop of find over the same names and
-// a find over all the names kept end to end in one buffer.
+// a find over all the names kept end to end in one buffer; the route search window's names.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -7,9 +7,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/network/network_tables.h"
 #include "core/pickers/endpoints.h"
+#include "core/pickers/place_resolver.h"
 #include "core/pickers/place_search.h"
 
 namespace sorvela {
@@ -144,7 +146,34 @@ void BM_ContiguousFindFloor(benchmark::State& state) {
   state.SetLabel(std::string(texts.label) + ", " + std::to_string(matches) + " matches");
 }
 
+// The route search window's names: made once each time the window becomes active, and matched
+// on every key typed (width folded, prefixes first), beside the bare finds above.
+void BM_MakePlaceNameIndex(benchmark::State& state) {
+  const Network& network = FullNetwork();
+  std::size_t names = 0;
+  for (auto _ : state) {
+    const PlaceNameIndex index = MakePlaceNameIndex(network);
+    names = index.names.size();
+    benchmark::DoNotOptimize(index);
+  }
+  state.SetLabel(std::to_string(names) + " names");
+}
+
+void BM_CompletePlaceNames(benchmark::State& state) {
+  const PlaceNameIndex index = MakePlaceNameIndex(FullNetwork());
+  const Texts& texts = kTexts[static_cast<std::size_t>(state.range(0))];
+  std::size_t offered = 0;
+  for (auto _ : state) {
+    const std::vector<std::string> names = CompletePlaceNames(index, texts.text, 50);
+    offered = names.size();
+    benchmark::DoNotOptimize(names);
+  }
+  state.SetLabel(std::string(texts.label) + ", " + std::to_string(offered) + " offered");
+}
+
 BENCHMARK(BM_SearchPlaceNames)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MakePlaceNameIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompletePlaceNames)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ContiguousFindFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

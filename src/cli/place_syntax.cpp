@@ -5,6 +5,7 @@
 
 #include "core/network/data_check.h"
 #include "core/pickers/endpoint_picking.h"
+#include "core/pickers/place_resolver.h"
 #include "core/pickers/place_search.h"
 #include "core/text/number_parsing.h"
 
@@ -74,29 +75,32 @@ PlaceLookup ByLandmarkIndex(const Network& network, std::string_view text) {
   return Found({0, 0, static_cast<int16_t>(*landmark)});
 }
 
-// Every station named exactly OPERATOR/LINE/STATION; none when the text has not three parts.
-std::vector<Place> ByFullName(const Network& network, std::string_view text) {
-  std::vector<Place> places;
-  const std::size_t first = text.find('/');
-  const std::size_t second = first == std::string_view::npos ? first : text.find('/', first + 1);
-  if (second == std::string_view::npos || text.find('/', second + 1) != std::string_view::npos) {
-    return places;
+// The place a typed name names as the route search window resolves it; nothing when it names
+// none, so that the text is searched for.
+std::optional<PlaceLookup> ByPlaceName(const Network& network, std::string_view text) {
+  const PlaceResolution resolution = ResolvePlaceName(network, text);
+  if (resolution.outcome == ResolveOutcome::kUnknown) {
+    return std::nullopt;
   }
-  const std::string_view operatorName = text.substr(0, first);
-  const std::string_view lineName = text.substr(first + 1, second - first - 1);
-  const std::string_view stationName = text.substr(second + 1);
-  for (int16_t l = 1; l <= network.LineCount; ++l) {
-    const LineRecord& line = network.Lines[l];
-    if (line.OperatorName != operatorName || line.LineName != lineName) {
-      continue;
+  const auto placeOf = [](const ResolvedPlace& resolved) {
+    switch (resolved.kind) {
+      case PlaceKind::kLandmark:
+        return Place{0, 0, resolved.landmark, {}};
+      case PlaceKind::kGroup:
+        return Place{0, 0, 0, resolved.stations};
+      case PlaceKind::kStation:
+        break;
     }
-    for (int16_t s = 1; s <= line.StationCount; ++s) {
-      if (line.StationName[s] == stationName) {
-        places.push_back({l, s, 0});
-      }
-    }
+    return Place{resolved.stations.front().line, resolved.stations.front().station, 0, {}};
+  };
+  if (resolution.place) {
+    return Found(placeOf(*resolution.place));
   }
-  return places;
+  std::vector<Place> choices;
+  for (const ResolvedPlace& choice : resolution.choices) {
+    choices.push_back(placeOf(choice));
+  }
+  return OneOf(network, text, choices);
 }
 
 // Places whose names contain the text once spaces and width are set aside.
@@ -161,13 +165,21 @@ PlaceLookup ResolvePlace(const Network& network, std::string_view text) {
   if (text.size() > 1 && text.front() == '@' && ParseNumber(text.substr(1))) {
     return ByLandmarkIndex(network, text);
   }
-  if (const std::vector<Place> named = ByFullName(network, text); !named.empty()) {
-    return OneOf(network, text, named);
+  if (std::optional<PlaceLookup> named = ByPlaceName(network, text)) {
+    return *std::move(named);
   }
   return ByText(network, text);
 }
 
 std::string PlaceIndexText(const Place& place) {
+  if (place.IsGroup()) {
+    std::string text;
+    for (const StationRef& ref : place.group) {
+      text +=
+          (text.empty() ? "" : "+") + std::to_string(ref.line) + ":" + std::to_string(ref.station);
+    }
+    return text;
+  }
   if (place.IsLandmark()) {
     return "@" + std::to_string(place.landmark);
   }
@@ -175,6 +187,13 @@ std::string PlaceIndexText(const Place& place) {
 }
 
 std::string PlaceText(const Network& network, const Place& place) {
+  if (place.IsGroup()) {
+    const StationRef& first = place.group.front();
+    return PlaceIndexText(place) + "  " +
+           GroupCaption(network.Lines[static_cast<std::size_t>(first.line)]
+                            .StationName[static_cast<std::size_t>(first.station)],
+                        static_cast<int16_t>(place.group.size()));
+  }
   const std::string name =
       place.IsLandmark() ? network.Landmarks[static_cast<std::size_t>(place.landmark)].LandmarkName
                          : StationText(network, place.line, place.station, TextLength::kWhole);

@@ -8,16 +8,20 @@
 #include <vector>
 
 #include "core/network/network_tables.h"
+#include "core/pickers/endpoints.h"
 
 namespace sorvela {
 
-// A station of a line, or a landmark (then line and station are 0).
+// A station of a line, a landmark (then line and station are 0), or a group of stations that
+// one transfer point joins, named by their station name (then all three are 0).
 struct Place {
   int16_t line = 0;
   int16_t station = 0;
   int16_t landmark = 0;
+  std::vector<StationRef> group{};
 
   bool IsLandmark() const { return landmark != 0; }
+  bool IsGroup() const { return !group.empty(); }
   friend bool operator==(const Place&, const Place&) = default;
 };
 
@@ -36,18 +40,20 @@ struct PlaceLookup {
 // Resolves, in this order:
 //   LINE:STATION        indices, as the line and station lists number them
 //   @LANDMARK           an index, as the landmark list numbers it
-//   OPERATOR/LINE/STATION  the exact names of a station
+//   a typed place name  as the route search window resolves it (ResolvePlaceName): a landmark's
+//                       or a station's exact name (a group when one transfer point joins its
+//                       stations), "name (operator line)", OPERATOR/LINE/STATION
 //   any other text      the one station or landmark whose name contains it, by the place-name
 //                       search's rule (exact characters, at any position)
-// A full name that matches nothing is tried as a text. A text that matches nothing lists the
-// places whose names contain it when spaces and width are ignored.
+// A text that matches nothing lists the places whose names contain it when spaces and width
+// are ignored.
 PlaceLookup ResolvePlace(const Network& network, std::string_view text);
 
 // How a place is written on the command line, then its text: "3:5  operator  line  station",
-// "@2  landmark".
+// "@2  landmark", "1:1+2:1  新宿 (2路線)".
 std::string PlaceText(const Network& network, const Place& place);
 
-// Just the syntax: "3:5" or "@2".
+// Just the syntax: "3:5", "@2", or a group's stations "1:1+2:1".
 std::string PlaceIndexText(const Place& place);
 
 }  // namespace sorvela

@@ -32,8 +32,11 @@ its rows, and its heads with the summary under them.
   --count   the route count, 0 to 10 (default 1)
   --detail  all (the default), or the number of one route
 
-FROM and TO are places: LINE:STATION, @LANDMARK, OPERATOR/LINE/STATION, or a
-text that names exactly one station or landmark. The exit status is 1 when no
+FROM and TO are places: LINE:STATION, @LANDMARK, a landmark's or a station's
+name (the stations of one name that a transfer point joins are one place, as a
+landmark's stations are), NAME (OPERATOR LINE) as the route search window
+offers it, OPERATOR/LINE/STATION, or a text that names exactly one station or
+landmark. The exit status is 1 when no
 route is found.
 )"};
 

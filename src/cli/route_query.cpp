@@ -9,7 +9,13 @@ namespace {
 
 // A pick from the station picker, or from the landmark picker under the landmark's own name.
 void Pick(Program& program, const Place& place) {
-  if (place.IsLandmark()) {
+  if (place.IsGroup()) {
+    const StationRef& first = place.group.front();
+    PickGroup(program.endpoints, place.group,
+              GroupCaption(program.network.Lines[static_cast<std::size_t>(first.line)]
+                               .StationName[static_cast<std::size_t>(first.station)],
+                           static_cast<int16_t>(place.group.size())));
+  } else if (place.IsLandmark()) {
     PickLandmark(program.endpoints, program.network, place.landmark,
                  program.network.Landmarks[static_cast<std::size_t>(place.landmark)].LandmarkName);
   } else {
@@ -48,7 +54,13 @@ std::string_view OutcomeName(int16_t code, bool cutShort, bool found) {
 
 Json RouteEndJson(const RouteEnd& end) {
   Json json = {{"place", PlaceIndexText(end.place)}, {"text", end.text}};
-  if (end.place.IsLandmark()) {
+  if (end.place.IsGroup()) {
+    Json stations = Json::array();
+    for (const StationRef& ref : end.place.group) {
+      stations.push_back({{"line", ref.line}, {"station", ref.station}});
+    }
+    json["stations"] = stations;
+  } else if (end.place.IsLandmark()) {
     json["landmark"] = end.place.landmark;
   } else {
     json["line"] = end.place.line;

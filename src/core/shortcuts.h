@@ -57,6 +57,17 @@ inline constexpr CommandEntry kCommands[] = {
     {Command::kCopy, CommandPlace::kEveryWindow, "Ctrl+C", "",
      "ウィンドウの一覧・表示をテキストでコピー"},
     // Route search by typed names
+    {Command::kOpenRouteSearch, CommandPlace::kEveryWindow, "Ctrl+L", "",
+     "経路検索ウィンドウを開く（出発・到着を名前で入力）"},
+    {Command::kOpenRouteSearch, CommandPlace::kMainWindow, "", "経路検索...",
+     "経路検索ウィンドウを開く"},
+    {Command::kSwapEnds, CommandPlace::kRouteSearch, "Ctrl+R", "", "出発と到着を入れ替える"},
+    {Command::kSwapEnds, CommandPlace::kEndpoints, "Ctrl+R", "出発点と目的地を入れ替え",
+     "出発点と目的地を入れ替える（ランドマーク・駅グループも）"},
+    {Command::kShowRecentSearches, CommandPlace::kEveryWindow, "Ctrl+H", "",
+     "最近の検索の一覧を開く（Enter でもう一度探索）"},
+    {Command::kShowRecentSearches, CommandPlace::kMainWindow, "", "最近の検索...",
+     "最近の検索の一覧を開く"},
 
     // Conditions of a search
 

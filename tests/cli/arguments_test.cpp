@@ -166,10 +166,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "sorvela-cli: --count: a number from 0 to 10, not x (see sorvela-cli "
                       "route --help)\n"},
         ArgumentsCase{"RouteFromAmbiguous",
-                      {"--dir", "DIR", "route", "さくら", "かえで"},
+                      {"--dir", "DIR", "route", "さく", "かえで"},
                       2,
                       "",
-                      "sorvela-cli: FROM: \"さくら\" names 3 places; name one of them\n"
+                      "sorvela-cli: FROM: \"さく\" names 3 places; name one of them\n"
                       "  1:3  こもれび交通  本線  さくら\n"
                       "  2:1  こもれび交通  環状線  さくら\n"
                       "  @2  さくら会館\n"},

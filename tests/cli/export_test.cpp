@@ -110,7 +110,7 @@ TEST(Export, WritesToTheFileNamedAndTellsWhatFails) {
       {{"map", "--format", "jpeg"}, 2, "--format: svg, png, dot or graphml, not jpeg"},
       {{"route", "1:9", "1:9", "--format", "svg"}, 1, "no route found"},
       {{"route", "1:9", "5:10", "--format", "svg", "--detail", "3"}, 1, "there is no route 3"},
-      {{"route", "白鳥", "5:10", "--format", "svg"}, 2, "FROM: \"白鳥\" names"},
+      {{"route", "白", "5:10", "--format", "svg"}, 2, "FROM: \"白\" names"},
       {{"map", "--format", "svg", "--route", "1:9"}, 2, "--route"},
       {{"map", "--format", "svg", "--operator", "無い鉄道"}, 2, "no operator is named 無い鉄道"},
       {{"route", "1:9", "5:10", "--format", "png", "--out", "/nonexistent/dir/x.png"},

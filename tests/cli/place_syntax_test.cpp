@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/network/data_loading.h"
+#include "core/pickers/place_resolver_cases.h"
 #include "platform/data_files.h"
 #include "support/case_name.h"
 #include "support/temp_dir.h"
@@ -68,12 +69,23 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"TextOfOneStation", "あさ", Place{1, 1, 0}, "", {}},
         PlaceCase{"TextOfOneLandmark", "会館", Place{0, 0, 2}, "", {}},
         PlaceCase{"HalfWidthTextMatchesExactly", "ｶﾞｰ", Place{4, 2, 0}, "", {}},
-        PlaceCase{"AmbiguousText",
+        PlaceCase{"StationNameJoinedByATransferPointIsAGroup",
                   "さくら",
+                  Place{0, 0, 0, {{1, 3}, {2, 1}}},
+                  "",
+                  {}},
+        PlaceCase{"AmbiguousText",
+                  "み",
                   std::nullopt,
-                  "\"さくら\" names 3 places; name one of them",
-                  {"1:3  こもれび交通  本線  さくら", "2:1  こもれび交通  環状線  さくら",
-                   "@2  さくら会館"}},
+                  "\"み\" names 6 places; name one of them",
+                  {"1:2  こもれび交通  本線  みどり", "2:2  こもれび交通  環状線  もみじ",
+                   "3:1  そよかぜ電鉄  港線  みどり", "3:2  そよかぜ電鉄  港線  みなと",
+                   "5:1  そよかぜ電鉄  港線  みなと", "@1  みなと公園"}},
+        PlaceCase{"StationNameNoTransferPointJoins",
+                  "みなと",
+                  std::nullopt,
+                  "\"みなと\" names 2 places; name one of them",
+                  {"3:2  そよかぜ電鉄  港線  みなと", "5:1  そよかぜ電鉄  港線  みなと"}},
         PlaceCase{"AmbiguousFullName",
                   "そよかぜ電鉄/港線/みなと",
                   std::nullopt,
@@ -128,7 +140,7 @@ TEST(ResolvePlace, TooManyHitsForThePlaceNameSearch) {
   for (int l = 1; l <= 3; ++l) {
     lines += "こもれび交通,線" + std::to_string(l);
     for (int s = 1; s <= 70; ++s) {
-      lines += ",駅";
+      lines += ",駅前";
     }
     lines += ",/\r\n";
   }
@@ -136,6 +148,46 @@ TEST(ResolvePlace, TooManyHitsForThePlaceNameSearch) {
   const PlaceLookup lookup = ResolvePlace(*network, "駅");
   EXPECT_FALSE(lookup.place.has_value());
   EXPECT_EQ(lookup.error, "\"駅\" names more than 200 places; name one of them");
+}
+
+// The resolver's own cases, through the command line's syntax: the same places, and the same
+// choices listed when a name is ambiguous.
+class TypedNamesTest : public ::testing::TestWithParam<testing::ResolverCase> {};
+
+TEST_P(TypedNamesTest, ResolveAsTheRouteSearchWindowDoes) {
+  const testing::ResolverCase& c = GetParam();
+  const auto network = testing::ResolverNetwork();
+  const PlaceLookup lookup = ResolvePlace(*network, c.text);
+  if (c.outcome == ResolveOutcome::kFound) {
+    Place expected;
+    if (c.kind == PlaceKind::kLandmark) {
+      expected.landmark = c.landmark;
+    } else if (c.kind == PlaceKind::kGroup) {
+      expected.group = c.stations;
+    } else {
+      expected.line = c.stations.front().line;
+      expected.station = c.stations.front().station;
+    }
+    EXPECT_EQ(lookup.place, expected) << lookup.error;
+    return;
+  }
+  EXPECT_FALSE(lookup.place.has_value());
+  if (c.outcome == ResolveOutcome::kAmbiguous) {
+    std::vector<std::string> listed;
+    for (const StationRef& ref : c.stations) {
+      listed.push_back(PlaceText(*network, Place{ref.line, ref.station, 0, {}}));
+    }
+    EXPECT_EQ(lookup.candidates, listed);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shared, TypedNamesTest, ::testing::ValuesIn(testing::ResolverCases()),
+                         testing::CaseName());
+
+TEST(PlaceText, OfAGroup) {
+  const auto network = testing::ResolverNetwork();
+  EXPECT_EQ(PlaceText(*network, Place{0, 0, 0, {{1, 1}, {2, 1}, {3, 1}}}),
+            "1:1+2:1+3:1  新宿 (3路線)");
 }
 
 }  // namespace

@@ -49,6 +49,28 @@ TEST(AnswerRoute, LeavesTheEndpointsAndRouteAsTheWindowsDo) {
   EXPECT_EQ(answer.found.rows, (std::vector<std::string>{"  1    8"}));
 }
 
+// 白鳥 lies on two lines joined by one transfer point: typed, it is one origin with both.
+TEST(AnswerRoute, AStationNameJoinedByATransferPointIsOneOriginWithEveryStation) {
+  const auto program = SampleProgram();
+  const PlaceLookup from = ResolvePlace(program->network, "白鳥");
+  ASSERT_TRUE(from.place.has_value()) << from.error;
+  const RouteAnswer answer = AnswerRoute(*program, *from.place, Place{0, 0, 7, {}}, RouteOptions{});
+  const Endpoints& endpoints = program->endpoints;
+  EXPECT_EQ(endpoints.OriginLandmark, 0);
+  EXPECT_EQ(endpoints.OriginGroup, 2);
+  EXPECT_EQ(endpoints.OriginLine[1], 1);
+  EXPECT_EQ(endpoints.OriginLine[2], 8);
+  const Json json = RenderJson(answer);
+  EXPECT_EQ(json["from"]["place"], "1:9+8:8");
+  EXPECT_EQ(json["from"]["text"], "1:9+8:8  白鳥 (2路線)");
+  EXPECT_EQ(json["from"]["stations"].size(), 2u);
+  EXPECT_FALSE(json["from"].contains("line"));
+  // The route starts at one of the two.
+  ASSERT_FALSE(answer.shown.empty());
+  const ShownStop& first = answer.shown.front().stops.front();
+  EXPECT_TRUE((first.line == 1 && first.station == 9) || (first.line == 8 && first.station == 8));
+}
+
 TEST(AnswerRoute, ItsTextIsWhatTheCommandPrints) {
   const auto program = SampleProgram();
   const RouteAnswer answer = AnswerRoute(*program, Place{4, 7, 0}, Place{0, 0, 1},

@@ -95,6 +95,7 @@ std::optional<EndpointCaption> PickStation(Endpoints& endpoints, const Network& 
                                            int16_t line, int16_t station) {
   if (endpoints.PickState == 1) {
     endpoints.OriginLandmark = 0;
+    endpoints.OriginGroup = 0;
     endpoints.OriginLine[1] = line;
     endpoints.OriginStation[1] = station;
     return EndpointCaption{Endpoint::kOrigin,
@@ -102,6 +103,7 @@ std::optional<EndpointCaption> PickStation(Endpoints& endpoints, const Network& 
   }
   if (endpoints.PickState == 2) {
     endpoints.DestLandmark = 0;
+    endpoints.DestGroup = 0;
     endpoints.DestLine[1] = line;
     endpoints.DestStation[1] = station;
     return EndpointCaption{Endpoint::kDestination,
@@ -115,15 +117,70 @@ std::optional<EndpointCaption> PickLandmark(Endpoints& endpoints, const Network&
   std::optional<EndpointCaption> shown;
   if (endpoints.PickState == 1) {
     endpoints.OriginLandmark = landmark;
+    endpoints.OriginGroup = 0;
     shown =
         EndpointCaption{Endpoint::kOrigin, CutForDisplay(std::string(caption), TextLength::kShown)};
   } else if (endpoints.PickState == 2) {
     endpoints.DestLandmark = landmark;
+    endpoints.DestGroup = 0;
     shown = EndpointCaption{Endpoint::kDestination,
                             CutForDisplay(std::string(caption), TextLength::kShown)};
   }
   RefillLandmarkCandidates(endpoints, network);
   return shown;
+}
+
+std::optional<EndpointCaption> PickGroup(Endpoints& endpoints, const std::vector<StationRef>& group,
+                                         std::string_view caption) {
+  if (endpoints.PickState != 1 && endpoints.PickState != 2) {
+    return std::nullopt;
+  }
+  const bool origin = endpoints.PickState == 1;
+  auto& lines = origin ? endpoints.OriginLine : endpoints.DestLine;
+  auto& stations = origin ? endpoints.OriginStation : endpoints.DestStation;
+  const auto count =
+      static_cast<int16_t>(std::min<std::size_t>(group.size(), std::size_t{kMaxCandidates}));
+  for (int16_t i = 1; i <= count; ++i) {
+    lines[static_cast<std::size_t>(i)] = group[static_cast<std::size_t>(i - 1)].line;
+    stations[static_cast<std::size_t>(i)] = group[static_cast<std::size_t>(i - 1)].station;
+  }
+  (origin ? endpoints.OriginLandmark : endpoints.DestLandmark) = 0;
+  (origin ? endpoints.OriginGroup : endpoints.DestGroup) = count;
+  return EndpointCaption{origin ? Endpoint::kOrigin : Endpoint::kDestination,
+                         CutForDisplay(std::string(caption), TextLength::kShown)};
+}
+
+void SwapEnds(Endpoints& endpoints) {
+  std::swap(endpoints.OriginLandmark, endpoints.DestLandmark);
+  std::swap(endpoints.OriginGroup, endpoints.DestGroup);
+  std::swap(endpoints.OriginLine, endpoints.DestLine);
+  std::swap(endpoints.OriginStation, endpoints.DestStation);
+}
+
+std::string GroupCaption(std::string_view stationName, int16_t lineCount) {
+  return std::string(stationName) + " (" + std::to_string(lineCount) + "路線)";
+}
+
+std::string EndpointText(const Network& network, const Endpoints& endpoints, Endpoint endpoint) {
+  const bool origin = endpoint == Endpoint::kOrigin;
+  const int16_t landmark = origin ? endpoints.OriginLandmark : endpoints.DestLandmark;
+  const int16_t group = origin ? endpoints.OriginGroup : endpoints.DestGroup;
+  const int16_t line = origin ? endpoints.OriginLine[1] : endpoints.DestLine[1];
+  const int16_t station = origin ? endpoints.OriginStation[1] : endpoints.DestStation[1];
+  if (landmark > 0 && landmark <= kMaxLandmarks) {
+    return CutForDisplay(network.Landmarks[static_cast<std::size_t>(landmark)].LandmarkName,
+                         TextLength::kShown);
+  }
+  if (line == 0 && station == 0) {
+    return {};
+  }
+  const LineRecord* record = LineAt(network, line);
+  if (group > 0 && record != nullptr && station >= 0 && station <= kMaxStations) {
+    return CutForDisplay(
+        GroupCaption(record->StationName[static_cast<std::size_t>(station)].view(), group),
+        TextLength::kShown);
+  }
+  return StationText(network, line, station, TextLength::kShown);
 }
 
 void RefillLandmarkCandidates(Endpoints& endpoints, const Network& network) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/colours.h"
 #include "core/display_limit.h"
@@ -26,6 +27,11 @@ struct FrameColours {
   FrameColour destination = FrameColour::kUnchanged;
   friend bool operator==(const FrameColours&, const FrameColours&) = default;
 };
+
+// Beside the red caption, the frame of the endpoint the next pick sets shows this mark before
+// its caption, in bold, and tells screen readers so.
+inline constexpr std::string_view kNextPickMark = "▶";
+inline constexpr std::string_view kNextPickDescription = "次に選ぶ端";
 
 // The colours the frames have when the window is loaded.
 inline constexpr FrameColours kLoadedFrameColours{FrameColour::kCyanCaption,
@@ -60,6 +66,21 @@ std::optional<EndpointCaption> PickStation(Endpoints& endpoints, const Network& 
 // whatever PickState is. The caption is cut to the display limit.
 std::optional<EndpointCaption> PickLandmark(Endpoints& endpoints, const Network& network,
                                             int16_t landmark, std::string_view caption);
+
+// Sets the endpoint PickState selects to a group of stations (at most kMaxCandidates are
+// taken), shown by `caption`; nothing with any other PickState.
+std::optional<EndpointCaption> PickGroup(Endpoints& endpoints, const std::vector<StationRef>& group,
+                                         std::string_view caption);
+
+// Origin and destination change places, landmarks and groups with their candidates.
+void SwapEnds(Endpoints& endpoints);
+
+// What the origin/destination window shows for an endpoint as it stands: its landmark's name,
+// its group's caption (GroupCaption), or its station's text; empty before it is picked.
+std::string EndpointText(const Network& network, const Endpoints& endpoints, Endpoint endpoint);
+
+// A group shown by its station name and the number of its lines: "新宿 (3路線)".
+std::string GroupCaption(std::string_view stationName, int16_t lineCount);
 
 // Copies the access stations of each landmark endpoint into its candidate tables.
 void RefillLandmarkCandidates(Endpoints& endpoints, const Network& network);

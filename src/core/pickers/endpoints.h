@@ -12,13 +12,24 @@ namespace sorvela {
 inline constexpr int16_t kMaxCandidates = kMaxAccess;
 inline constexpr int16_t kMaxPlaceHits = 200;
 
+// A station of a line, by its indexes.
+struct StationRef {
+  int16_t line = 0;
+  int16_t station = 0;
+  friend bool operator==(const StationRef&, const StationRef&) = default;
+};
+
 // PickState: 0 before any opener, 1 = the next pick sets the origin, 2 = the destination.
 // An endpoint with landmark index 0 has one candidate, entry 1; with landmark L it has
 // entries 1..AccessCount of L. Entries beyond that may hold older values nobody reads.
+// A typed station name whose stations one transfer point joins is a group: landmark 0 and
+// group count n, its stations entries 1..n, held as a landmark's access stations are.
 struct Endpoints {
   int16_t PickState = 0;
   int16_t OriginLandmark = 0;
   int16_t DestLandmark = 0;
+  int16_t OriginGroup = 0;  // stations of a group origin; 0 when it is none
+  int16_t DestGroup = 0;
   Table<int16_t, kMaxCandidates> OriginLine{};
   Table<int16_t, kMaxCandidates> OriginStation{};
   Table<int16_t, kMaxCandidates> DestLine{};
@@ -26,6 +37,21 @@ struct Endpoints {
   int16_t SelectedLine = 0;
   int16_t SelectedStation = 0;
 };
+
+// How many candidates an endpoint has: its landmark's access stations, its group's stations,
+// or the one station of entry 1.
+inline int16_t CandidateCount(const Network& network, int16_t landmark, int16_t group) {
+  if (landmark != 0) {
+    return network.Landmarks[static_cast<std::size_t>(landmark)].AccessCount;
+  }
+  return group > 0 ? group : int16_t{1};
+}
+inline int16_t OriginCandidateCount(const Network& network, const Endpoints& endpoints) {
+  return CandidateCount(network, endpoints.OriginLandmark, endpoints.OriginGroup);
+}
+inline int16_t DestCandidateCount(const Network& network, const Endpoints& endpoints) {
+  return CandidateCount(network, endpoints.DestLandmark, endpoints.DestGroup);
+}
 
 enum PlaceHitKind : int16_t { kNoHit = 0, kStationHit = 1, kLandmarkHit = 2 };
 

@@ -21,9 +21,7 @@ constexpr bool IsStationIndex(int16_t line, int16_t station) {
 class Destinations {
  public:
   Destinations(const Network& network, const Endpoints& endpoints) : network_(network) {
-    const int16_t candidates = endpoints.DestLandmark == 0
-                                   ? int16_t{1}
-                                   : network.Landmarks[endpoints.DestLandmark].AccessCount;
+    const int16_t candidates = DestCandidateCount(network, endpoints);
     for (int16_t i = 1; i <= candidates; ++i) {
       const int16_t line = endpoints.DestLine[i];
       const int16_t station = endpoints.DestStation[i];

@@ -9,11 +9,6 @@
 namespace sorvela {
 namespace {
 
-// How many candidates an endpoint has: one station, or the landmark's access stations.
-int16_t CandidateCount(const Network& network, int16_t landmark) {
-  return landmark == 0 ? int16_t{1} : network.Landmarks[landmark].AccessCount;
-}
-
 void AddSeed(Network& network, SearchState& search, int16_t line, int16_t station) {
   ++search.SearchRecordCount;
   search.SearchRecords[search.SearchRecordCount] = SearchRecord{line, station, 0, 0, 0, 1};
@@ -28,7 +23,7 @@ void AddSeed(Network& network, SearchState& search, int16_t line, int16_t statio
 
 void SeedOrigin(Network& network, const Endpoints& endpoints, SearchState& search) {
   search.SearchLevel = 1;
-  const int16_t count = CandidateCount(network, endpoints.OriginLandmark);
+  const int16_t count = OriginCandidateCount(network, endpoints);
   for (int16_t i = 1; i <= count; ++i) {
     AddSeed(network, search, endpoints.OriginLine[i], endpoints.OriginStation[i]);
   }
@@ -41,7 +36,7 @@ void SeedOrigin(Network& network, const Endpoints& endpoints, SearchState& searc
 
 void MarkDestinationLines(Network& network, const Endpoints& endpoints, int16_t multiplicity) {
   const auto mark = static_cast<int16_t>(1 - multiplicity);
-  const int16_t count = CandidateCount(network, endpoints.DestLandmark);
+  const int16_t count = DestCandidateCount(network, endpoints);
   for (int16_t d = 1; d <= count; ++d) {
     LineRecord& line = network.Lines[endpoints.DestLine[d]];
     for (int16_t s = 1; s <= line.StationCount; ++s) {

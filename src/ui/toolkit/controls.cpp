@@ -3,7 +3,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -238,14 +240,24 @@ void Frame::paintEvent(QPaintEvent* /*event*/) {
   painter.drawRect(outer.adjusted(0, 0, -1, -1));
   painter.setPen(ToQColor(kWhite));
   painter.drawRect(outer.adjusted(1, 1, 0, 0));
-  const QString caption = title();
+  const QString caption = mark_.isEmpty() ? title() : mark_ + title();
   if (!caption.isEmpty()) {
+    QFont captionFont = font();
+    captionFont.setBold(!mark_.isEmpty());
+    painter.setFont(captionFont);
     const int left = 6;
-    const QRect captionRect(left, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
+    const QRect captionRect(left, 0, QFontMetrics(captionFont).horizontalAdvance(caption) + 4,
+                            metrics.height());
     painter.fillRect(captionRect, palette().color(QPalette::Window));
     painter.setPen(ToQColor(captionColour_));
     painter.drawText(captionRect, Qt::AlignCenter, caption);
   }
+}
+
+void Frame::SetMarked(bool marked, std::string_view mark, std::string_view description) {
+  mark_ = marked ? ToQString(mark) : QString();
+  setAccessibleDescription(marked ? ToQString(description) : QString());
+  update();
 }
 
 OptionButton::OptionButton(QWidget* parent, std::string_view caption, TwipsRect at,
@@ -427,6 +439,36 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
   QListWidget::keyPressEvent(event);
   if (ListIndex() != before && ListIndex() >= 0) {
     KeyboardClick();
+  }
+}
+
+void ListBox::keyboardSearch(const QString& search) {
+  if (search.isEmpty() || count() == 0) {
+    return;
+  }
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  if (now - typedAt_ > QApplication::keyboardInputInterval()) {
+    typedAhead_.clear();
+  }
+  typedAt_ = now;
+  // The same key again steps to the next row that begins with it, as Qt's own search does.
+  const bool repeated = typedAhead_.size() == 1 && typedAhead_ == search;
+  if (!repeated) {
+    typedAhead_ += search;
+  }
+  const int current = std::max(0, currentRow());
+  const int first = typedAhead_.size() == 1 && currentRow() >= 0 ? current + 1 : current;
+  for (int k = 0; k < count(); ++k) {
+    const int row = (first + k) % count();
+    const QString text = item(row)->text();
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text[blanks].isSpace()) {
+      ++blanks;
+    }
+    if (QStringView(text).mid(blanks).startsWith(typedAhead_, Qt::CaseInsensitive)) {
+      setCurrentRow(row);
+      return;
+    }
   }
 }
 

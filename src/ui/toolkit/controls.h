@@ -97,12 +97,17 @@ class Frame : public QGroupBox {
   void SetCaptionColour(Rgb colour);
   Rgb CaptionColour() const { return captionColour_; }
   std::string Caption() const { return ToUtf8(title()); }
+  // Marked, the caption is drawn in bold behind `mark`, and `description` tells screen readers
+  // why; so the frame stands out by more than its colour. The caption itself stays as it is.
+  void SetMarked(bool marked, std::string_view mark = {}, std::string_view description = {});
+  bool Marked() const { return !mark_.isEmpty(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   Rgb captionColour_ = kBlack;
+  QString mark_;
 };
 
 // Value() is true while the button is selected. Buttons with the same parent (a Frame, or the
@@ -197,6 +202,11 @@ class ListBox : public QListWidget {
  private:
   // Raises Click for a selection made with the keys; the focus stays in this list's window.
   void KeyboardClick();
+  // Type-ahead: the next row whose text, leading blanks set aside, begins with what was typed
+  // (a landmark row begins with one).
+  void keyboardSearch(const QString& search) override;
+  QString typedAhead_;
+  qint64 typedAt_ = 0;
 
   struct RowCommand {
     std::string menuText;

@@ -167,10 +167,30 @@ void FormWindow::changeEvent(QEvent* event) {
   }
 }
 
+// `area` moved up and left as little as it takes to lie inside `available`, as far as it fits.
+QRect KeepInside(QRect area, const QRect& available) {
+  area.moveRight(std::min(area.right(), available.right()));
+  area.moveBottom(std::min(area.bottom(), available.bottom()));
+  area.moveLeft(std::max(area.left(), available.left()));
+  area.moveTop(std::max(area.top(), available.top()));
+  return area;
+}
+
 void FormWindow::showEvent(QShowEvent* event) {
   // Still hidden from the screen: a window filled in its Load opens at its fitted width.
   if (fitPending_) {
     FitToRows();
+  }
+  // A design (at a large scale, on a small screen) may reach past the screen's edge; it opens
+  // inside. The frame counts once the window system has given it one.
+  if (!displayed_) {
+    if (const QScreen* on = screen()) {
+      const QRect frame = frameGeometry();
+      const QRect inside = KeepInside(frame, on->availableGeometry());
+      if (inside != frame) {
+        move(pos() + (inside.topLeft() - frame.topLeft()));
+      }
+    }
   }
   // The style marks the focused control only once the Tab key has moved the focus in a window;
   // a window opened from the keyboard shows where the keys go from the start.

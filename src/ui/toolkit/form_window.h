@@ -28,6 +28,10 @@ struct WindowDesign {
   bool escapeCloses = true;  // Escape closes it as its close box does (false: the main window)
 };
 
+// `area` moved up and left as little as it takes to lie inside `available` (right and bottom
+// edges first, so that the top-left corner stays on the screen when it cannot all fit).
+QRect KeepInside(QRect area, const QRect& available);
+
 // While one exists, a window that is shown comes to the front without taking the focus from the
 // window the user is working in: a list that the user moves through with the keys.
 class FocusStays {

@@ -1,6 +1,8 @@
 // The data-file window, Form10.
 #include "ui/windows/data_file_window.h"
 
+#include <QKeyEvent>
+
 #include "core/network/chosen_set_loading.h"
 #include "core/network/load_failure_texts.h"
 #include "core/program.h"
@@ -27,6 +29,25 @@ Form10::Form10(Program& program, Forms& forms) : FormWindow(program, forms) {
   connect(Dir1, &ListBox::Click, this, &Form10::Dir1Click);
   connect(File1, &ListBox::Click, this, &Form10::File1Click);
   connect(Command1, &QPushButton::clicked, this, &Form10::Command1Click);
+  // Enter in the box or a list loads as ﾛｰﾄﾞ does.
+  connect(Text1, &QLineEdit::returnPressed, this, &Form10::Command1Click);
+  Dir1->installEventFilter(this);
+  File1->installEventFilter(this);
+}
+
+bool Form10::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == Dir1 || watched == File1) && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        key->modifiers() == Qt::NoModifier) {
+      if (watched == File1 && File1->ListIndex() >= 0) {
+        File1Click();  // the file under the cursor, as its click names it
+      }
+      Command1Click();
+      return true;
+    }
+  }
+  return FormWindow::eventFilter(watched, event);
 }
 
 void Form10::Load() {

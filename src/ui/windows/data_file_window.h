@@ -24,6 +24,7 @@ class Form10 : public FormWindow {
 
  protected:
   void Load() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Drive1Change();

@@ -1,9 +1,14 @@
 // The origin/destination window, Form4.
 #include "ui/windows/endpoints_window.h"
 
+#include <QScreen>
+#include <algorithm>
+#include <string>
+
 #include "core/program.h"
 #include "core/window_texts.h"
 #include "ui/windows/forms.h"
+#include "ui/windows/window_commands.h"
 
 namespace sorvela {
 namespace {
@@ -11,7 +16,16 @@ namespace {
 void Recolour(Frame& frame, FrameColour colour) {
   if (const std::optional<Rgb> rgb = RgbOf(colour)) {
     frame.SetCaptionColour(*rgb);
+    frame.SetMarked(colour == FrameColour::kRedCaption, std::string(kNextPickMark) + " ",
+                    kNextPickDescription);
   }
+}
+
+// The width a label needs to show `caption` whole.
+int WholeWidth(const Label& label) {
+  const QFontMetrics metrics(label.font());
+  return metrics.horizontalAdvance(ToQString(label.Caption())) + 2 * label.indent() +
+         2 * label.frameWidth() + 4;
 }
 
 }  // namespace
@@ -23,8 +37,12 @@ Form4::Form4(Program& program, Forms& forms) : FormWindow(program, forms) {
   Label1 = new Label(Frame1, {480, 240, 2412, 252}, {.clickable = true});
   Frame2 = new Frame(this, {120, 960, 3132, 612}, kDestinationCaption);
   Label2 = new Label(Frame2, {480, 240, 2412, 252}, {.clickable = true});
+  designedWidth_ = width();
+  designedFrameWidth_ = Frame1->width();
+  designedLabelWidth_ = Label1->width();
   connect(Label1, &Label::Click, this, &Form4::Label1Click);
   connect(Label2, &Label::Click, this, &Form4::Label2Click);
+  AddCommands(forms, *this, CommandPlace::kEndpoints);
 }
 
 void Form4::Load() {
@@ -41,6 +59,31 @@ void Form4::ShowCaption(const EndpointCaption& shown) {
   label->SetCaption(shown.caption);
   // A long station text is shortened in its middle; the whole of it shows on hovering.
   label->setToolTip(ToQString(shown.caption));
+  FitToCaptions();
+}
+
+void Form4::FitToCaptions() {
+  const int lacking = std::max(WholeWidth(*Label1), WholeWidth(*Label2)) - designedLabelWidth_;
+  int width = designedWidth_ + std::max(0, lacking);
+  if (const QScreen* on = screen()) {
+    width = std::min(width, on->availableGeometry().right() + 1 - geometry().left());
+  }
+  width = std::max(width, designedWidth_);
+  const int grown = width - designedWidth_;
+  for (Frame* frame : {Frame1, Frame2}) {
+    frame->resize(designedFrameWidth_ + grown, frame->height());
+  }
+  for (Label* label : {Label1, Label2}) {
+    label->resize(designedLabelWidth_ + grown, label->height());
+  }
+  setFixedSize(width, height());
+}
+
+void Form4::SwapEnds() {
+  sorvela::SwapEnds(program_.endpoints);
+  for (const Endpoint end : {Endpoint::kOrigin, Endpoint::kDestination}) {
+    ShowCaption({end, EndpointText(program_.network, program_.endpoints, end)});
+  }
 }
 
 void Form4::Label1Click() {

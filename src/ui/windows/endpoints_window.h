@@ -18,6 +18,14 @@ class Form4 : public FormWindow {
   void ApplyFrameColours(const FrameColours& colours);
   // Writes a pick's caption into its label.
   void ShowCaption(const EndpointCaption& shown);
+  // Origin and destination change places (Ctrl+R, the context menu), landmarks and groups
+  // included; the labels show them as they then are.
+  void SwapEnds();
+
+  // The whole of both captions shows: the window, its frames and labels widen by what the
+  // longer caption lacks (never below the design), keeping left and top, up to the screen's
+  // right edge.
+  void FitToCaptions();
 
   Frame* Frame1;  // origin
   Label* Label1;
@@ -30,6 +38,10 @@ class Form4 : public FormWindow {
  private:
   void Label1Click();
   void Label2Click();
+
+  int designedWidth_ = 0;
+  int designedFrameWidth_ = 0;
+  int designedLabelWidth_ = 0;
 };
 
 // After a pick: the caption goes into Form4, which is loaded without being shown when it is

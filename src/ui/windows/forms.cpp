@@ -13,6 +13,8 @@
 #include "ui/toolkit/controls.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/help_window.h"
+#include "ui/windows/recent_searches_window.h"
+#include "ui/windows/route_search_window.h"
 #include "ui/windows/window_commands.h"
 
 namespace sorvela {
@@ -36,7 +38,8 @@ struct Closing {
 // every window but those two; loading a set closes the data-file window itself.
 constexpr Closing kClosedBy[] = {
     {ClosingCommand::kOpenPicker, Windows({5, 6})},
-    {ClosingCommand::kSearch, Windows({2, 3, 8, 9})},
+    // The route window too: the route it shows is not in the new list.
+    {ClosingCommand::kSearch, Windows({2, 3, 5, 8, 9})},
     {ClosingCommand::kShowRouteDetail, Windows({2, 3})},
     {ClosingCommand::kLoadChosenSet, Windows({2, 3, 10})},
     {ClosingCommand::kResizeMainWindow, Windows({2, 3, 4, 5, 6, 7, 8, 9})},
@@ -58,6 +61,8 @@ Forms::Forms(Program& program)
       Form10(program, *this),
       RouteDiagram(program, *this),
       NetworkMap(program, *this),
+      RouteSearch(program, *this),
+      RecentSearches(program, *this),
       About(program, *this),
       Help(program, *this),
       startupLoad([](Network& network, const std::filesystem::path& directory,

@@ -23,18 +23,20 @@ struct Network;
 
 // The window classes, each in its own header. A slot needs only the name; whoever loads,
 // shows or reaches into a window includes that window's header.
-class Form1;               // main window                 main_window.h
-class Form2;               // line picker                 line_picker_window.h
-class Form3;               // station picker              station_picker_window.h
-class Form4;               // origin and destination      endpoints_window.h
-class Form5;               // route detail                route_detail_window.h
-class Form6;               // found routes                found_routes_window.h
-class Form7;               // overflow message            overflow_window.h
-class Form8;               // landmark picker             landmark_picker_window.h
-class Form9;               // place-name search           place_search_window.h
-class Form10;              // data files                  data_file_window.h
-class RouteDiagramWindow;  // "経路図"          route_diagram_window.h
-class NetworkMapWindow;    // "路線図"          network_map_window.h
+class Form1;                 // main window                 main_window.h
+class Form2;                 // line picker                 line_picker_window.h
+class Form3;                 // station picker              station_picker_window.h
+class Form4;                 // origin and destination      endpoints_window.h
+class Form5;                 // route detail                route_detail_window.h
+class Form6;                 // found routes                found_routes_window.h
+class Form7;                 // overflow message            overflow_window.h
+class Form8;                 // landmark picker             landmark_picker_window.h
+class Form9;                 // place-name search           place_search_window.h
+class Form10;                // data files                  data_file_window.h
+class RouteDiagramWindow;    // "経路図"                    route_diagram_window.h
+class NetworkMapWindow;      // "路線図"                    network_map_window.h
+class RouteSearchWindow;     // "経路検索"                  route_search_window.h
+class RecentSearchesWindow;  // recent searches             recent_searches_window.h
 
 // Our own windows.
 class AboutWindow;  // about_window.h
@@ -44,7 +46,7 @@ class HelpWindow;   // help_window.h: the guide where no browser opens it
 // the table in forms.cpp, read through Forms::CloseWindowsFor.
 enum class ClosingCommand : int8_t {
   kOpenPicker,        // the three openers of the main window: Command1, Command2, Command4
-  kSearch,            // Command3 of the main window
+  kSearch,            // Command3 of the main window, and the route search window's 探索
   kShowRouteDetail,   // a click on a found route
   kLoadChosenSet,     // Command1 of the data-file window, once the chosen set has loaded
   kResizeMainWindow,  // a size or state change of the main window by the user
@@ -75,8 +77,11 @@ struct Forms final : WindowRegistry {
   FormSlot<sorvela::Form8> Form8;
   FormSlot<sorvela::Form9> Form9;
   FormSlot<sorvela::Form10> Form10;
-  FormSlot<sorvela::RouteDiagramWindow> RouteDiagram;
-  FormSlot<sorvela::NetworkMapWindow> NetworkMap;
+  // Our own windows.
+  FormSlot<RouteDiagramWindow> RouteDiagram;
+  FormSlot<NetworkMapWindow> NetworkMap;
+  FormSlot<RouteSearchWindow> RouteSearch;
+  FormSlot<RecentSearchesWindow> RecentSearches;
   FormSlot<AboutWindow> About;
   FormSlot<HelpWindow> Help;
 

@@ -49,9 +49,10 @@ Form1::Form1(Program& program, Forms& forms) : FormWindow(program, forms) {
                                                       : Option5)
       ->SetValue(true);
 
-  // The scroll bar follows the box it sets.
-  QWidget* tabOrder[] = {Command1, Command2, Command3, Command4, Command5, Option1, Option2,
-                         Option3,  Option4,  Option5,  Text1,    VScroll1, Command6};
+  // The buttons top to bottom (ﾌｧｲﾙ stands above 終了), then the options; the scroll bar
+  // follows the box it sets.
+  QWidget* tabOrder[] = {Command1, Command2, Command3, Command4, Command6, Command5, Option1,
+                         Option2,  Option3,  Option4,  Option5,  Text1,    VScroll1};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
     setTabOrder(tabOrder[i - 1], tabOrder[i]);
   }
@@ -116,12 +117,29 @@ void Form1::Command2Click() {
 
 // Runs the search and lists the routes found.
 void Form1::Command3Click() {
-  const SearchKind kind = Option1->Value() ? SearchKind::Shortest : SearchKind::FewestTransfers;
-  const RouteMode mode = Option3->Value()   ? RouteMode::Single
-                         : Option4->Value() ? RouteMode::StrongMultiple
-                         : Option5->Value() ? RouteMode::WeakMultiple
-                                            : RouteMode::None;
-  SearchAndShowRoutes(program_, forms_, kind, mode);
+  SearchAndShowRoutes(program_, forms_, ChosenKind(), ChosenMode());
+}
+
+SearchKind Form1::ChosenKind() const {
+  return Option1->Value() ? SearchKind::Shortest : SearchKind::FewestTransfers;
+}
+
+RouteMode Form1::ChosenMode() const {
+  return Option3->Value()   ? RouteMode::Single
+         : Option4->Value() ? RouteMode::StrongMultiple
+         : Option5->Value() ? RouteMode::WeakMultiple
+                            : RouteMode::None;
+}
+
+void Form1::ApplySettings(SearchKind kind, RouteMode mode, int16_t routeCount) {
+  (kind == SearchKind::Shortest ? Option1 : Option2)->SetValue(true);
+  (mode == RouteMode::StrongMultiple ? Option4
+   : mode == RouteMode::WeakMultiple ? Option5
+                                     : Option3)
+      ->SetValue(true);
+  VScroll1->setValue(routeCount);
+  // The bar may already stand there (it starts at 0 with the count at 1).
+  VScroll1Change();
 }
 
 // Opens the place-name search.

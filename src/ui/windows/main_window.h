@@ -1,6 +1,7 @@
 // The main window, Form1: the commands, the search options and the route count.
 #pragma once
 
+#include "core/search/search_state.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/form_window.h"
 
@@ -10,6 +11,12 @@ class Form1 : public FormWindow {
   Q_OBJECT
  public:
   Form1(Program& program, Forms& forms);
+
+  // The search kind and route mode its option buttons choose.
+  SearchKind ChosenKind() const;
+  RouteMode ChosenMode() const;
+  // Chooses a kind, a mode and a route count as the user would with the options and the bar.
+  void ApplySettings(SearchKind kind, RouteMode mode, int16_t routeCount);
 
   CommandButton* Command1;  // lines and stations
   CommandButton* Command2;  // landmark

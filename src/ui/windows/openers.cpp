@@ -32,6 +32,12 @@ void OpenLandmarkPicker(Program& program, Forms& forms) {
 
 void OpenPlaceSearch(Program& program, Forms& forms) {
   Open(program, forms, forms.Form9);
+  // Ready for the next name, also when the window was open with the last one and its hits:
+  // Enter must search, not pick an old hit.
+  if (Form9* search = forms.Form9.Loaded()) {
+    search->Text1->setFocus(Qt::OtherFocusReason);
+    search->Text1->selectAll();
+  }
 }
 
 }  // namespace sorvela

@@ -6,10 +6,13 @@
 
 #include "ui/toolkit/form_window.h"
 #include "ui/windows/about_window.h"
+#include "ui/windows/endpoints_window.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/help_window.h"
 #include "ui/windows/network_map_window.h"
+#include "ui/windows/recent_searches_window.h"
 #include "ui/windows/route_diagram_window.h"
+#include "ui/windows/route_search_window.h"
 
 namespace sorvela {
 namespace {
@@ -20,6 +23,18 @@ std::function<void()> Action([[maybe_unused]] Forms& forms, [[maybe_unused]] For
                              Command command) {
   switch (command) {
       // Route search by typed names
+    case Command::kOpenRouteSearch:
+      return [&forms] { OpenRouteSearch(forms); };
+    case Command::kSwapEnds:
+      if (auto* search = dynamic_cast<RouteSearchWindow*>(&window)) {
+        return [search] { search->SwapClick(); };
+      }
+      if (auto* ends = dynamic_cast<Form4*>(&window)) {
+        return [ends] { ends->SwapEnds(); };
+      }
+      return {};
+    case Command::kShowRecentSearches:
+      return [&forms] { OpenRecentSearches(forms); };
 
       // Conditions of a search
 

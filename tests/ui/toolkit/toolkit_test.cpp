@@ -694,17 +694,46 @@ TEST_F(WindowKeys, ListRowsWidenTheirWindowJustEnoughAndNoFurtherThanTheScreen) 
   }
 }
 
+// Designed to reach past the bottom-right corner of any screen the tests run on.
+class FarWindow : public FormWindow {
+ public:
+  FarWindow(Program& program, Forms& forms) : FormWindow(program, forms) {
+    Design({.caption = "far", .clientArea = {60000, 60000, 3000, 1500}});
+  }
+};
+
+TEST_F(WindowSlot, AWindowOpensInsideTheScreensAvailableArea) {
+  FormSlot<FarWindow> far{*program, forms};
+  FarWindow& window = far.Show();
+  QCoreApplication::processEvents();
+  const QRect available = window.screen()->availableGeometry();
+  EXPECT_EQ(window.frameGeometry().right(), available.right());
+  EXPECT_EQ(window.frameGeometry().bottom(), available.bottom());
+  EXPECT_EQ(window.size(), QSize(200, 100)) << "moved, not shrunk";
+  far.Unload();
+  FlushDeletes();
+}
+
+TEST(KeepInside, MovesUpAndLeftAsLittleAsNeeded) {
+  const QRect screen(0, 0, 960, 540);
+  EXPECT_EQ(KeepInside(QRect(100, 100, 200, 100), screen), QRect(100, 100, 200, 100));
+  EXPECT_EQ(KeepInside(QRect(73, 374, 232, 174), screen), QRect(73, 366, 232, 174));
+  EXPECT_EQ(KeepInside(QRect(900, 10, 200, 100), screen), QRect(760, 10, 200, 100));
+  // Larger than the screen: its top-left corner stays on it.
+  EXPECT_EQ(KeepInside(QRect(50, 50, 2000, 1000), screen), QRect(0, 0, 2000, 1000));
+}
+
 TEST_F(WindowSlot, ACommandRunsByItsKeysAndAppearsInTheContextMenuInOrder) {
   ProbeWindow& window = slot.Show();
   int first = 0;
   int second = 0;
   int keysOnly = 0;
-  window.AddCommand("Ctrl+L", "first", [&] { ++first; });
+  window.AddCommand("Ctrl+Shift+J", "first", [&] { ++first; });
   window.AddCommand("", "second", [&] { ++second; });
   window.AddCommand("Ctrl+Shift+K", "", [&] { ++keysOnly; });
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
-  QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
+  QTest::keyClick(&window, Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier);
   QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(first, 1);
   EXPECT_EQ(keysOnly, 1);

@@ -434,6 +434,24 @@ INSTANTIATE_TEST_SUITE_P(
     testing::CaseName());
 
 // The message of a failed load is a real message box: exclamation icon, one OK button.
+TEST_F(DataFileWindowTest, EnterInTheBoxOrAListLoadsAsLoadDoes) {
+  for (const char* control : {"Text1", "File1", "Dir1"}) {
+    SCOPED_TRACE(control);
+    program->network.Lines[1].LineName = "before";
+    Form10& window = PressFile();
+    ClickDirectory(Path("start/kansai"));
+    ClickFile("kansai.eki");
+    QWidget* focused = std::string(control) == "Text1"   ? static_cast<QWidget*>(window.Text1)
+                       : std::string(control) == "File1" ? static_cast<QWidget*>(window.File1)
+                                                         : static_cast<QWidget*>(window.Dir1);
+    focused->setFocus();
+    QTest::keyClick(focused, Qt::Key_Return);
+    LetEventsRun();
+    EXPECT_FALSE(forms.Form10.IsLoaded());
+    EXPECT_EQ(program->network.Lines[1].LineName, "空港線");
+  }
+}
+
 TEST_F(DataFileWindowTest, AFailedLoadSaysSoInAMessageBox) {
   Form10& window = PressFile();
   TypeText(window.Text1, "none.eki");

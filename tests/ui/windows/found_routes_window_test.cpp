@@ -118,7 +118,8 @@ TEST_F(FoundRoutesWindow, ASecondSearchRefillsTheOpenWindowAndShowsNoStaleCount)
   EXPECT_EQ(second.Label2->Caption(), " 発見できません ");
 }
 
-TEST_F(FoundRoutesWindow, SearchClosesThePickersOnly) {
+// The route window closes too: the route it showed need not be in the new list.
+TEST_F(FoundRoutesWindow, SearchClosesThePickersAndTheRouteWindow) {
   const std::vector<FormSlotBase*> others = {&forms.Form2, &forms.Form3, &forms.Form4,
                                              &forms.Form5, &forms.Form8, &forms.Form9};
   for (FormSlotBase* slot : others) {
@@ -133,7 +134,7 @@ TEST_F(FoundRoutesWindow, SearchClosesThePickersOnly) {
   EXPECT_FALSE(forms.Form8.IsLoaded());
   EXPECT_FALSE(forms.Form9.IsLoaded());
   EXPECT_TRUE(forms.Form4.IsLoaded()) << "the origin and destination window stays";
-  EXPECT_TRUE(forms.Form5.IsLoaded());
+  EXPECT_FALSE(forms.Form5.IsLoaded());
   EXPECT_TRUE(forms.Form6.IsLoaded());
   EXPECT_TRUE(main->isVisible());
 }

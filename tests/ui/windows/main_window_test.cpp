@@ -228,9 +228,9 @@ TEST_F(MainWindow, OptionsExcludeOneAnotherInTheirGroupAndChangeNothingElse) {
   EXPECT_EQ(program->endpoints.PickState, 0);
 }
 
-// Tab enters a group of option buttons at its selected button, as on the classic desktop;
-// the arrow keys move within the group.
-TEST_F(MainWindow, TabKeyFollowsTheDesignedOrder) {
+// Tab goes down the buttons as they stand (ﾌｧｲﾙ above 終了), then enters a group of option
+// buttons at its selected button, as on the classic desktop; the arrow keys move within the group.
+TEST_F(MainWindow, TabKeyFollowsTheButtonsTopToBottom) {
   Form1& window = Start();
   QApplication::setActiveWindow(&window);
   const auto tabRound = [&] {
@@ -246,14 +246,14 @@ TEST_F(MainWindow, TabKeyFollowsTheDesignedOrder) {
   };
   EXPECT_EQ(tabRound(),
             (std::vector<QWidget*>{window.Command1, window.Command2, window.Command3,
-                                   window.Command4, window.Command5, window.Option1, window.Option3,
-                                   window.Text1, window.VScroll1, window.Command6}));
+                                   window.Command4, window.Command6, window.Command5,
+                                   window.Option1, window.Option3, window.Text1, window.VScroll1}));
   window.Option2->SetValue(true);
   window.Option5->SetValue(true);
   EXPECT_EQ(tabRound(),
             (std::vector<QWidget*>{window.Command1, window.Command2, window.Command3,
-                                   window.Command4, window.Command5, window.Option2, window.Option5,
-                                   window.Text1, window.VScroll1, window.Command6}));
+                                   window.Command4, window.Command6, window.Command5,
+                                   window.Option2, window.Option5, window.Text1, window.VScroll1}));
 
   window.Option3->SetValue(true);
   window.Option3->setFocus();

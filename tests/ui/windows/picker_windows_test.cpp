@@ -161,6 +161,13 @@ TEST_F(PickerWindowsTest, FrameColoursFollowThePickStateCycle) {
     EXPECT_EQ(program_->endpoints.PickState, step.pickState) << step.what;
     EXPECT_TRUE(Endpoints4().Frame1->CaptionColour() == step.frame1) << step.what;
     EXPECT_TRUE(Endpoints4().Frame2->CaptionColour() == step.frame2) << step.what;
+    // Marked by more than its colour: a mark and bold type, and a word for screen readers.
+    for (const Frame* frame : {Endpoints4().Frame1, Endpoints4().Frame2}) {
+      const bool next = frame->CaptionColour() == kRed;
+      EXPECT_EQ(frame->Marked(), next) << step.what;
+      EXPECT_EQ(frame->accessibleDescription().toStdString(), next ? "次に選ぶ端" : "")
+          << step.what;
+    }
   }
   EXPECT_TRUE(Endpoints4().isVisible());
   EXPECT_TRUE(forms_.Form2.Loaded()->isVisible());
@@ -187,6 +194,27 @@ struct LinePick {
   int stationRow;
   std::string caption;
 };
+
+TEST_F(PickerWindowsTest, TheOriginDestinationWindowShowsEachPickWhole) {
+  AddLine(program_->network, "北辰旅客鉄道", "瑞波湾岸環状運転系統快速線", {"瑞波国際展示場前"});
+  PressLines();
+  Form4& ends = Endpoints4();
+  const QRect designed = ends.geometry();
+  ClickRow(forms_.Form2.Loaded()->List1, 3);
+  ClickRow(forms_.Form3.Loaded()->List1, 0);
+  LetEventsRun();
+  EXPECT_EQ(ends.Label1->ShownText(), ends.Label1->Caption());
+  EXPECT_GT(ends.width(), designed.width());
+  EXPECT_EQ(ends.geometry().topLeft(), designed.topLeft());
+  EXPECT_EQ(ends.Frame2->width(), ends.Frame1->width());
+  EXPECT_LE(ends.geometry().right(), ends.screen()->availableGeometry().right());
+
+  // A short pick in its place: back to the design.
+  ClickRow(forms_.Form2.Loaded()->List1, 0);
+  ClickRow(forms_.Form3.Loaded()->List1, 0);
+  LetEventsRun();
+  EXPECT_EQ(ends.geometry(), designed);
+}
 
 TEST_F(PickerWindowsTest, AStationOnSeveralLinesIsPickedFromEach) {
   PressLines();
@@ -335,6 +363,34 @@ TEST_F(PickerWindowsTest, ThePlaceSearchListsAndPicksTheHits) {
   EXPECT_EQ(forms_.Form9.Loaded()->Text1->Text(), "");
   EXPECT_EQ(forms_.Form9.Loaded()->List1->ListCount(), 0);
   EXPECT_EQ(program_->places.PlaceHitCount, 3);
+}
+
+TEST_F(PickerWindowsTest, PressingPlaceSearchAgainSelectsTheTextInTheBox) {
+  PressPlaceSearch();
+  Form9& search = *forms_.Form9.Loaded();
+  QApplication::setActiveWindow(&search);
+  TypeText(search.Text1, QStringLiteral("新宿"));
+  QTest::keyClick(search.Text1, Qt::Key_Return);
+  search.List1->setFocus();
+  ClickRow(search.List1, 1);
+  ASSERT_EQ(QApplication::focusWidget(), search.List1);
+
+  PressPlaceSearch();
+  EXPECT_EQ(QApplication::focusWidget(), search.Text1);
+  EXPECT_EQ(search.Text1->selectedText(), QStringLiteral("新宿"));
+  // So typing replaces the old text, and Enter searches for the new one.
+  TypeText(search.Text1, QStringLiteral("東京"));
+  EXPECT_EQ(search.Text1->Text(), "東京");
+}
+
+TEST_F(PickerWindowsTest, TypeAheadInTheLandmarkListPassesOverTheLeadingBlank) {
+  PressLandmarks();
+  Form8& landmarks = *forms_.Form8.Loaded();
+  landmarks.List1->setFocus();
+  QTest::sendKeyEvent(QTest::Click, landmarks.List1, Qt::Key_unknown, QStringLiteral("新"),
+                      Qt::NoModifier);
+  EXPECT_EQ(landmarks.List1->ListIndex(), 1);
+  EXPECT_EQ(Caption1(), "新宿御苑") << "a row the keys select is picked, as in the other lists";
 }
 
 TEST_F(PickerWindowsTest, AnOverflowKeepsTheRowsAndTheyStillPick) {

@@ -103,20 +103,21 @@ void ExpectWidened(const QWidget& window, TwipsRect design) {
   EXPECT_LE(window.geometry().right(), window.screen()->availableGeometry().right());
 }
 
-TEST_F(WindowAccess, ALongStationTextKeepsTheStationInSightAndWholeForReaders) {
+// The origin/destination window widens for a long station text, as the lists do, so that the
+// line and the station both show; readers hear it whole.
+TEST_F(WindowAccess, ALongStationTextShowsWholeAndWholeForReaders) {
   PickOdawaraToTokyo();
   Form4& endpoints = *forms.Form4.Loaded();
   Label& origin = *endpoints.Label1;
   EXPECT_EQ(origin.Caption(), kOdawara);
-  const QString shown = ToQString(origin.ShownText());
-  EXPECT_NE(origin.ShownText(), kOdawara) << "the label is narrower than the text";
-  EXPECT_TRUE(shown.endsWith("小田原")) << origin.ShownText();
-  EXPECT_TRUE(shown.startsWith("JR東日本")) << origin.ShownText();
-  EXPECT_TRUE(shown.contains(QChar(0x2026))) << origin.ShownText();
+  EXPECT_EQ(origin.ShownText(), kOdawara);
   EXPECT_EQ(ToUtf8(origin.toolTip()), kOdawara);
   EXPECT_EQ(ToUtf8(QAccessible::queryAccessibleInterface(&origin)->text(QAccessible::Name)),
             kOdawara);
-  EXPECT_EQ(endpoints.geometry(), ToPixels({4776, 1476, 3456, 1752})) << "the window stays";
+  const QRect designed = ToPixels({4776, 1476, 3456, 1752});
+  EXPECT_EQ(endpoints.geometry().topLeft(), designed.topLeft()) << "left and top stay";
+  EXPECT_GT(endpoints.width(), designed.width());
+  EXPECT_EQ(endpoints.height(), designed.height());
 
   // The pickers were wide enough to show the names whole as well.
   ExpectWidened(*forms.Form2.Loaded(), {1800, 5664, 2508, 2964});
@@ -212,7 +213,8 @@ TEST_F(WindowAccess, ControlsAreAnnouncedByWhatTheyShow) {
       {"option", main->Option2, QAccessible::RadioButton, "最少乗換", ""},
       {"route count scroll bar", main->VScroll1, QAccessible::ScrollBar, "", ""},
       {"origin frame", endpoints.Frame1, QAccessible::Grouping, "出発点", ""},
-      {"destination frame", endpoints.Frame2, QAccessible::Grouping, "目的地", ""},
+      // The destination is the end the next pick sets.
+      {"destination frame", endpoints.Frame2, QAccessible::Grouping, "目的地", "次に選ぶ端"},
       {"origin", endpoints.Label1, QAccessible::Button, kOdawara, kOdawara},
       {"destination", endpoints.Label2, QAccessible::Button, tokyo, tokyo},
       {"line heads", lines.Label1, QAccessible::StaticText, "   鉄道名   路線名   ", ""},

@@ -1,0 +1,44 @@
+// A route search by typed names: both ends resolved, or what is wrong with one, and the picks.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/network/network_tables.h"
+#include "core/pickers/endpoint_picking.h"
+#include "core/pickers/endpoints.h"
+#include "core/pickers/place_resolver.h"
+
+namespace sorvela {
+
+inline constexpr std::string_view kRouteSearchCaption = "経路検索";
+inline constexpr std::string_view kTypedOriginCaption = "出発";
+inline constexpr std::string_view kTypedViaCaption = "経由";
+inline constexpr std::string_view kTypedDestinationCaption = "到着";
+inline constexpr std::string_view kSwapCaption = "⇅";
+
+struct TypedEnds {
+  std::optional<ResolvedPlace> origin;
+  std::optional<ResolvedPlace> destination;
+  // When one end names no place: which, and a line saying why ("到着: 「品川」はありません").
+  std::optional<Endpoint> wrongEnd;
+  std::string problem;
+};
+
+// Resolves the two typed names, the origin's first.
+TypedEnds ResolveTypedEnds(const Network& network, std::string_view origin,
+                           std::string_view destination);
+
+struct TypedPicks {
+  std::optional<EndpointCaption> origin;
+  std::optional<EndpointCaption> destination;
+  FrameColours colours;  // of the origin/destination window afterwards
+};
+
+// Sets both endpoints as the window's labels and two picks would: the origin label, a pick,
+// the destination label, a pick. PickState is left at 2.
+TypedPicks PickTypedEnds(Endpoints& endpoints, const Network& network, const ResolvedPlace& origin,
+                         const ResolvedPlace& destination);
+
+}  // namespace sorvela

@@ -1,0 +1,164 @@
+// The route search window: two typed names, a swap, and the search as the main window's 探索.
+#include "ui/windows/route_search_window.h"
+
+#include <QEvent>
+#include <QLineEdit>
+
+#include "core/pickers/typed_route.h"
+#include "core/program.h"
+#include "core/window_texts.h"
+#include "platform/user_state.h"
+#include "ui/windows/endpoints_window.h"
+#include "ui/windows/forms.h"
+#include "ui/windows/found_routes_window.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/window_commands.h"
+
+namespace sorvela {
+namespace {
+
+// The most names the completer offers at once.
+constexpr std::size_t kOfferedNames = 50;
+
+void FocusWhole(PlaceNameBox& box) {
+  box.setFocus(Qt::OtherFocusReason);
+  box.lineEdit()->selectAll();
+}
+
+}  // namespace
+
+RouteSearchWindow::RouteSearchWindow(Program& program, Forms& forms) : FormWindow(program, forms) {
+  Design({.caption = kRouteSearchCaption, .clientArea = {8880, 1476, 6120, 2712}});
+  const auto complete = [this](std::string_view typed) {
+    if (namesStale_) {
+      IndexNames();
+    }
+    return CompletePlaceNames(names_, typed, kOfferedNames);
+  };
+  // The row between the two boxes (top 720) is the via's.
+  Label1 = new Label(this, {240, 300, 720, 264}, {}, kTypedOriginCaption);
+  Combo1 = new PlaceNameBox(this, {960, 240, 3960, 372}, complete, kLightCyan);
+  Label2 = new Label(this, {240, 1260, 720, 264}, {}, kTypedDestinationCaption);
+  Combo2 = new PlaceNameBox(this, {960, 1200, 3960, 372}, complete, kLightCyan);
+  Command1 = new CommandButton(this, kSwapCaption, {5040, 480, 852, 852});
+  Command2 = new CommandButton(this, kSearchCaption, {5040, 1800, 852, 372});
+  Command2->setDefault(true);
+  // Under the buttons, the window's whole width: a name in it may be long.
+  Label3 = new Label(this, {240, 2280, 5652, 264});
+  Label1->setBuddy(Combo1);
+  Label2->setBuddy(Combo2);
+  Combo1->setAccessibleName(ToQString(kTypedOriginCaption));
+  Combo2->setAccessibleName(ToQString(kTypedDestinationCaption));
+  Command1->setAccessibleName("出発と到着を入れ替え");
+  Command1->setToolTip("出発と到着を入れ替え (Ctrl+R)");
+
+  QWidget* tabOrder[] = {Combo1, Combo2, Command2, Command1};
+  for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
+    setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  }
+  connect(Command1, &QPushButton::clicked, this, &RouteSearchWindow::SwapClick);
+  connect(Command2, &QPushButton::clicked, this, &RouteSearchWindow::SearchClick);
+  connect(Combo1, &PlaceNameBox::EnterPressed, this, &RouteSearchWindow::SearchClick);
+  connect(Combo2, &PlaceNameBox::EnterPressed, this, &RouteSearchWindow::SearchClick);
+  AddCommands(forms, *this, CommandPlace::kRouteSearch);
+}
+
+void RouteSearchWindow::Load() {
+  OfferRecentNames();
+}
+
+void RouteSearchWindow::changeEvent(QEvent* event) {
+  FormWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    namesStale_ = true;
+  }
+}
+
+void RouteSearchWindow::IndexNames() {
+  names_ = MakePlaceNameIndex(program_.network);
+  namesStale_ = false;
+}
+
+void RouteSearchWindow::OfferRecentNames() {
+  const std::vector<std::string> names = RecentNames(ReadRecentSearches());
+  Combo1->SetDropDown(names);
+  Combo2->SetDropDown(names);
+}
+
+void RouteSearchWindow::SwapClick() {
+  const std::string origin = Combo1->Text();
+  Combo1->SetText(Combo2->Text());
+  Combo2->SetText(origin);
+  Label3->SetCaption("");
+}
+
+void RouteSearchWindow::SearchClick() {
+  const TypedEnds ends = ResolveTypedEnds(program_.network, Combo1->Text(), Combo2->Text());
+  Label3->SetCaption(ends.problem);
+  Label3->setToolTip(ToQString(ends.problem));
+  if (ends.wrongEnd) {
+    PlaceNameBox& wrong = *ends.wrongEnd == Endpoint::kOrigin ? *Combo1 : *Combo2;
+    FocusWhole(wrong);
+    // A name of several stations: each is offered by its line, to choose from with the keys.
+    wrong.OfferForText();
+    return;
+  }
+  const TypedPicks picks =
+      PickTypedEnds(program_.endpoints, program_.network, *ends.origin, *ends.destination);
+  {
+    const FocusStays stays;
+    forms_.Form4.Show();
+  }
+  ShowPickInForm4(forms_, picks.origin);
+  ShowPickInForm4(forms_, picks.destination);
+  forms_.Form4->ApplyFrameColours(picks.colours);
+
+  // The main window is there from start to end; loading it here would load the set again.
+  const Form1* main = forms_.Form1.Loaded();
+  const SearchKind kind = main != nullptr ? main->ChosenKind() : kStartSettings.kind;
+  const RouteMode mode = main != nullptr ? main->ChosenMode() : kStartSettings.mode;
+  {
+    // The routes come to the front; the keys stay here for the next names.
+    const FocusStays stays;
+    SearchAndShowRoutes(program_, forms_, kind, mode);
+  }
+  std::vector<RecentSearch> recent = ReadRecentSearches();
+  RememberSearch(recent,
+                 {ends.origin->name, ends.destination->name, kind, mode, program_.Multiplicity});
+  WriteRecentSearches(recent);
+  OfferRecentNames();
+  raise();
+  activateWindow();
+}
+
+void RouteSearchWindow::Restore(const RecentSearch& search) {
+  if (Form1* main = forms_.Form1.Loaded()) {
+    main->ApplySettings(search.kind, search.mode, search.count);
+  }
+  Combo1->SetText(search.origin);
+  Combo2->SetText(search.destination);
+  SearchClick();
+}
+
+void OpenRouteSearch(Forms& forms) {
+  RouteSearchWindow& window = forms.RouteSearch.Show();
+  FocusWhole(*window.Combo1);
+}
+
+std::vector<RecentSearch> ReadRecentSearches() {
+  const std::filesystem::path directory = StateDirectory();
+  if (directory.empty()) {
+    return {};
+  }
+  const std::optional<std::string> text = ReadStateFile(directory, kRecentSearchesFileName);
+  return text ? ParseRecentSearches(*text) : std::vector<RecentSearch>{};
+}
+
+void WriteRecentSearches(const std::vector<RecentSearch>& searches) {
+  const std::filesystem::path directory = StateDirectory();
+  if (!directory.empty()) {
+    WriteStateFile(directory, kRecentSearchesFileName, FormatRecentSearches(searches));
+  }
+}
+
+}  // namespace sorvela

@@ -1,0 +1,58 @@
+// The route search window: two typed names, a swap, and the search as the main window's 探索.
+#pragma once
+
+#include <string>
+
+#include "core/pickers/place_resolver.h"
+#include "core/pickers/recent_searches.h"
+#include "ui/toolkit/controls.h"
+#include "ui/toolkit/form_window.h"
+#include "ui/toolkit/place_name_box.h"
+
+namespace sorvela {
+
+class RouteSearchWindow : public FormWindow {
+  Q_OBJECT
+ public:
+  RouteSearchWindow(Program& program, Forms& forms);
+
+  // Origin and destination trade their texts (⇅, Ctrl+R).
+  void SwapClick();
+  // Resolves both names, picks them as the origin and the destination, and searches with the
+  // main window's kind, mode and route count, showing the routes as its 探索 does. A name that
+  // names no one place is said in Label3, and its box takes the focus.
+  void SearchClick();
+  // Puts a recent search's names and settings back, and searches.
+  void Restore(const RecentSearch& search);
+
+  Label* Label1;            // 出発
+  PlaceNameBox* Combo1;     // the origin's name
+  Label* Label2;            // 到着
+  PlaceNameBox* Combo2;     // the destination's name
+  CommandButton* Command1;  // ⇅
+  CommandButton* Command2;  // 探索
+  Label* Label3;            // what is wrong with a name, or nothing
+
+ protected:
+  void Load() override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // The names of the loaded set, made again at the first key typed after the window became
+  // active: a set loaded meanwhile has other names.
+  void IndexNames();
+  void OfferRecentNames();
+
+  PlaceNameIndex names_;
+  bool namesStale_ = true;
+};
+
+// Shows the route search window with the focus in the origin's box, its text selected.
+void OpenRouteSearch(Forms& forms);
+
+// The recent searches kept for the user (none when the file is missing or unreadable), and
+// keeping them; saving that fails changes nothing and is not reported.
+std::vector<RecentSearch> ReadRecentSearches();
+void WriteRecentSearches(const std::vector<RecentSearch>& searches);
+
+}  // namespace sorvela

@@ -1,0 +1,135 @@
+// Typed place names: what each text names, picking it, and the names offered while typing.
+#include "core/pickers/place_resolver.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/pickers/place_resolver_cases.h"
+#include "support/case_name.h"
+
+namespace sorvela {
+namespace {
+
+using testing::ResolverCase;
+using testing::ResolverNetwork;
+
+class ResolvePlaceNameTest : public ::testing::TestWithParam<ResolverCase> {};
+
+TEST_P(ResolvePlaceNameTest, Names) {
+  const ResolverCase& c = GetParam();
+  const auto network = ResolverNetwork();
+  const PlaceResolution resolution = ResolvePlaceName(*network, c.text);
+  ASSERT_EQ(resolution.outcome, c.outcome);
+  if (c.outcome == ResolveOutcome::kFound) {
+    ASSERT_TRUE(resolution.place.has_value());
+    EXPECT_EQ(resolution.place->kind, c.kind);
+    EXPECT_EQ(resolution.place->landmark, c.landmark);
+    EXPECT_EQ(resolution.place->stations, c.stations);
+    EXPECT_EQ(resolution.place->name, c.text);
+    return;
+  }
+  EXPECT_FALSE(resolution.place.has_value());
+  std::vector<std::string> names;
+  std::vector<StationRef> stations;
+  for (const ResolvedPlace& choice : resolution.choices) {
+    names.push_back(choice.name);
+    stations.insert(stations.end(), choice.stations.begin(), choice.stations.end());
+    // Each choice's name names it again.
+    const PlaceResolution again = ResolvePlaceName(*network, choice.name);
+    ASSERT_TRUE(again.place.has_value()) << choice.name;
+    EXPECT_EQ(again.place->stations, choice.stations);
+  }
+  EXPECT_EQ(names, c.choices);
+  EXPECT_EQ(stations, c.stations);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ResolvePlaceNameTest, ::testing::ValuesIn(testing::ResolverCases()),
+                         testing::CaseName());
+
+TEST(PickPlace, AGroupIsOneEndpointWithEveryStationAndShowsItsLineCount) {
+  const auto network = ResolverNetwork();
+  Endpoints endpoints;
+  endpoints.PickState = 2;
+  const PlaceResolution group = ResolvePlaceName(*network, "新宿");
+  const auto shown = PickPlace(endpoints, *network, *group.place);
+  ASSERT_TRUE(shown.has_value());
+  EXPECT_EQ(shown->endpoint, Endpoint::kDestination);
+  EXPECT_EQ(shown->caption, "新宿 (3路線)");
+  EXPECT_EQ(DestCandidateCount(*network, endpoints), 3);
+  EXPECT_EQ(endpoints.DestLine[3], 3);
+  EXPECT_EQ(EndpointText(*network, endpoints, Endpoint::kDestination), "新宿 (3路線)");
+
+  // A station pick afterwards is one station again.
+  PickStation(endpoints, *network, 2, 3);
+  EXPECT_EQ(DestCandidateCount(*network, endpoints), 1);
+}
+
+TEST(SwapEnds, ExchangesLandmarksGroupsAndStations) {
+  const auto network = ResolverNetwork();
+  Endpoints endpoints;
+  endpoints.PickState = 1;
+  PickPlace(endpoints, *network, *ResolvePlaceName(*network, "新宿御苑").place);
+  endpoints.PickState = 2;
+  PickPlace(endpoints, *network, *ResolvePlaceName(*network, "新宿").place);
+
+  SwapEnds(endpoints);
+  EXPECT_EQ(EndpointText(*network, endpoints, Endpoint::kOrigin), "新宿 (3路線)");
+  EXPECT_EQ(EndpointText(*network, endpoints, Endpoint::kDestination), "新宿御苑");
+  EXPECT_EQ(OriginCandidateCount(*network, endpoints), 3);
+  EXPECT_EQ(DestCandidateCount(*network, endpoints), 2);
+  EXPECT_EQ(endpoints.DestLine[2], 2);
+
+  endpoints.PickState = 1;
+  PickStation(endpoints, *network, 2, 3);
+  SwapEnds(endpoints);
+  EXPECT_EQ(EndpointText(*network, endpoints, Endpoint::kDestination), "大江戸電鉄  環状線  渋谷");
+  EXPECT_EQ(EndpointText(*network, endpoints, Endpoint::kOrigin), "新宿御苑");
+}
+
+TEST(EndpointText, IsEmptyBeforeAnyPick) {
+  const auto network = ResolverNetwork();
+  EXPECT_EQ(EndpointText(*network, Endpoints{}, Endpoint::kOrigin), "");
+}
+
+struct CompletionCase {
+  const char* name;
+  const char* typed;
+  std::vector<std::string> offered;
+};
+
+class CompletePlaceNamesTest : public ::testing::TestWithParam<CompletionCase> {};
+
+TEST_P(CompletePlaceNamesTest, Offers) {
+  const CompletionCase& c = GetParam();
+  auto network = ResolverNetwork();
+  testing::AddLine(*network, "ﾐﾔｺ", "ＪＲ線", {"ｼﾃｨﾎｰﾙ", "ＳＫ２"});
+  const PlaceNameIndex index = MakePlaceNameIndex(*network);
+  EXPECT_EQ(CompletePlaceNames(index, c.typed, 10), c.offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, CompletePlaceNamesTest,
+    ::testing::Values(
+        // Prefixes first, then names that hold the text elsewhere, each in table order.
+        CompletionCase{"PrefixThenSubstring", "宿", {"新宿御苑", "原宿", "新宿"}},
+        CompletionCase{"PrefixBeforeSubstring", "新宿", {"新宿御苑", "新宿"}},
+        CompletionCase{"UnjoinedStationsOfOneNameAreQualified",
+                       "東京",
+                       {"東京 (大江戸電鉄 本線)", "東京 (みやこ交通 地下鉄線)"}},
+        CompletionCase{"FullWidthKatakanaFindsHalfWidth", "シティ", {"ｼﾃｨﾎｰﾙ"}},
+        CompletionCase{"HalfWidthFindsItAnywhere", "ﾎｰﾙ", {"ｼﾃｨﾎｰﾙ"}},
+        CompletionCase{"AsciiLettersAndDigitsEitherWidth", "sK2", {}},
+        CompletionCase{"AsciiOfTheOtherWidth", "SK2", {"ＳＫ２"}},
+        CompletionCase{"NothingTyped", "", {}}),
+    testing::CaseName());
+
+TEST(CompletePlaceNames, StopsAtTheLimit) {
+  const auto network = ResolverNetwork();
+  const PlaceNameIndex index = MakePlaceNameIndex(*network);
+  EXPECT_EQ(CompletePlaceNames(index, "宿", 2), (std::vector<std::string>{"新宿御苑", "原宿"}));
+}
+
+}  // namespace
+}  // namespace sorvela

@@ -1,0 +1,256 @@
+// The route search window driven by keys alone, checked against sorvela-cli; swapping the ends;
+// the recent searches across a restart.
+#include "ui/windows/route_search_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "support/temp_dir.h"
+#include "ui/windows/endpoints_window.h"
+#include "ui/windows/found_routes_window.h"
+#include "ui/windows/recent_searches_window.h"
+#include "window_test_support.h"
+
+namespace sorvela {
+namespace {
+
+using testing::LetEventsRun;
+using testing::StartedProgram;
+using testing::TempDir;
+
+constexpr const char* kLongOperator = "北辰旅客鉄道株式会社長距離輸送営業本部";
+constexpr const char* kLongLine = "瑞波湾岸環状運転系統快速線";
+constexpr const char* kLongStation = "瑞波国際展示場前臨海副都心ターミナル";
+
+// 新宿 on three lines joined by one transfer point, 東京 on two lines that none joins, and long
+// names.
+void WriteSet(const TempDir& dir) {
+  const std::string op = kLongOperator;
+  const std::string line = kLongLine;
+  dir.WriteCp932("NUVA.EKI", op + "," + line + ",新宿," + kLongStation + ",原宿,//\r\n" + op +
+                                 ",中央快速線,新宿,四ツ谷,東京,/\r\n"
+                                 "みやこ地下鉄,丸ノ内線,新宿,四谷三丁目,東京,/\r\n");
+  dir.WriteCp932("NUVA.CHG", op + "," + line + ",新宿,+," + op +
+                                 ",中央快速線,新宿,+,みやこ地下鉄,丸ノ内線,新宿,/\r\n");
+  dir.WriteCp932("NUVA.LND", "新宿御苑," + op + "," + line + "," + kLongStation + ",/\r\n");
+}
+
+// The found-routes part of what sorvela-cli route prints for the same texts and settings.
+std::string CliFoundRoutes(const TempDir& dir, const std::string& from, const std::string& to,
+                           const std::vector<std::string>& settings = {}) {
+  std::vector<std::string> args = {"--dir", dir.path().string(), "route", from, to};
+  args.insert(args.end(), settings.begin(), settings.end());
+  std::ostringstream out;
+  std::ostringstream err;
+  RunCli(args, out, err);
+  const std::string text = out.str();
+  return text.substr(0, text.find("\nroute "));
+}
+
+QWidget* Focused() {
+  return QApplication::focusWidget();
+}
+
+// Where the keys go: an open popup (the offered names) first, as the display gives them.
+QWidget* KeysGoTo() {
+  if (QWidget* popup = QApplication::activePopupWidget()) {
+    return popup;
+  }
+  return Focused() != nullptr ? Focused() : QApplication::activeWindow();
+}
+
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* target = KeysGoTo();
+  ASSERT_NE(target, nullptr);
+  QTest::keyClick(target, key, modifiers);
+  LetEventsRun();
+}
+
+// As an input method gives them: one key event with its text for each character.
+void TypeInto(QWidget* widget, const char* text) {
+  for (const QChar c : QString::fromUtf8(text)) {
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+  LetEventsRun();
+}
+
+void Type(const char* text) {
+  ASSERT_NE(KeysGoTo(), nullptr);
+  TypeInto(KeysGoTo(), text);
+}
+
+// Ctrl+C in the found-routes window.
+std::string CopiedRoutes(Forms& forms) {
+  QApplication::clipboard()->clear();
+  QTest::keyClick(forms.Form6.Loaded(), Qt::Key_C, Qt::ControlModifier);
+  return QApplication::clipboard()->text().toStdString();
+}
+
+class RouteSearchWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteSet(set);
+    setenv("XDG_STATE_HOME", state.path().c_str(), 1);
+  }
+  void TearDown() override { unsetenv("XDG_STATE_HOME"); }
+
+  TempDir set;
+  TempDir state;
+};
+
+TEST_F(RouteSearchWindowTest, TwoNamesAndEnterSearchAsTheCommandLineDoes) {
+  StartedProgram started(set.path());
+  Forms& forms = started.forms;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(started.main));
+
+  Key(Qt::Key_L, Qt::ControlModifier);
+  ASSERT_TRUE(forms.RouteSearch.IsLoaded());
+  RouteSearchWindow& window = *forms.RouteSearch.Loaded();
+  EXPECT_EQ(window.windowTitle().toStdString(), "経路検索");
+  ASSERT_EQ(Focused(), window.Combo1);
+  Type("新宿");
+  EXPECT_EQ(window.Combo1->Offered(), (std::vector<std::string>{"新宿御苑", "新宿"}));
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(Focused(), window.Combo2);
+  Type("原宿");
+  Key(Qt::Key_Return);
+
+  ASSERT_TRUE(forms.Form6.IsLoaded());
+  EXPECT_EQ(window.Combo2->Text(), "原宿");
+  EXPECT_EQ(CopiedRoutes(forms), CliFoundRoutes(set, "新宿", "原宿"));
+  EXPECT_EQ(forms.Form4->Label1->Caption(), "新宿 (3路線)");
+  EXPECT_EQ(forms.Form4->Label2->Caption(),
+            std::string(kLongOperator) + "  " + kLongLine + "  原宿");
+  EXPECT_EQ(started.program->endpoints.OriginGroup, 3);
+
+  // The reverse, from the same window.
+  window.activateWindow();
+  window.Combo2->setFocus();
+  Key(Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(window.Combo1->Text(), "原宿");
+  EXPECT_EQ(window.Combo2->Text(), "新宿");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(CopiedRoutes(forms), CliFoundRoutes(set, "原宿", "新宿"));
+  EXPECT_EQ(forms.Form4->Label2->Caption(), "新宿 (3路線)");
+}
+
+TEST_F(RouteSearchWindowTest, SearchesWithTheMainWindowsKindModeAndCount) {
+  StartedProgram started(set.path());
+  Forms& forms = started.forms;
+  started.main->ApplySettings(SearchKind::FewestTransfers, RouteMode::WeakMultiple, 3);
+  OpenRouteSearch(forms);
+  RouteSearchWindow& window = *forms.RouteSearch.Loaded();
+  window.Combo1->SetText("新宿御苑");
+  window.Combo2->SetText("東京 (みやこ地下鉄 丸ノ内線)");
+  window.SearchClick();
+  ASSERT_TRUE(forms.Form6.IsLoaded());
+  EXPECT_EQ(forms.Form6->List1->ListCount() > 1, true);
+  EXPECT_EQ(CopiedRoutes(forms),
+            CliFoundRoutes(set, "新宿御苑", "東京 (みやこ地下鉄 丸ノ内線)",
+                           {"--kind", "fewest-transfers", "--mode", "weak", "--count", "3"}));
+}
+
+TEST_F(RouteSearchWindowTest, ANameOfNoOnePlaceIsSaidAndNothingIsSearched) {
+  StartedProgram started(set.path());
+  Forms& forms = started.forms;
+  OpenRouteSearch(forms);
+  RouteSearchWindow& window = *forms.RouteSearch.Loaded();
+  window.Combo1->SetText("新宿");
+  window.Combo2->SetText("東京");
+  window.SearchClick();
+  EXPECT_EQ(window.Label3->Caption(), "到着: 「東京」は 2 駅あります。候補から選んでください");
+  EXPECT_FALSE(forms.Form6.IsLoaded());
+  // The box offers each of them by its line, at once and when typed again.
+  const std::vector<std::string> both = window.Combo2->Offered();
+  window.Combo2->SetText("");
+  TypeInto(window.Combo2->lineEdit(), "東京");
+  EXPECT_EQ(window.Combo2->Offered(), both);
+  EXPECT_EQ(window.Combo2->Offered(),
+            (std::vector<std::string>{std::string("東京 (") + kLongOperator + " 中央快速線)",
+                                      "東京 (みやこ地下鉄 丸ノ内線)"}));
+  window.Combo1->SetText("品川");
+  window.SearchClick();
+  EXPECT_EQ(window.Label3->Caption(), "出発: 「品川」という駅・ランドマークはありません");
+}
+
+TEST_F(RouteSearchWindowTest, CtrlRInTheOriginDestinationWindowSwapsLandmarksAndGroups) {
+  StartedProgram started(set.path());
+  Forms& forms = started.forms;
+  OpenRouteSearch(forms);
+  RouteSearchWindow& window = *forms.RouteSearch.Loaded();
+  window.Combo1->SetText("新宿御苑");
+  window.Combo2->SetText("新宿");
+  window.SearchClick();
+  Form4& ends = *forms.Form4.Loaded();
+  ends.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&ends));
+  QTest::keyClick(&ends, Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(ends.Label1->Caption(), "新宿 (3路線)");
+  EXPECT_EQ(ends.Label2->Caption(), "新宿御苑");
+  EXPECT_EQ(started.program->endpoints.OriginGroup, 3);
+  EXPECT_EQ(started.program->endpoints.DestLandmark, 1);
+  // The same from its context menu.
+  std::vector<std::string> items;
+  for (QAction* action : ends.MenuCommands()) {
+    items.push_back(action->text().toStdString());
+  }
+  ASSERT_EQ(items, std::vector<std::string>{"出発点と目的地を入れ替え"});
+  ends.MenuCommands().front()->trigger();
+  EXPECT_EQ(ends.Label1->Caption(), "新宿御苑");
+  // And the search of the main window goes the other way now.
+  started.main->Command3->click();
+  EXPECT_EQ(CopiedRoutes(forms), CliFoundRoutes(set, "新宿御苑", "新宿"));
+}
+
+TEST_F(RouteSearchWindowTest, ARestartAndCtrlHEnterRepeatTheLastSearch) {
+  std::string last;
+  {
+    StartedProgram started(set.path());
+    OpenRouteSearch(started.forms);
+    RouteSearchWindow& window = *started.forms.RouteSearch.Loaded();
+    window.Combo1->SetText("原宿");
+    window.Combo2->SetText("東京 (みやこ地下鉄 丸ノ内線)");
+    window.SearchClick();
+    window.Combo1->SetText("新宿御苑");
+    window.Combo2->SetText("原宿");
+    window.SearchClick();
+    last = CopiedRoutes(started.forms);
+  }
+  StartedProgram started(set.path());
+  Forms& forms = started.forms;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(started.main));
+  Key(Qt::Key_H, Qt::ControlModifier);
+  ASSERT_TRUE(forms.RecentSearches.IsLoaded());
+  EXPECT_EQ(forms.RecentSearches->List1->Rows(),
+            (std::vector<std::string>{"新宿御苑 → 原宿  最短路 単一路 1",
+                                      "原宿 → 東京 (みやこ地下鉄 丸ノ内線)  最短路 単一路 1"}));
+  EXPECT_FALSE(forms.Form6.IsLoaded()) << "selecting a row runs nothing";
+  Key(Qt::Key_Return);
+  ASSERT_TRUE(forms.Form6.IsLoaded());
+  EXPECT_EQ(CopiedRoutes(forms), last);
+  EXPECT_EQ(forms.RouteSearch->Combo1->Text(), "新宿御苑");
+  // The boxes offer the names searched.
+  EXPECT_EQ(forms.RouteSearch->Combo1->count(), 3);
+}
+
+TEST_F(RouteSearchWindowTest, AnEntryTheLoadedSetLacksIsShownAsSuchAndNotRun) {
+  WriteRecentSearches({{"品川", "原宿", SearchKind::Shortest, RouteMode::Single, 1}});
+  StartedProgram started(set.path());
+  Forms& forms = started.forms;
+  OpenRecentSearches(forms);
+  EXPECT_EQ(forms.RecentSearches->List1->Rows(),
+            std::vector<std::string>{"品川 → 原宿  最短路 単一路 1  （この路線網にない地名）"});
+  forms.RecentSearches->RunRow(0);
+  EXPECT_FALSE(forms.Form6.IsLoaded());
+}
+
+}  // namespace
+}  // namespace sorvela
