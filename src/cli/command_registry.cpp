@@ -8,6 +8,7 @@
 #include "cli/import_command.h"
 #include "cli/landmarks_command.h"
 #include "cli/lines_command.h"
+#include "cli/reach_command.h"
 #include "cli/route_command.h"
 #include "cli/stations_command.h"
 
@@ -20,6 +21,7 @@ std::vector<std::unique_ptr<Command>> MakeCommands() {
   commands.push_back(MakeLandmarksCommand());
   commands.push_back(MakeFindCommand());
   commands.push_back(MakeRouteCommand());
+  commands.push_back(MakeReachCommand());
   commands.push_back(MakeCheckCommand());
   commands.push_back(MakeImportCommand());
   commands.push_back(MakeExportCommand());

@@ -10,9 +10,9 @@ namespace sorvela {
 
 using Json = nlohmann::ordered_json;
 
-// The version of the JSON documents' shape; it changes only when a key changes its meaning or
-// goes away.
-inline constexpr int kJsonFormat = 1;
+// The version of the JSON documents' shape; it changes when a key changes its meaning or goes
+// away, and when route gained its conditions and each route its transfers (2).
+inline constexpr int kJsonFormat = 2;
 
 // Prints one document: `{"format": kJsonFormat}` followed by the members of `document`.
 void PrintJson(std::ostream& out, const Json& document);

@@ -9,6 +9,7 @@
 #include "cli/network_loading.h"
 #include "cli/option_values.h"
 #include "cli/reporting.h"
+#include "cli/route_conditions.h"
 #include "cli/route_query.h"
 
 namespace sorvela {
@@ -21,6 +22,9 @@ constexpr CommandTexts kRouteTexts = {
     .help = R"(Usage: sorvela-cli [--dir DIR] [--eki NAME] [--json] route FROM TO
            [--kind shortest|fewest-transfers] [--mode single|strong|weak]
            [--count N] [--detail all|K]
+           [--via PLACE]... [--avoid PLACE]... [--avoid-line LINE]...
+           [--only-operator NAME]... [--no-change-at PLACE]...
+           [--sort transfers|stops] [--distinct]
 
 Searches for routes from FROM to TO as the search button does, and prints what
 the found-routes window shows: its rows, its count and its status. Then, for
@@ -32,13 +36,46 @@ its rows, and its heads with the summary under them.
   --count   the route count, 0 to 10 (default 1)
   --detail  all (the default), or the number of one route
 
+Conditions, as the 探索条件 window sets them (each but --sort and --distinct
+may be given again):
+
+  --via            pass PLACE, up to three in the order given; searched leg
+                   by leg and joined there
+  --avoid          enter no station of PLACE
+  --avoid-line     use no station of LINE (an index, or OPERATOR/LINE)
+  --only-operator  use only the lines of operator NAME (with others given too)
+  --no-change-at   change lines at no station of PLACE
+  --sort           transfers (then stops) or stops (then transfers); without
+                   it the routes stay in the order found
+  --distinct       drop a route that passes a station name twice, and one that
+                   passes the same stations as a route before it
+
 FROM and TO are places: LINE:STATION, @LANDMARK, a landmark's or a station's
 name (the stations of one name that a transfer point joins are one place, as a
 landmark's stations are), NAME (OPERATOR LINE) as the route search window
 offers it, OPERATOR/LINE/STATION, or a text that names exactly one station or
-landmark. The exit status is 1 when no
-route is found.
+landmark. A condition's PLACE is named the same way, but a text that is exactly
+a station's name stands for every station of that name. The exit status is 1
+when no route is found, and 2 when the conditions leave FROM, TO or a via place
+no station.
 )"};
+
+// Why a search under conditions did not start, as the command line says it.
+std::string RefusalMessage(ConditionRefusal refusal, std::size_t via) {
+  switch (refusal) {
+    case ConditionRefusal::kOriginClosed:
+      return "the conditions keep out every station of FROM";
+    case ConditionRefusal::kDestinationClosed:
+      return "the conditions keep out every station of TO";
+    case ConditionRefusal::kViaClosed:
+      return "the conditions keep out every station of via place " + std::to_string(via);
+    case ConditionRefusal::kTooManyVia:
+      return "at most " + std::to_string(kMaxViaPlaces) + " via places";
+    case ConditionRefusal::kNone:
+      break;
+  }
+  return {};
+}
 
 // The place an operand names; nothing after saying why there is none.
 std::optional<Place> ResolveOperand(std::ostream& err, const Network& network,
@@ -69,6 +106,7 @@ class RouteCommand : public LoadingCommand {
         ->transform(NumberFrom(1, kMaxFoundRoutes,
                                "all or a route from 1 to " + std::to_string(kMaxFoundRoutes), "all",
                                kEveryRoute));
+    DeclareConditions(subcommand, conditionArguments_);
   }
 
  protected:
@@ -82,7 +120,15 @@ class RouteCommand : public LoadingCommand {
     if (!to) {
       return kExitUsage;
     }
-    const RouteAnswer answer = AnswerRoute(program, *from, *to, options_);
+    const std::optional<SearchConditions> conditions =
+        ResolveConditions(invocation.err, program.network, conditionArguments_);
+    if (!conditions) {
+      return kExitUsage;
+    }
+    const RouteAnswer answer = AnswerRoute(program, *from, *to, options_, *conditions);
+    if (answer.refusal != ConditionRefusal::kNone) {
+      return UsageError(invocation.err, RefusalMessage(answer.refusal, answer.refusedVia));
+    }
     PrintAnswer(invocation, answer);
     const auto found = static_cast<int16_t>(answer.depths.size());
     if (found == 0) {
@@ -101,6 +147,7 @@ class RouteCommand : public LoadingCommand {
   std::string from_;
   std::string to_;
   RouteOptions options_;
+  ConditionArguments conditionArguments_;
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 // A route query through the same core calls that the windows' handlers make, and its outputs.
 #include "cli/route_query.h"
 
+#include "cli/route_conditions.h"
 #include "core/pickers/endpoint_picking.h"
-#include "core/search/search_command.h"
 
 namespace sorvela {
 namespace {
@@ -92,26 +92,34 @@ Json ShownRouteJson(const ShownRoute& shown) {
 }  // namespace
 
 RouteAnswer AnswerRoute(Program& program, const Place& from, const Place& to,
-                        const RouteOptions& options) {
+                        const RouteOptions& options, const SearchConditions& conditions) {
   // The labels of the origin/destination window say which endpoint the next pick sets.
   ClickEndpointLabel(program.endpoints, Endpoint::kOrigin);
   Pick(program, from);
   ClickEndpointLabel(program.endpoints, Endpoint::kDestination);
   Pick(program, to);
   program.Multiplicity = options.count;
+  program.conditions = conditions;
 
+  const ConditionedSearchResult result =
+      RunSearchWithConditions(program.network, program.endpoints, program.search,
+                              program.Multiplicity, options.kind, options.mode, program.conditions);
   RouteAnswer answer{.from = {from, PlaceText(program.network, from)},
                      .to = {to, PlaceText(program.network, to)},
                      .options = options,
-                     .found = RunSearchCommand(program.network, program.endpoints, program.search,
-                                               program.Multiplicity, options.kind, options.mode),
+                     .found = result.view,
                      .depths = {},
+                     .transfers = {},
+                     .refusal = result.refusal,
+                     .refusedVia = result.refusedVia,
+                     .conditions = ConditionsJson(program.network, program.conditions),
                      .cutShort = program.search.SearchOverflow,
                      .limitCutShort = CutShortByLimit(program.search),
                      .shown = {}};
   for (int16_t k = 1; k <= program.search.FoundCount; ++k) {
     const int16_t stopCount = program.search.FoundRoutes[static_cast<std::size_t>(k)].Depth;
     answer.depths.push_back(stopCount);
+    answer.transfers.push_back(RouteTransfers(program.search, k));
     if (options.detail != kEveryRoute && options.detail != k) {
       continue;
     }
@@ -144,7 +152,10 @@ Json RenderJson(const RouteAnswer& answer) {
   Json routes = Json::array();
   for (std::size_t k = 0; k < answer.depths.size(); ++k) {
     const auto number = static_cast<int16_t>(k + 1);
-    Json route = {{"number", number}, {"depth", answer.depths[k]}, {"row", answer.found.rows[k]}};
+    Json route = {{"number", number},
+                  {"depth", answer.depths[k]},
+                  {"transfers", answer.transfers[k]},
+                  {"row", answer.found.rows[k]}};
     for (const ShownRoute& shown : answer.shown) {
       if (shown.number == number) {
         route.update(ShownRouteJson(shown));
@@ -157,6 +168,7 @@ Json RenderJson(const RouteAnswer& answer) {
           {"kind", ChoiceName(kSearchKindNames, answer.options.kind)},
           {"mode", ChoiceName(kRouteModeNames, answer.options.mode)},
           {"count", answer.options.count},
+          {"conditions", answer.conditions},
           {"found",
            {{"rows", answer.found.rows},
             {"countText", answer.found.countText},

@@ -11,6 +11,7 @@
 #include "cli/place_syntax.h"
 #include "core/display/route_detail.h"
 #include "core/program.h"
+#include "core/search/conditioned_search.h"
 #include "core/search/found_routes_view.h"
 #include "core/search/search_state.h"
 
@@ -61,8 +62,12 @@ struct RouteAnswer {
   RouteEnd from;
   RouteEnd to;
   RouteOptions options;
-  FoundRoutesView found;            // what the found-routes window shows
-  std::vector<int16_t> depths;      // of each found route, its count of stops
+  FoundRoutesView found;           // what the found-routes window shows
+  std::vector<int16_t> depths;     // of each found route, its count of stops
+  std::vector<int16_t> transfers;  // of each found route, its count of transfers
+  ConditionRefusal refusal = ConditionRefusal::kNone;
+  std::size_t refusedVia = 0;       // with kViaClosed: which via place, from 1
+  Json conditions;                  // ConditionsJson of the conditions searched with
   int16_t cutShort = kNotCutShort;  // SearchOverflow: why the search stopped early, if it did
   bool limitCutShort = false;       // a limit stopped it with more to explore (CutShortByLimit)
   std::vector<ShownRoute> shown;
@@ -71,9 +76,10 @@ struct RouteAnswer {
 // Does what a user of the windows does: an opener and a pick for `from` (origin), another for
 // `to` (destination), the route count and options on the main window, the search button, and
 // a click on each route's row in the found-routes list (only route `options.detail` unless it
-// is kEveryRoute). Leaves `program` as the windows would leave it.
+// is kEveryRoute), the conditions set as in the 探索条件 window. Leaves `program` as the windows
+// would leave it.
 RouteAnswer AnswerRoute(Program& program, const Place& from, const Place& to,
-                        const RouteOptions& options);
+                        const RouteOptions& options, const SearchConditions& conditions = {});
 
 // What sorvela-cli route prints for an answer: the found-routes rows, the count and the status;
 // then for each shown route a blank line, "route K", its rows, the route window's heads and

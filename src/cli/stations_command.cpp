@@ -35,9 +35,6 @@ Json RenderJson(const StationsAnswer& answer) {
   return {{"line", LineJson(answer.line)}, {"stations", stations}};
 }
 
-namespace {
-
-// A line by its index, or by "OPERATOR/LINE"; 0 after saying why there is none.
 int16_t ResolveLine(std::ostream& err, const Network& network, const std::string& text) {
   if (const std::optional<int> index = ParseNumber(text)) {
     if (*index >= 1 && *index <= network.LineCount) {
@@ -74,6 +71,8 @@ int16_t ResolveLine(std::ostream& err, const Network& network, const std::string
   ListCandidates(err, candidates, named.size());
   return 0;
 }
+
+namespace {
 
 constexpr CommandTexts kStationsTexts = {
     .name = "stations",

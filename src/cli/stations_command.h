@@ -1,7 +1,9 @@
 // The stations command: every station of one line, in order along it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,9 @@ struct StationsAnswer {
   LineEntry line;
   std::vector<std::string> names;  // station k + 1 is names[k]
 };
+
+// A line by its index, or by "OPERATOR/LINE"; 0 after saying why there is none.
+int16_t ResolveLine(std::ostream& err, const Network& network, const std::string& text);
 
 StationsAnswer AnswerStations(const Network& network, int16_t line);
 std::string RenderText(const StationsAnswer& answer);  // "INDEX<tab>NAME" per station

@@ -6,6 +6,7 @@
 #include "core/display/route_path.h"
 #include "core/network/network_tables.h"
 #include "core/pickers/endpoints.h"
+#include "core/search/search_conditions.h"
 #include "core/search/search_state.h"
 
 namespace sorvela {
@@ -29,6 +30,9 @@ struct Program {
   int16_t Multiplicity = kStartSettings.routeCount;
   RoutePathTable RoutePath{};
   PlaceHitTable places;
+  // The rider's conditions on the next searches; none at start, and none after another set
+  // is loaded, since they name its stations by number.
+  SearchConditions conditions;
 };
 
 }  // namespace sorvela

@@ -70,6 +70,22 @@ inline constexpr CommandEntry kCommands[] = {
      "最近の検索の一覧を開く"},
 
     // Conditions of a search
+    {Command::kOpenConditions, CommandPlace::kEveryWindow, "Ctrl+J", "",
+     "探索条件ウィンドウを開く (条件の一覧と削除、並べ方、似た経路を除く)"},
+    {Command::kViaHere, CommandPlace::kPickedRows, "", "経由地に指定",
+     "この行の駅 (その名の駅すべて) かランドマークを経由地にする、3か所まで順に"},
+    {Command::kAvoidStation, CommandPlace::kPickedRows, "", "この駅を通らない",
+     "この駅名の駅、ランドマークならその駅を通らない"},
+    {Command::kNoChangeAt, CommandPlace::kPickedRows, "", "この駅で乗り換えない",
+     "この駅名の駅、ランドマークならその駅で乗り換えない"},
+    {Command::kAvoidLine, CommandPlace::kPickedRows, "", "この路線を使わない",
+     "この行の駅の路線を使わない"},
+    {Command::kOnlyOperator, CommandPlace::kPickedRows, "", "この事業者だけ",
+     "この行の駅の事業者の路線だけを使う (重ねると、そのどれか)"},
+    {Command::kOpenConditions, CommandPlace::kPickedRows, "", "探索条件...",
+     "探索条件ウィンドウを開く"},
+    {Command::kOpenReach, CommandPlace::kEndpoints, "", "到達範囲",
+     "出発点から乗換0〜3回で行ける駅の数と、それぞれの最も遠い駅"},
 
     // Pictures
     {Command::kOpenRouteDiagram, CommandPlace::kRouteDetail, "Ctrl+D", "経路図",

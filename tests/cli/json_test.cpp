@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"route", "あさひ", "@1", "--mode", "weak", "--count", "3", "--detail", "2"},
                  0,
                  "/routes/0",
-                 {{"number", 1}, {"depth", 4}, {"row", "  1    4"}}},
+                 {{"number", 1}, {"depth", 4}, {"transfers", 1}, {"row", "  1    4"}}},
         JsonCase{"RouteNothingFound",
                  {"route", "あさひ", "もみじ", "--mode", "weak", "--count", "0"},
                  1,
@@ -154,16 +154,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(JsonOutput, EveryDocumentBeginsWithItsFormat) {
   TempDir dir;
   testing::WriteExample(dir);
-  const std::vector<std::vector<std::string>> commands = {
-      {"lines"}, {"stations", "1"}, {"landmarks"}, {"find", "うみ"}, {"route", "あさひ", "もみじ"},
-      {"check"}};
+  const std::vector<std::vector<std::string>> commands = {{"lines"},
+                                                          {"stations", "1"},
+                                                          {"landmarks"},
+                                                          {"find", "うみ"},
+                                                          {"route", "あさひ", "もみじ"},
+                                                          {"reach", "あさひ"},
+                                                          {"check"}};
   for (const std::vector<std::string>& command : commands) {
     std::vector<std::string> args = {"--json", "--dir", dir.path().string()};
     args.insert(args.end(), command.begin(), command.end());
     const auto document = nlohmann::ordered_json::parse(RunCliWith(args).out);
     ASSERT_TRUE(document.is_object()) << command.front();
     EXPECT_EQ(document.begin().key(), "format") << command.front();
-    EXPECT_EQ(document.begin().value(), 1) << command.front();
+    EXPECT_EQ(document.begin().value(), 2) << command.front();
   }
 }
 

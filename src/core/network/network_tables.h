@@ -54,18 +54,6 @@ struct LandmarkRecord {
   int16_t AccessCount = 0;
 };
 
-// Which lines' Marks may have changed since a search reset last set every Mark to `fill`, so
-// that the next reset giving the same value need set those lines only. Whatever changes a Mark
-// notes its line here; until the first reset, and after a load has emptied the tables, nothing
-// is known and the next reset sets every line.
-struct MarkedLines {
-  bool known = false;
-  int16_t fill = 0;
-  Table<bool, kMaxLines> changed{};
-
-  void Note(int16_t line) { changed[static_cast<std::size_t>(line)] = true; }
-};
-
 // The three tables and their counts. Only entries 1..count are meaningful; entries above a
 // count may hold leftovers of an earlier or partly read file.
 struct Network {
@@ -75,7 +63,6 @@ struct Network {
   int16_t LineCount = 0;
   int16_t XferPointCount = 0;
   int16_t LandmarkCount = 0;
-  MarkedLines markedLines;
 };
 
 }  // namespace sorvela

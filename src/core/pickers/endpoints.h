@@ -36,21 +36,31 @@ struct Endpoints {
   Table<int16_t, kMaxCandidates> DestStation{};
   int16_t SelectedLine = 0;
   int16_t SelectedStation = 0;
+  // Set only for the legs of a search with via places, whose ends may be several stations that
+  // are no landmark: when not 0, how many candidate entries that end has, landmark or not.
+  int16_t OriginCandidateCount = 0;
+  int16_t DestCandidateCount = 0;
 };
 
-// How many candidates an endpoint has: its landmark's access stations, its group's stations,
-// or the one station of entry 1.
-inline int16_t CandidateCount(const Network& network, int16_t landmark, int16_t group) {
+// How many candidate entries an end has: the count a leg of a search with via places gives, its
+// landmark's access stations, its group's stations, or the one station of entry 1.
+inline int16_t CandidateCount(const Network& network, int16_t landmark, int16_t group,
+                              int16_t legCount) {
+  if (legCount != 0) {
+    return legCount;
+  }
   if (landmark != 0) {
     return network.Landmarks[static_cast<std::size_t>(landmark)].AccessCount;
   }
   return group > 0 ? group : int16_t{1};
 }
 inline int16_t OriginCandidateCount(const Network& network, const Endpoints& endpoints) {
-  return CandidateCount(network, endpoints.OriginLandmark, endpoints.OriginGroup);
+  return CandidateCount(network, endpoints.OriginLandmark, endpoints.OriginGroup,
+                        endpoints.OriginCandidateCount);
 }
 inline int16_t DestCandidateCount(const Network& network, const Endpoints& endpoints) {
-  return CandidateCount(network, endpoints.DestLandmark, endpoints.DestGroup);
+  return CandidateCount(network, endpoints.DestLandmark, endpoints.DestGroup,
+                        endpoints.DestCandidateCount);
 }
 
 enum PlaceHitKind : int16_t { kNoHit = 0, kStationHit = 1, kLandmarkHit = 2 };

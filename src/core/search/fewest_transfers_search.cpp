@@ -75,8 +75,7 @@ class FewestTransfersSearch : SearchRun {
       search_.SearchRecords[index] = pending;
       if (arrivesAtDest) {
         ++mark;
-        network_.markedLines.Note(pending.Line);
-        if (!RecordFoundRoute(search_, multiplicity_, index, pending.Depth)) {
+        if (!FoundRouteAt(index, pending.Depth, mark)) {
           return false;
         }
       }
@@ -89,8 +88,8 @@ class FewestTransfersSearch : SearchRun {
 }  // namespace
 
 void SearchFewestTransfers(Network& network, const Endpoints& endpoints, SearchState& search,
-                           int16_t multiplicity) {
-  FewestTransfersSearch(network, endpoints, search, multiplicity).Run();
+                           int16_t multiplicity, FoundRouteFilter* filter) {
+  FewestTransfersSearch(network, endpoints, search, multiplicity, filter).Run();
 }
 
 }  // namespace sorvela

@@ -19,6 +19,6 @@ namespace sorvela {
 // shortest search: it needs the candidate's entry allowance, uses it up and is a found route.
 // Without that, a destination at a transfer point could only be found along its own line.
 void SearchFewestTransfers(Network& network, const Endpoints& endpoints, SearchState& search,
-                           int16_t multiplicity);
+                           int16_t multiplicity, FoundRouteFilter* filter = nullptr);
 
 }  // namespace sorvela

@@ -15,7 +15,6 @@ void AddSeed(Network& network, SearchState& search, int16_t line, int16_t statio
   // No origin picked yet seeds "no station": it has no mark to use up.
   if (IsStationIndex(line, station)) {
     ++network.Lines[line].Mark[station];
-    network.markedLines.Note(line);
   }
 }
 
@@ -42,7 +41,6 @@ void MarkDestinationLines(Network& network, const Endpoints& endpoints, int16_t 
     for (int16_t s = 1; s <= line.StationCount; ++s) {
       line.Mark[s] = mark;
     }
-    network.markedLines.Note(endpoints.DestLine[d]);
   }
 }
 

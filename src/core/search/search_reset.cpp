@@ -14,27 +14,16 @@ void FillMarks(LineRecord& line, int16_t mark) {
 }
 
 // Sets every Mark over the whole capacity, not only the loaded lines (a later load may bring
-// more of them); where the last reset already gave this value, only the lines noted since.
+// more of them). All of them, every time: the whole table takes a few microseconds against a
+// search's hundreds, so knowing which lines a search touched would save under 2 %.
 void SetMarks(Network& network, int16_t mark) {
-  MarkedLines& marked = network.markedLines;
-  if (marked.known && marked.fill == mark) {
-    for (int16_t line = 1; line <= kMaxLines; ++line) {
-      if (marked.changed[line]) {
-        FillMarks(network.Lines[line], mark);
-      }
-    }
-  } else {
-    // One line filled and copied to the others: a copy runs in wide stores, a fill of 16-bit
-    // values in narrow ones.
-    auto& first = network.Lines[1].Mark;
-    FillMarks(network.Lines[1], mark);
-    for (int16_t line = 2; line <= kMaxLines; ++line) {
-      std::copy(first.begin() + 1, first.end(), network.Lines[line].Mark.begin() + 1);
-    }
+  // One line filled and copied to the others: a copy runs in wide stores, a fill of 16-bit
+  // values in narrow ones.
+  auto& first = network.Lines[1].Mark;
+  FillMarks(network.Lines[1], mark);
+  for (int16_t line = 2; line <= kMaxLines; ++line) {
+    std::copy(first.begin() + 1, first.end(), network.Lines[line].Mark.begin() + 1);
   }
-  marked.known = true;
-  marked.fill = mark;
-  marked.changed.fill(false);
 }
 
 }  // namespace

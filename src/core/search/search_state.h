@@ -37,9 +37,21 @@ enum SearchOverflowCode : int16_t {
   kXferRecordsFull = 3,
 };
 
+struct SearchState;
+
 // The main window's two option groups, as the searches read them.
 enum class SearchKind { Shortest, FewestTransfers };
 enum class RouteMode { None, Single, StrongMultiple, WeakMultiple };
+
+// Asked, when a record enters a destination candidate, whether that route is one to keep. A
+// route not kept ends there like a found one but is not counted, and gives the candidate its
+// entry back, so that the search goes on to the quota or its limits. Without a filter every
+// route is kept.
+class FoundRouteFilter {
+ public:
+  virtual ~FoundRouteFilter() = default;
+  virtual bool Keep(const SearchState& search, int16_t lastRecord) = 0;
+};
 
 struct SearchState {
   Table<SearchRecord, kMaxSearchRecords> SearchRecords{};

@@ -83,11 +83,13 @@ bool ForEachTransfer(const Network& network, const SearchRecord& record, Branch&
 // What a search holds while it runs, and the steps both searches take the same way.
 class SearchRun {
  public:
-  SearchRun(Network& network, const Endpoints& endpoints, SearchState& search, int16_t multiplicity)
+  SearchRun(Network& network, const Endpoints& endpoints, SearchState& search, int16_t multiplicity,
+            FoundRouteFilter* filter)
       : network_(network),
         destinations_(network, endpoints),
         search_(search),
-        multiplicity_(multiplicity) {}
+        multiplicity_(multiplicity),
+        filter_(filter) {}
 
  protected:
   // Calls process(i, record) for each record i of the level before the current one, in order,
@@ -110,10 +112,15 @@ class SearchRun {
   // it ends a found route of `routeDepth` stops. False when the search must end.
   bool Enter(const SearchRecord& record, int16_t routeDepth);
 
+  // Records the route ending at record `last`, which has just used up an entry of its
+  // destination `mark`, unless the filter drops it. False when the search must end.
+  bool FoundRouteAt(int16_t last, int16_t depth, int16_t& mark);
+
   Network& network_;
   Destinations destinations_;
   SearchState& search_;
   const int16_t multiplicity_;
+  FoundRouteFilter* const filter_;
 };
 
 // Adds a found route ending at record `last`. Returns false when the search must end: the quota
@@ -174,11 +181,20 @@ inline bool SearchRun::Enter(const SearchRecord& record, int16_t routeDepth) {
   const int16_t index = search_.SearchRecordCount;
   search_.SearchRecords[index] = record;
   ++mark;
-  network_.markedLines.Note(record.Line);
   if (destinations_.IsDest(record.Line, record.Station)) {
-    return RecordFoundRoute(search_, multiplicity_, index, routeDepth);
+    return FoundRouteAt(index, routeDepth, mark);
   }
   return true;
+}
+
+inline bool SearchRun::FoundRouteAt(int16_t last, int16_t depth, int16_t& mark) {
+  if (filter_ != nullptr && !filter_->Keep(search_, last)) {
+    --mark;
+    SearchRecord& record = search_.SearchRecords[last];
+    record.Parent = static_cast<int16_t>(-record.Parent);
+    return true;
+  }
+  return RecordFoundRoute(search_, multiplicity_, last, depth);
 }
 
 }  // namespace sorvela::search_steps

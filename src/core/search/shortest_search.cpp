@@ -38,8 +38,8 @@ class ShortestSearch : SearchRun {
 }  // namespace
 
 void SearchShortest(Network& network, const Endpoints& endpoints, SearchState& search,
-                    int16_t multiplicity) {
-  ShortestSearch(network, endpoints, search, multiplicity).Run();
+                    int16_t multiplicity, FoundRouteFilter* filter) {
+  ShortestSearch(network, endpoints, search, multiplicity, filter).Run();
 }
 
 }  // namespace sorvela

@@ -14,6 +14,6 @@ namespace sorvela {
 // level moves one station along its line or transfers once; the records so created make the
 // next level, so routes are found in order of their number of stops. Allocates nothing.
 void SearchShortest(Network& network, const Endpoints& endpoints, SearchState& search,
-                    int16_t multiplicity);
+                    int16_t multiplicity, FoundRouteFilter* filter = nullptr);
 
 }  // namespace sorvela

@@ -495,6 +495,17 @@ void ListBox::focusInEvent(QFocusEvent* event) {
   }
 }
 
+void ListBox::SetRowToolTips(const std::vector<std::string>& tips) {
+  for (int k = 0; k < count(); ++k) {
+    const auto index = static_cast<std::size_t>(k);
+    item(k)->setToolTip(index < tips.size() ? ToQString(tips[index]) : QString());
+  }
+}
+
+std::string ListBox::RowToolTip(int row) const {
+  return row >= 0 && row < count() ? ToUtf8(item(row)->toolTip()) : std::string();
+}
+
 void ListBox::AddRowCommand(std::string_view menuText, std::function<void(int row)> run) {
   rowCommands_.push_back({std::string(menuText), std::move(run)});
 }

@@ -170,6 +170,9 @@ class ListBox : public QListWidget {
   std::string Item(int row) const;
   // Every row, top to bottom.
   std::vector<std::string> Rows() const;
+  // The tooltip of each row, in row order (rows beyond `tips` get none), and of one row.
+  void SetRowToolTips(const std::vector<std::string>& tips);
+  std::string RowToolTip(int row) const;
   // The selected row, 0-based; -1 for none.
   int ListIndex() const;
 

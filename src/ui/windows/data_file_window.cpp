@@ -8,6 +8,7 @@
 #include "core/program.h"
 #include "core/window_texts.h"
 #include "platform/data_files.h"
+#include "ui/windows/conditions_window.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/overflow_window.h"
 
@@ -94,6 +95,12 @@ void Form10::Command1Click() {
     forms_.messageBox(LoadFailureMessage(result), kErrorCaption);
     return;
   }
+  // The conditions name the stations of the set they were made on.
+  program_.conditions = {};
+  if (ConditionsWindow* conditions = forms_.Conditions.Loaded()) {
+    conditions->ShowConditions();
+  }
+  forms_.Reach.Unload();
   SetOpened(forms_.resume, {Dir1->Path(), LineFileName()});
   forms_.CloseWindowsFor(ClosingCommand::kLoadChosenSet);
 }

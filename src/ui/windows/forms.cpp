@@ -65,6 +65,9 @@ Forms::Forms(Program& program)
       RecentSearches(program, *this),
       About(program, *this),
       Help(program, *this),
+      Conditions(program, *this),
+      Reach(program, *this),
+      programState(program),
       startupLoad([](Network& network, const std::filesystem::path& directory,
                      std::string_view lineFileName, const OverflowReporter& report) {
         return LoadFileSet(network, DirectoryFiles(directory), lineFileName, report);

@@ -2,7 +2,7 @@
 #include "ui/windows/found_routes_window.h"
 
 #include "core/program.h"
-#include "core/search/search_command.h"
+#include "core/search/conditioned_search.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/route_detail_window.h"
 
@@ -26,12 +26,30 @@ void Form6::ShowFoundRoutes(const FoundRoutesView& view) {
   Label2->SetCaption(view.statusText);
 }
 
+void Form6::ShowRouteNotes(const std::vector<std::string>& rowTips,
+                           const std::vector<std::string>& conditionLines) {
+  List1->SetRowToolTips(rowTips);
+  conditionLines_ = conditionLines;
+  std::string tip;
+  for (const std::string& line : conditionLines) {
+    tip += (tip.empty() ? std::string(kConditionsCaption) + "\n" : "\n") + line;
+  }
+  setToolTip(ToQString(tip));
+}
+
 std::string Form6::CopyText() const {
   FoundRoutesView shown;
   shown.rows = List1->Rows();
   shown.countText = Label1->Caption();
   shown.statusText = Label2->Caption();
-  return FoundRoutesText(shown);
+  std::string text = FoundRoutesText(shown);
+  if (!conditionLines_.empty()) {
+    text += std::string(kConditionsCaption) + "\n";
+    for (const std::string& line : conditionLines_) {
+      text += line + "\n";
+    }
+  }
+  return text;
 }
 
 void Form6::List1Click() {
@@ -39,9 +57,16 @@ void Form6::List1Click() {
 }
 
 void SearchAndShowRoutes(Program& program, Forms& forms, SearchKind kind, RouteMode mode) {
-  const FoundRoutesView view = RunSearchCommand(program.network, program.endpoints, program.search,
-                                                program.Multiplicity, kind, mode);
-  forms.Form6.Show().ShowFoundRoutes(view);
+  const ConditionedSearchResult result =
+      RunSearchWithConditions(program.network, program.endpoints, program.search,
+                              program.Multiplicity, kind, mode, program.conditions);
+  std::vector<std::string> tips;
+  for (int16_t k = 1; k <= program.search.FoundCount; ++k) {
+    tips.push_back(RouteTransfersText(program.search, k));
+  }
+  Form6& form6 = forms.Form6.Show();
+  form6.ShowFoundRoutes(result.view);
+  form6.ShowRouteNotes(tips, ConditionLines(program.network, program.conditions));
   forms.CloseWindowsFor(ClosingCommand::kSearch);
 }
 

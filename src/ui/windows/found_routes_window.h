@@ -1,6 +1,9 @@
 // The found-routes window Form6, and the search command that fills it.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/search/found_routes_view.h"
 #include "core/search/search_state.h"
 #include "ui/toolkit/controls.h"
@@ -15,6 +18,10 @@ class Form6 : public FormWindow {
 
   // Replaces the list and both labels with the texts of a finished search.
   void ShowFoundRoutes(const FoundRoutesView& view);
+  // Each row's tooltip (its transfers), and the conditions the search kept to, one line each:
+  // the window's tooltip names them, and so does its copy.
+  void ShowRouteNotes(const std::vector<std::string>& rowTips,
+                      const std::vector<std::string>& conditionLines);
 
   Label* Label1;   // the route count
   Label* Label2;   // the search status
@@ -26,6 +33,8 @@ class Form6 : public FormWindow {
 
  private:
   void List1Click();
+
+  std::vector<std::string> conditionLines_;
 };
 
 // The Click of Command3 on Form1, with the options read from it: searches from the program's

@@ -6,6 +6,7 @@
 #include "core/window_texts.h"
 #include "ui/windows/endpoints_window.h"
 #include "ui/windows/forms.h"
+#include "ui/windows/window_commands.h"
 
 namespace sorvela {
 
@@ -15,6 +16,9 @@ Form8::Form8(Program& program, Forms& forms) : FormWindow(program, forms) {
   List1->setAccessibleName(windowTitle());
   WidenForRows(List1);
   connect(List1, &ListBox::Click, this, &Form8::List1Click);
+  AddRowCommands(forms, *List1, [](int row) -> std::optional<RowPlace> {
+    return RowPlace{0, 0, static_cast<int16_t>(row + 1)};
+  });
 }
 
 void Form8::Load() {

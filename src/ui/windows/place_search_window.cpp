@@ -7,6 +7,7 @@
 #include "ui/windows/endpoints_window.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/overflow_window.h"
+#include "ui/windows/window_commands.h"
 
 namespace sorvela {
 
@@ -24,6 +25,17 @@ Form9::Form9(Program& program, Forms& forms) : FormWindow(program, forms) {
   // Enter in the text box searches, as the button does.
   connect(Text1, &QLineEdit::returnPressed, this, &Form9::Command1Click);
   connect(List1, &ListBox::Click, this, &Form9::List1Click);
+  AddRowCommands(forms, *List1, [&program](int row) -> std::optional<RowPlace> {
+    const PlaceHitTable& places = program.places;
+    if (row < 0 || row >= places.PlaceHitCount) {
+      return std::nullopt;  // the row that says there is no hit
+    }
+    const PlaceHitRecord& hit = places.PlaceHits[static_cast<std::size_t>(row + 1)];
+    if (hit.HitKind == kLandmarkHit) {
+      return RowPlace{0, 0, hit.HitLandmarkIndex};
+    }
+    return RowPlace{hit.HitLineIndex, hit.HitStationIndex, 0};
+  });
 }
 
 void Form9::Command1Click() {

@@ -20,6 +20,13 @@ Form5::Form5(Program& program, Forms& forms) : FormWindow(program, forms) {
   Label2->setAccessibleDescription(Label1->text().simplified());
   List1->setAccessibleName(windowTitle());
   WidenForRows(List1);
+  AddRowCommands(forms, *List1, [this](int row) {
+    const Endpoints& endpoints = program_.endpoints;
+    const int landmarks =
+        (endpoints.OriginLandmark > 0 ? 1 : 0) + (endpoints.DestLandmark > 0 ? 1 : 0);
+    const auto stops = static_cast<int16_t>(List1->ListCount() - landmarks);
+    return RouteRowPlace(endpoints, program_.RoutePath, stops, row);
+  });
   AddCommands(forms, *this, CommandPlace::kRouteDetail);
 }
 

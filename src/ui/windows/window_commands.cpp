@@ -4,12 +4,17 @@
 #include <functional>
 #include <utility>
 
+#include "core/program.h"
+#include "core/search/reach.h"
+#include "ui/toolkit/controls.h"
 #include "ui/toolkit/form_window.h"
 #include "ui/windows/about_window.h"
+#include "ui/windows/conditions_window.h"
 #include "ui/windows/endpoints_window.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/help_window.h"
 #include "ui/windows/network_map_window.h"
+#include "ui/windows/reach_window.h"
 #include "ui/windows/recent_searches_window.h"
 #include "ui/windows/route_diagram_window.h"
 #include "ui/windows/route_search_window.h"
@@ -37,6 +42,10 @@ std::function<void()> Action([[maybe_unused]] Forms& forms, [[maybe_unused]] For
       return [&forms] { OpenRecentSearches(forms); };
 
       // Conditions of a search
+    case Command::kOpenConditions:
+      return [&forms] { forms.Conditions.Show(); };
+    case Command::kOpenReach:
+      return [&forms] { forms.Reach.Show().ShowOrigin(); };
 
       // Pictures
     case Command::kOpenRouteDiagram:
@@ -73,7 +82,48 @@ std::function<void()> Action([[maybe_unused]] Forms& forms, [[maybe_unused]] For
   }
 }
 
+// The condition a row's menu item sets; nothing for the items that set none.
+std::optional<RowCondition> ConditionOf(Command command) {
+  switch (command) {
+    case Command::kViaHere:
+      return RowCondition::kVia;
+    case Command::kAvoidStation:
+      return RowCondition::kAvoid;
+    case Command::kNoChangeAt:
+      return RowCondition::kNoChangeAt;
+    case Command::kAvoidLine:
+      return RowCondition::kAvoidLine;
+    case Command::kOnlyOperator:
+      return RowCondition::kOnlyOperator;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
+
+void AddRowCommands(Forms& forms, ListBox& list,
+                    std::function<std::optional<RowPlace>(int row)> placeOf) {
+  for (const CommandEntry& entry : kCommands) {
+    if (entry.place != CommandPlace::kPickedRows || entry.menuText.empty()) {
+      continue;
+    }
+    const std::optional<RowCondition> condition = ConditionOf(entry.command);
+    if (!condition) {
+      if (entry.command == Command::kOpenConditions) {
+        list.AddRowCommand(entry.menuText, [&forms](int) { forms.Conditions.Show(); });
+      }
+      continue;
+    }
+    list.AddRowCommand(entry.menuText, [&forms, placeOf, condition = *condition](int row) {
+      if (const std::optional<RowPlace> place = placeOf(row)) {
+        Program& program = forms.programState;
+        AddRowCondition(program.conditions, program.network, condition, *place);
+        forms.Conditions.Show().ShowConditions();
+      }
+    });
+  }
+}
 
 void AddCommands(Forms& forms, FormWindow& window, CommandPlace place) {
   for (const CommandEntry& entry : kCommands) {

@@ -26,6 +26,7 @@
 #include "support/temp_dir.h"
 #include "ui/picker_test_support.h"
 #include "ui/window_test_support.h"
+#include "ui/windows/conditions_window.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/overflow_window.h"
@@ -450,6 +451,21 @@ TEST_F(DataFileWindowTest, EnterInTheBoxOrAListLoadsAsLoadDoes) {
     EXPECT_FALSE(forms.Form10.IsLoaded());
     EXPECT_EQ(program->network.Lines[1].LineName, "空港線");
   }
+}
+
+// The conditions name stations by their numbers in the set they were made on.
+TEST_F(DataFileWindowTest, LoadingAnotherSetClearsTheConditions) {
+  program->conditions.via.push_back(ConditionPlace::Station(1, 1));
+  program->conditions.distinct = true;
+  forms.Conditions.Show();
+  PressFile();
+  ClickDirectory(Path("start/kansai"));
+  ClickFile("kansai.eki");
+  PressLoad();
+  EXPECT_FALSE(program->conditions.Any());
+  ASSERT_NE(forms.Conditions.Loaded(), nullptr);
+  EXPECT_EQ(forms.Conditions.Loaded()->List1->ListCount(), 0);
+  EXPECT_TRUE(forms.Conditions.Loaded()->Option4->Value());
 }
 
 TEST_F(DataFileWindowTest, AFailedLoadSaysSoInAMessageBox) {

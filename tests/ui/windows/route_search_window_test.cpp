@@ -202,7 +202,7 @@ TEST_F(RouteSearchWindowTest, CtrlRInTheOriginDestinationWindowSwapsLandmarksAnd
   for (QAction* action : ends.MenuCommands()) {
     items.push_back(action->text().toStdString());
   }
-  ASSERT_EQ(items, std::vector<std::string>{"出発点と目的地を入れ替え"});
+  ASSERT_EQ(items, (std::vector<std::string>{"出発点と目的地を入れ替え", "到達範囲"}));
   ends.MenuCommands().front()->trigger();
   EXPECT_EQ(ends.Label1->Caption(), "新宿御苑");
   // And the search of the main window goes the other way now.

@@ -1,0 +1,601 @@
+// The search command under the rider's conditions.
+#include "core/search/conditioned_search.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "core/display/route_path.h"
+#include "core/search/destination_tests.h"
+#include "core/search/fewest_transfers_search.h"
+#include "core/search/search_command.h"
+#include "core/search/search_reset.h"
+#include "core/search/shortest_search.h"
+#include "core/text/number_text.h"
+
+namespace sorvela {
+namespace {
+
+using Chain = std::vector<SearchRecord>;  // a route's records, seed first
+
+// The station names a route passes, a change at one station (two stops of one name in a row)
+// being one visit.
+std::vector<std::string_view> NamesPassed(const Network& network, const Chain& chain) {
+  std::vector<std::string_view> names;
+  for (const SearchRecord& record : chain) {
+    const std::string_view name = network.Lines[record.Line].StationName[record.Station];
+    if (names.empty() || names.back() != name) {
+      names.push_back(name);
+    }
+  }
+  return names;
+}
+
+bool PassesANameTwice(std::vector<std::string_view> names) {
+  std::sort(names.begin(), names.end());
+  return std::adjacent_find(names.begin(), names.end()) != names.end();
+}
+
+// Drops the near-copies: a route that passes a station name twice (a lap of a loop line, a
+// detour back through where it was), and one that passes the same names in the same order as a
+// route kept before it (a change that changes nothing, a hop to a parallel line).
+class NearCopies {
+ public:
+  explicit NearCopies(const Network& network) : network_(network) {}
+
+  bool Keep(const Chain& chain) {
+    std::vector<std::string_view> names = NamesPassed(network_, chain);
+    if (PassesANameTwice(names) || std::find(kept_.begin(), kept_.end(), names) != kept_.end()) {
+      return false;
+    }
+    kept_.push_back(std::move(names));
+    return true;
+  }
+
+ private:
+  const Network& network_;
+  std::vector<std::vector<std::string_view>> kept_;
+};
+
+// The records of the chain ending at `last`, `depth` of them, seed first; walked by count as the
+// route detail walks it.
+Chain ChainOf(const SearchState& search, int16_t last, int16_t depth) {
+  Chain chain(static_cast<std::size_t>(std::max<int16_t>(depth, 0)));
+  int r = last;
+  for (auto j = chain.size(); j > 0; --j) {
+    if (r < 0 || r > kMaxSearchRecords) {
+      return {};
+    }
+    chain[j - 1] = search.SearchRecords[static_cast<std::size_t>(r)];
+    r = std::abs(static_cast<int>(search.SearchRecords[static_cast<std::size_t>(r)].Parent));
+  }
+  return chain;
+}
+
+// The search's view of the near-copies: a route's records are whole when it enters its
+// destination, and its Depth is the level (shortest) or kept on the record (fewest transfers).
+class NearCopyFilter : public FoundRouteFilter {
+ public:
+  NearCopyFilter(const Network& network, SearchKind kind) : copies_(network), kind_(kind) {}
+
+  bool Keep(const SearchState& search, int16_t lastRecord) override {
+    const int16_t depth =
+        kind_ == SearchKind::Shortest ? search.SearchLevel : search.SearchRecords[lastRecord].Depth;
+    return copies_.Keep(ChainOf(search, lastRecord, depth));
+  }
+
+ private:
+  NearCopies copies_;
+  SearchKind kind_;
+};
+
+int16_t TransfersOf(const Chain& chain) {
+  return static_cast<int16_t>(std::count_if(chain.begin(), chain.end(),
+                                            [](const SearchRecord& r) { return r.XferFlag == 1; }));
+}
+
+// For the length of a search, a station where no route may change is no transfer point: it has
+// no branches to take, and no branch of its point leads to it. The tables are put back after.
+class TransferBars {
+ public:
+  TransferBars(Network& network, const StationSet& barred) {
+    for (int16_t l = 1; l <= network.LineCount; ++l) {
+      LineRecord& line = network.Lines[l];
+      for (int16_t s = 1; s <= line.StationCount; ++s) {
+        if (!barred.Contains(l, s) || line.XferPoint[s] == 0) {
+          continue;
+        }
+        const int16_t point = line.XferPoint[s];
+        const int16_t slot = line.XferSlot[s];
+        TransferPointRecord& xfer = network.XferPoints[point];
+        if (slot >= 1 && slot <= kMaxBranches && xfer.BranchLineIndex[slot] == l &&
+            xfer.BranchStationIndex[slot] == s) {
+          Save(xfer.BranchLineIndex[slot]);
+          Save(xfer.BranchStationIndex[slot]);
+        }
+        Save(line.XferPoint[s]);
+        Save(line.XferSlot[s]);
+      }
+    }
+  }
+  ~TransferBars() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+      *it->first = it->second;
+    }
+  }
+  TransferBars(const TransferBars&) = delete;
+  TransferBars& operator=(const TransferBars&) = delete;
+
+ private:
+  void Save(int16_t& field) {
+    saved_.emplace_back(&field, field);
+    field = 0;
+  }
+  std::vector<std::pair<int16_t*, int16_t>> saved_;
+};
+
+std::vector<StationRef> LoadedStationsIn(const Network& network, const StationSet& set) {
+  std::vector<StationRef> stations;
+  for (int16_t l = 1; l <= network.LineCount; ++l) {
+    for (int16_t s = 1; s <= network.Lines[l].StationCount; ++s) {
+      if (set.Contains(l, s)) {
+        stations.push_back({l, s});
+      }
+    }
+  }
+  return stations;
+}
+
+// A visited station: no record may enter it any more.
+void Close(Network& network, const std::vector<StationRef>& closed) {
+  for (const StationRef& ref : closed) {
+    int16_t& mark = network.Lines[ref.line].Mark[ref.station];
+    mark = std::max<int16_t>(mark, 1);
+  }
+}
+
+// Leaves out the closed candidates of one end (as "no station", which a search never enters or
+// leaves). False when the end had stations and all of them are closed.
+bool OpenCandidates(const StationSet& closed, int16_t count, Table<int16_t, kMaxCandidates>& lines,
+                    Table<int16_t, kMaxCandidates>& stations) {
+  bool hadStation = false;
+  bool open = false;
+  for (int16_t i = 1; i <= count && i <= kMaxCandidates; ++i) {
+    if (!IsStationIndex(lines[i], stations[i])) {
+      continue;
+    }
+    hadStation = true;
+    if (closed.Contains(lines[i], stations[i])) {
+      lines[i] = 0;
+      stations[i] = 0;
+    } else {
+      open = true;
+    }
+  }
+  return open || !hadStation;
+}
+
+int16_t StationCandidates(int16_t count, const Table<int16_t, kMaxCandidates>& lines,
+                          const Table<int16_t, kMaxCandidates>& stations) {
+  int16_t n = 0;
+  for (int16_t i = 1; i <= count && i <= kMaxCandidates; ++i) {
+    n = static_cast<int16_t>(n + (IsStationIndex(lines[i], stations[i]) ? 1 : 0));
+  }
+  return n;
+}
+
+struct SearchSettings {
+  int16_t multiplicity;
+  SearchKind kind;
+  RouteMode mode;
+};
+
+// One search from `ends`' origin to its destination: reset and seed as the search command does,
+// then close the closed stations and search to `quota` routes.
+void SearchOnce(Network& network, const Endpoints& ends, SearchState& search,
+                const SearchSettings& settings, int16_t quota,
+                const std::vector<StationRef>& closed, FoundRouteFilter* filter) {
+  ResetSearch(network, search, settings.mode, settings.multiplicity);
+  SeedOrigin(network, ends, search);
+  if (settings.mode == RouteMode::StrongMultiple) {
+    MarkDestinationLines(network, ends, settings.multiplicity);
+  }
+  Close(network, closed);
+  if (settings.kind == SearchKind::Shortest) {
+    SearchShortest(network, ends, search, quota, filter);
+  } else {
+    SearchFewestTransfers(network, ends, search, quota, filter);
+  }
+}
+
+// Orders found routes 1..FoundCount by the key, a tie keeping the found order.
+void OrderFoundRoutes(SearchState& search, RouteOrder order) {
+  if (order == RouteOrder::kFound || search.FoundCount < 2) {
+    return;
+  }
+  struct Keyed {
+    FoundRoute route;
+    int16_t transfers;
+    int16_t found;  // the found order breaks a tie
+  };
+  std::vector<Keyed> routes;
+  for (int16_t k = 1; k <= search.FoundCount && k <= kMaxFoundRoutes; ++k) {
+    routes.push_back({search.FoundRoutes[k], RouteTransfers(search, k), k});
+  }
+  std::sort(routes.begin(), routes.end(), [order](const Keyed& a, const Keyed& b) {
+    if (order == RouteOrder::kTransfersThenStops) {
+      return std::tuple(a.transfers, a.route.Depth, a.found) <
+             std::tuple(b.transfers, b.route.Depth, b.found);
+    }
+    return std::tuple(a.route.Depth, a.transfers, a.found) <
+           std::tuple(b.route.Depth, b.transfers, b.found);
+  });
+  for (std::size_t k = 0; k < routes.size(); ++k) {
+    search.FoundRoutes[k + 1] = routes[k].route;
+  }
+}
+
+// What a leg leads to: the stations of a via place, or the destination itself.
+struct LegTarget {
+  bool isDestination = false;
+  std::vector<StationRef> stations;  // of a via place, at most kMaxCandidates
+};
+
+struct Joined {
+  Chain stops;
+  int16_t transfers = 0;
+};
+
+bool Better(SearchKind kind, const Joined& a, const Joined& b) {
+  const auto stopsA = static_cast<int>(a.stops.size());
+  const auto stopsB = static_cast<int>(b.stops.size());
+  if (kind == SearchKind::FewestTransfers) {
+    return std::pair(static_cast<int>(a.transfers), stopsA) <
+           std::pair(static_cast<int>(b.transfers), stopsB);
+  }
+  return stopsA < stopsB;
+}
+
+std::pair<int16_t, int16_t> EndOf(const Chain& chain) {
+  return {chain.back().Line, chain.back().Station};
+}
+
+class ViaSearch {
+ public:
+  ViaSearch(Network& network, const Endpoints& ends, SearchState& search,
+            const SearchSettings& settings, const SearchConditions& conditions,
+            const std::vector<StationRef>& closed)
+      : network_(network),
+        ends_(ends),
+        search_(search),
+        settings_(settings),
+        conditions_(conditions),
+        closed_(closed) {}
+
+  void Run(const std::vector<LegTarget>& legs) {
+    std::vector<Joined> partials;
+    for (std::size_t leg = 0; leg < legs.size(); ++leg) {
+      std::vector<Joined> next;
+      if (leg == 0) {
+        Extend(ends_, legs[leg], {Joined{}}, next);
+      } else {
+        // Every partial route that ends at one station goes on by the same leg search.
+        std::map<std::pair<int16_t, int16_t>, std::vector<Joined>> byEnd;
+        std::vector<std::pair<int16_t, int16_t>> order;
+        for (Joined& partial : partials) {
+          auto [it, added] = byEnd.try_emplace(EndOf(partial.stops));
+          if (added) {
+            order.push_back(it->first);
+          }
+          it->second.push_back(std::move(partial));
+        }
+        for (const auto& end : order) {
+          Endpoints from = ends_;
+          from.OriginLandmark = 0;
+          from.OriginCandidateCount = 0;
+          from.OriginLine[1] = end.first;
+          from.OriginStation[1] = end.second;
+          Extend(from, legs[leg], byEnd[end], next);
+        }
+      }
+      partials = Best(std::move(next));
+    }
+    Write(partials);
+  }
+
+ private:
+  // Searches the leg from `from`'s origin to `target`, and joins each found leg to each partial.
+  //
+  // A via place's stations are searched one at a time: with all of them as the destination a
+  // standing record at a transfer point that holds one makes no line move, so the first found
+  // would hide the way to the others, and the best join may pass another one.
+  void Extend(Endpoints from, const LegTarget& target, const std::vector<Joined>& partials,
+              std::vector<Joined>& joined) {
+    if (target.isDestination) {
+      PassedAlready(from, partials, joined);
+      SearchLeg(
+          from,
+          StationCandidates(DestCandidateCount(network_, from), from.DestLine, from.DestStation),
+          partials, joined);
+      return;
+    }
+    from.DestLandmark = 0;
+    from.DestCandidateCount = 0;
+    for (std::size_t i = 0; i < target.stations.size(); ++i) {
+      from.DestLine[1] = target.stations[i].line;
+      from.DestStation[1] = target.stations[i].station;
+      PassedAlready(from, partials, joined);
+      SearchLeg(from, 1, partials, joined);
+    }
+  }
+
+  void SearchLeg(const Endpoints& from, int16_t candidates, const std::vector<Joined>& partials,
+                 std::vector<Joined>& joined) {
+    // Enough routes for the best join: one per candidate in the single mode, which enters each
+    // station once, and the route count's entries of each in the multiple modes.
+    const int16_t perCandidate =
+        settings_.mode == RouteMode::Single ? int16_t{1} : settings_.multiplicity;
+    const auto quota = static_cast<int16_t>(std::min(candidates * perCandidate, 10));
+    if (quota <= 0) {
+      return;
+    }
+    std::optional<NearCopyFilter> filter;
+    if (conditions_.distinct) {
+      filter.emplace(network_, settings_.kind);
+    }
+    SearchOnce(network_, from, search_, settings_, quota, closed_, filter ? &*filter : nullptr);
+    NoteCutShort();
+    for (int16_t k = 1; k <= search_.FoundCount && k <= kMaxFoundRoutes; ++k) {
+      const FoundRoute& found = search_.FoundRoutes[k];
+      const Chain leg = ChainOf(search_, found.LastRecord, found.Depth);
+      if (leg.size() < 2) {
+        continue;
+      }
+      const int16_t legTransfers = TransfersOf(leg);
+      for (const Joined& partial : partials) {
+        Joined whole = partial;
+        // The via station once: the leg's seed stands where the partial route ended.
+        whole.stops.insert(whole.stops.end(), leg.begin() + (partial.stops.empty() ? 0 : 1),
+                           leg.end());
+        whole.transfers = static_cast<int16_t>(whole.transfers + legTransfers);
+        if (whole.stops.size() > static_cast<std::size_t>(kMaxRouteStops)) {
+          tooLong_ = true;
+          continue;
+        }
+        if (conditions_.distinct && PassesANameTwice(NamesPassed(network_, whole.stops))) {
+          continue;
+        }
+        joined.push_back(std::move(whole));
+      }
+    }
+  }
+
+  // A route that stands at the leg's target already has passed it: a via place where the
+  // origin (or the last via place) is, a destination where the last via place is.
+  void PassedAlready(const Endpoints& from, const std::vector<Joined>& partials,
+                     std::vector<Joined>& joined) const {
+    const int16_t count = DestCandidateCount(network_, from);
+    const auto isTarget = [&](int16_t line, int16_t station) {
+      for (int16_t i = 1; i <= count && i <= kMaxCandidates; ++i) {
+        if (IsStationIndex(line, station) && from.DestLine[i] == line &&
+            from.DestStation[i] == station) {
+          return true;
+        }
+      }
+      return false;
+    };
+    for (const Joined& partial : partials) {
+      if (!partial.stops.empty()) {
+        if (isTarget(partial.stops.back().Line, partial.stops.back().Station)) {
+          joined.push_back(partial);
+        }
+        continue;
+      }
+      const int16_t origins = OriginCandidateCount(network_, from);
+      for (int16_t i = 1; i <= origins && i <= kMaxCandidates; ++i) {
+        if (isTarget(from.OriginLine[i], from.OriginStation[i])) {
+          joined.push_back(
+              Joined{{SearchRecord{from.OriginLine[i], from.OriginStation[i], 0, 0, 0, 1}}, 0});
+        }
+      }
+    }
+  }
+
+  // The best joined routes by the chosen kind, the found order among equals; at most a full
+  // list of them for each station they end at.
+  std::vector<Joined> Best(std::vector<Joined> joined) const {
+    // Ordered by index, the found order breaking a tie.
+    std::vector<std::size_t> order(joined.size());
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      order[k] = k;
+    }
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      if (Better(settings_.kind, joined[a], joined[b])) {
+        return true;
+      }
+      return !Better(settings_.kind, joined[b], joined[a]) && a < b;
+    });
+    std::map<std::pair<int16_t, int16_t>, int> perEnd;
+    std::vector<Joined> best;
+    for (std::size_t k : order) {
+      if (++perEnd[EndOf(joined[k].stops)] <= kMaxFoundRoutes) {
+        best.push_back(std::move(joined[k]));
+      }
+    }
+    return best;
+  }
+
+  // A leg that one of the limits cut short, the network not exhausted.
+  void NoteCutShort() {
+    if (!CutShortByLimit(search_)) {
+      return;
+    }
+    if (search_.SearchOverflow == kLevelLimit) {
+      levelLimit_ = true;
+    } else {
+      fullTable_ = std::max(fullTable_, search_.SearchOverflow);
+    }
+  }
+
+  // The joined routes as the search state holds found routes: one chain of records each.
+  void Write(const std::vector<Joined>& routes) {
+    const int16_t wanted = settings_.multiplicity == 0 || settings_.multiplicity > kMaxFoundRoutes
+                               ? kMaxFoundRoutes
+                               : settings_.multiplicity;
+    ResetSearch(network_, search_, settings_.mode, settings_.multiplicity);
+    search_.SearchLevel = 1;
+    std::optional<NearCopies> copies;
+    if (conditions_.distinct) {
+      copies.emplace(network_);
+    }
+    for (const Joined& route : routes) {
+      if (search_.FoundCount >= wanted) {
+        break;
+      }
+      if (route.stops.size() < 2 || (copies && !copies->Keep(route.stops))) {
+        continue;
+      }
+      int16_t parent = 0;
+      for (std::size_t j = 0; j < route.stops.size(); ++j) {
+        ++search_.SearchRecordCount;
+        SearchRecord record = route.stops[j];
+        record.Parent = parent;
+        record.XferFlag = j == 0 ? int16_t{0} : record.XferFlag;
+        record.Depth = static_cast<int16_t>(j + 1);
+        search_.SearchRecords[search_.SearchRecordCount] = record;
+        parent = search_.SearchRecordCount;
+      }
+      SearchRecord& last = search_.SearchRecords[search_.SearchRecordCount];
+      last.Parent = static_cast<int16_t>(-last.Parent);
+      ++search_.FoundCount;
+      search_.FoundRoutes[search_.FoundCount] =
+          FoundRoute{search_.SearchRecordCount, static_cast<int16_t>(route.stops.size())};
+    }
+    search_.LevelStart[1] = 1;
+    search_.LevelEnd[1] = search_.SearchRecordCount;
+    if (fullTable_ != kNotCutShort) {
+      search_.SearchOverflow = fullTable_;
+    } else if ((levelLimit_ || tooLong_) && search_.FoundCount < wanted) {
+      // Told as a search the level limit stopped with more to explore: one standing record, at
+      // no station, left in the last level.
+      search_.SearchOverflow = kLevelLimit;
+      ++search_.SearchRecordCount;
+      search_.SearchRecords[search_.SearchRecordCount] = SearchRecord{0, 0, 0, 0, 0, 1};
+      search_.LevelStart[kMaxLevels] = search_.SearchRecordCount;
+      search_.LevelEnd[kMaxLevels] = search_.SearchRecordCount;
+    }
+  }
+
+  Network& network_;
+  const Endpoints& ends_;
+  SearchState& search_;
+  const SearchSettings settings_;
+  const SearchConditions& conditions_;
+  const std::vector<StationRef>& closed_;
+  bool levelLimit_ = false;
+  bool tooLong_ = false;  // a joined route longer than a route can be
+  int16_t fullTable_ = kNotCutShort;
+};
+
+ConditionedSearchResult Refused(Network& network, SearchState& search,
+                                const SearchSettings& settings, ConditionRefusal refusal,
+                                std::size_t via = 0) {
+  ResetSearch(network, search, settings.mode, settings.multiplicity);
+  ConditionedSearchResult result;
+  result.view = MakeFoundRoutesView(search);
+  result.view.statusText = RefusalText(refusal);
+  result.refusal = refusal;
+  result.refusedVia = via;
+  return result;
+}
+
+}  // namespace
+
+ConditionedSearchResult RunSearchWithConditions(Network& network, const Endpoints& endpoints,
+                                                SearchState& search, int16_t multiplicity,
+                                                SearchKind kind, RouteMode mode,
+                                                const SearchConditions& conditions) {
+  if (!conditions.Any()) {
+    return {RunSearchCommand(network, endpoints, search, multiplicity, kind, mode),
+            ConditionRefusal::kNone, 0};
+  }
+  const SearchSettings settings{multiplicity, kind, mode};
+  if (conditions.via.size() > kMaxViaPlaces) {
+    return Refused(network, search, settings, ConditionRefusal::kTooManyVia);
+  }
+  const StationSet closedSet = ClosedStations(network, conditions);
+  Endpoints ends = endpoints;
+  if (!OpenCandidates(closedSet, OriginCandidateCount(network, ends), ends.OriginLine,
+                      ends.OriginStation)) {
+    return Refused(network, search, settings, ConditionRefusal::kOriginClosed);
+  }
+  if (!OpenCandidates(closedSet, DestCandidateCount(network, ends), ends.DestLine,
+                      ends.DestStation)) {
+    return Refused(network, search, settings, ConditionRefusal::kDestinationClosed);
+  }
+  std::vector<LegTarget> legs;
+  for (std::size_t v = 0; v < conditions.via.size(); ++v) {
+    LegTarget target;
+    for (const StationRef& ref : StationsOf(network, conditions.via[v])) {
+      // A place of more stations than an end can hold is searched by its first ones.
+      if (!closedSet.Contains(ref.line, ref.station) &&
+          target.stations.size() < static_cast<std::size_t>(kMaxCandidates)) {
+        target.stations.push_back(ref);
+      }
+    }
+    if (target.stations.empty()) {
+      return Refused(network, search, settings, ConditionRefusal::kViaClosed, v + 1);
+    }
+    legs.push_back(std::move(target));
+  }
+  legs.push_back(LegTarget{true, {}});
+
+  const std::vector<StationRef> closed = LoadedStationsIn(network, closedSet);
+  const TransferBars bars(network, BarredStations(network, conditions));
+  if (legs.size() == 1) {
+    std::optional<NearCopyFilter> filter;
+    if (conditions.distinct) {
+      filter.emplace(network, kind);
+    }
+    SearchOnce(network, ends, search, settings, multiplicity, closed, filter ? &*filter : nullptr);
+  } else {
+    ViaSearch(network, ends, search, settings, conditions, closed).Run(legs);
+  }
+  OrderFoundRoutes(search, conditions.order);
+  return {MakeFoundRoutesView(search), ConditionRefusal::kNone, 0};
+}
+
+std::string_view RefusalText(ConditionRefusal refusal) {
+  switch (refusal) {
+    case ConditionRefusal::kOriginClosed:
+      return kOriginClosedText;
+    case ConditionRefusal::kDestinationClosed:
+      return kDestinationClosedText;
+    case ConditionRefusal::kViaClosed:
+      return kViaClosedText;
+    case ConditionRefusal::kTooManyVia:
+      return kTooManyViaText;
+    case ConditionRefusal::kNone:
+      break;
+  }
+  return {};
+}
+
+int16_t RouteTransfers(const SearchState& search, int16_t route) {
+  if (route < 1 || route > search.FoundCount || route > kMaxFoundRoutes) {
+    return 0;
+  }
+  const FoundRoute& found = search.FoundRoutes[route];
+  return TransfersOf(ChainOf(search, found.LastRecord, found.Depth));
+}
+
+std::string RouteTransfersText(const SearchState& search, int16_t route) {
+  return std::string(kTransfersLabel) + NumberText(RouteTransfers(search, route)) +
+         std::string(kTimesSuffix);
+}
+
+}  // namespace sorvela

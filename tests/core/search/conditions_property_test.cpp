@@ -1,0 +1,425 @@
+// Over many random networks and random conditions: every found route obeys the conditions, and
+// the first is as short (or has as few transfers) as a plain breadth-first search allows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <limits>
+#include <random>
+#include <set>
+
+#include "core/display/route_path.h"
+#include "core/search/conditioned_search.h"
+#include "network_builder.h"
+
+namespace sorvela::testing {
+namespace {
+
+constexpr int kUnreachable = std::numeric_limits<int>::max();
+
+// Up to seven lines of up to nine stations, some loops, transfer points joining at most one
+// station of each line (a station in at most one point), and a few landmarks.
+NetworkSpec RandomSpec(std::mt19937& rng) {
+  auto below = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  NetworkSpec layout;
+  const int lineCount = 1 + below(7);
+  for (int l = 0; l < lineCount; ++l) {
+    layout.lines.push_back(LineSpec{static_cast<int16_t>(1 + below(9)), below(10) < 3});
+  }
+  std::vector<std::vector<bool>> taken(lineCount);
+  for (int l = 0; l < lineCount; ++l) {
+    taken[l].assign(layout.lines[l].stationCount + 1, false);
+  }
+  const int pointCount = below(9);
+  for (int p = 0; p < pointCount; ++p) {
+    std::vector<int> lines(lineCount);
+    for (int l = 0; l < lineCount; ++l) {
+      lines[l] = l;
+    }
+    std::shuffle(lines.begin(), lines.end(), rng);
+    lines.resize(1 + below(std::min(lineCount, 4)));
+    std::vector<At> point;
+    for (int l : lines) {
+      const int s = 1 + below(layout.lines[l].stationCount);
+      if (!taken[l][s]) {
+        taken[l][s] = true;
+        point.push_back(At{static_cast<int16_t>(l + 1), static_cast<int16_t>(s)});
+      }
+    }
+    if (!point.empty()) {
+      layout.xferPoints.push_back(point);
+    }
+  }
+  const int landmarkCount = below(3);
+  for (int m = 0; m < landmarkCount; ++m) {
+    std::vector<At> access;
+    for (int a = below(3); a >= 0; --a) {
+      const int l = below(lineCount);
+      access.push_back(At{static_cast<int16_t>(l + 1),
+                          static_cast<int16_t>(1 + below(layout.lines[l].stationCount))});
+    }
+    layout.landmarks.push_back(access);
+  }
+  return layout;
+}
+
+struct Query {
+  At origin;
+  At dest;
+  SearchKind kind = SearchKind::Shortest;
+  RouteMode mode = RouteMode::Single;
+  int16_t count = 1;
+  SearchConditions conditions;
+};
+
+ConditionPlace RandomPlace(std::mt19937& rng, const NetworkSpec& layout,
+                           const std::vector<At>& stations) {
+  auto below = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  if (!layout.landmarks.empty() && below(5) == 0) {
+    return ConditionPlace::Landmark(static_cast<int16_t>(1 + below(int(layout.landmarks.size()))));
+  }
+  const At at = stations[below(int(stations.size()))];
+  if (below(4) == 0) {
+    return ConditionPlace::StationName("L" + std::to_string(at.line) + "S" +
+                                       std::to_string(at.station));
+  }
+  return ConditionPlace::Station(at.line, at.station);
+}
+
+Query RandomQuery(std::mt19937& rng, const NetworkSpec& layout, const std::vector<At>& stations) {
+  auto below = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  Query query;
+  query.origin = stations[below(int(stations.size()))];
+  query.dest = stations[below(int(stations.size()))];
+  query.kind = below(2) == 0 ? SearchKind::Shortest : SearchKind::FewestTransfers;
+  const int mode = below(4);
+  query.mode = mode <= 1   ? RouteMode::Single
+               : mode == 2 ? RouteMode::WeakMultiple
+                           : RouteMode::StrongMultiple;
+  query.count = static_cast<int16_t>(1 + below(4));
+  SearchConditions& c = query.conditions;
+  for (int k = below(4) == 0 ? below(4) : 0; k > 0; --k) {
+    c.via.push_back(RandomPlace(rng, layout, stations));
+  }
+  for (int k = below(3) == 0 ? 1 + below(2) : 0; k > 0; --k) {
+    c.avoid.push_back(RandomPlace(rng, layout, stations));
+  }
+  if (below(5) == 0) {
+    c.avoidLines.push_back(static_cast<int16_t>(1 + below(int(layout.lines.size()))));
+  }
+  if (below(5) == 0) {
+    c.onlyOperators = {"Op1", "Op" + std::to_string(1 + below(int(layout.lines.size())))};
+  }
+  for (int k = below(3) == 0 ? 1 + below(2) : 0; k > 0; --k) {
+    c.noChangeAt.push_back(RandomPlace(rng, layout, stations));
+  }
+  c.order = static_cast<RouteOrder>(below(3));
+  c.distinct = below(3) == 0;
+  return query;
+}
+
+// The layout as BuildNetwork's description reads it.
+std::string SpecText(const NetworkSpec& layout) {
+  std::string text = "lines";
+  for (const LineSpec& line : layout.lines) {
+    text += " " + std::to_string(line.stationCount) + (line.isLoop ? "o" : "");
+  }
+  const auto places = [&](const char* what, const std::vector<std::vector<At>>& groups) {
+    for (const auto& group : groups) {
+      text += std::string("; ") + what;
+      for (const At& at : group) {
+        text += " " + std::to_string(at.line) + "." + std::to_string(at.station);
+      }
+    }
+  };
+  places("xfer", layout.xferPoints);
+  places("landmark", layout.landmarks);
+  return text;
+}
+
+std::string QueryText(const Network& network, const Query& query) {
+  std::string text =
+      std::to_string(query.origin.line) + "." + std::to_string(query.origin.station) + " to " +
+      std::to_string(query.dest.line) + "." + std::to_string(query.dest.station) +
+      (query.kind == SearchKind::Shortest ? " shortest" : " fewest") + " mode " +
+      std::to_string(static_cast<int>(query.mode)) + " count " + std::to_string(query.count);
+  for (const std::string& line : ConditionLines(network, query.conditions)) {
+    text += "; " + line;
+  }
+  return text;
+}
+
+// The network as a plain graph under the conditions: no closed station, no transfer at a
+// barred one; states count the via places passed, in order, one more on entering a station of
+// the next.
+class ConditionGraph {
+ public:
+  ConditionGraph(const Network& network, const SearchConditions& conditions)
+      : network_(network),
+        closed_(ClosedStations(network, conditions)),
+        barred_(BarredStations(network, conditions)) {
+    for (const ConditionPlace& place : conditions.via) {
+      StationSet set;
+      for (const StationRef& ref : StationsOf(network, place)) {
+        set.Add(ref.line, ref.station);
+      }
+      via_.push_back(set);
+    }
+  }
+
+  // Fewest steps (transferCost 1, lineCost 1) or fewest transfers (lineCost 0) from the origin
+  // to the destination, passing the via places; entering the destination ends a route.
+  int Distance(At from, At to, int lineCost) const {
+    const int layers = static_cast<int>(via_.size()) + 1;
+    std::vector<int> dist(static_cast<std::size_t>(Size() * layers), kUnreachable);
+    std::deque<std::pair<At, int>> queue;
+    // Standing at a via place passes it, as entering one does.
+    int start = 0;
+    while (start < layers - 1 && via_[start].Contains(from.line, from.station)) {
+      ++start;
+    }
+    dist[Index(from, start)] = 0;
+    queue.push_back({from, start});
+    int best = kUnreachable;
+    while (!queue.empty()) {
+      const At at = queue.front().first;
+      const int k = queue.front().second;
+      queue.pop_front();
+      const int here = dist[Index(at, k)];
+      const auto visit = [&](At next, int cost) {
+        if (closed_.Contains(next.line, next.station)) {
+          return;
+        }
+        int nextK = k;
+        while (nextK < layers - 1 && via_[nextK].Contains(next.line, next.station)) {
+          ++nextK;
+        }
+        if (nextK == layers - 1 && next.line == to.line && next.station == to.station) {
+          best = std::min(best, here + cost);
+          return;  // a route ends where it enters its destination
+        }
+        int& known = dist[Index(next, nextK)];
+        if (here + cost < known) {
+          known = here + cost;
+          if (cost == 0) {
+            queue.push_front({next, nextK});
+          } else {
+            queue.push_back({next, nextK});
+          }
+        }
+      };
+      const LineRecord& line = network_.Lines[at.line];
+      const int16_t n = line.StationCount;
+      if (at.station < n || (line.IsLoop == 1 && n > 1)) {
+        visit(At{at.line, static_cast<int16_t>(at.station < n ? at.station + 1 : 1)}, lineCost);
+      }
+      if (at.station > 1 || (line.IsLoop == 1 && n > 1)) {
+        visit(At{at.line, static_cast<int16_t>(at.station > 1 ? at.station - 1 : n)}, lineCost);
+      }
+      const int16_t point = line.XferPoint[at.station];
+      if (point != 0 && !barred_.Contains(at.line, at.station)) {
+        const TransferPointRecord& xfer = network_.XferPoints[point];
+        for (int16_t b = 1; b <= xfer.BranchCount; ++b) {
+          const At other{xfer.BranchLineIndex[b], xfer.BranchStationIndex[b]};
+          if (b != line.XferSlot[at.station] && other.line != 0 &&
+              !barred_.Contains(other.line, other.station)) {
+            visit(other, 1);
+          }
+        }
+      }
+    }
+    return best;
+  }
+
+  const StationSet& closed() const { return closed_; }
+  const StationSet& barred() const { return barred_; }
+  const std::vector<StationSet>& via() const { return via_; }
+
+ private:
+  int Size() const { return (kMaxLines + 1) * (kMaxStations + 1); }
+  std::size_t Index(At at, int k) const {
+    return static_cast<std::size_t>(k * Size() + at.line * (kMaxStations + 1) + at.station);
+  }
+  const Network& network_;
+  StationSet closed_;
+  StationSet barred_;
+  std::vector<StationSet> via_;
+};
+
+// Checks that route k obeys the query; returns its stops, or nothing after a failure.
+std::vector<SearchRecord> CheckRoute(const Network& network, const SearchState& search,
+                                     int16_t route, const Query& query,
+                                     const ConditionGraph& graph) {
+  std::vector<SearchRecord> stops;
+  for (int16_t index : RouteChain(search, route)) {
+    stops.push_back(search.SearchRecords[index]);
+  }
+  const std::string text = RouteText(search, route);
+  EXPECT_EQ(stops.size(), static_cast<std::size_t>(search.FoundRoutes[route].Depth)) << text;
+  EXPECT_LE(stops.size(), static_cast<std::size_t>(kMaxRouteStops)) << text;
+  if (stops.size() < 2 ||
+      stops.size() != static_cast<std::size_t>(search.FoundRoutes[route].Depth)) {
+    return {};
+  }
+  EXPECT_TRUE(stops.front().Line == query.origin.line &&
+              stops.front().Station == query.origin.station)
+      << text;
+  EXPECT_TRUE(stops.back().Line == query.dest.line && stops.back().Station == query.dest.station)
+      << text;
+  int transfers = 0;
+  std::size_t viaPassed = 0;
+  for (std::size_t k = 0; k < stops.size(); ++k) {
+    const SearchRecord& b = stops[k];
+    EXPECT_FALSE(graph.closed().Contains(b.Line, b.Station)) << "closed stop in " << text;
+    // The origin passes a via place it stands at; one stop may pass several in a row.
+    while (viaPassed < graph.via().size() && graph.via()[viaPassed].Contains(b.Line, b.Station)) {
+      ++viaPassed;
+    }
+    if (k == 0) {
+      continue;
+    }
+    const SearchRecord& a = stops[k - 1];
+    if (b.XferFlag == 1) {
+      const int16_t point = network.Lines[a.Line].XferPoint[a.Station];
+      EXPECT_TRUE(point != 0 && network.Lines[b.Line].XferPoint[b.Station] == point) << text;
+      EXPECT_FALSE(graph.barred().Contains(a.Line, a.Station) ||
+                   graph.barred().Contains(b.Line, b.Station))
+          << "change at a barred station in " << text;
+      ++transfers;
+      continue;
+    }
+    const int16_t n = network.Lines[a.Line].StationCount;
+    const bool loop = network.Lines[a.Line].IsLoop == 1;
+    const int step = b.Station - a.Station;
+    EXPECT_TRUE(a.Line == b.Line &&
+                (step == 1 || step == -1 || (loop && (step == n - 1 || step == 1 - n))))
+        << text;
+  }
+  EXPECT_EQ(viaPassed, graph.via().size()) << "via places not passed in order: " << text;
+  EXPECT_EQ(RouteTransfers(search, route), transfers) << text;
+  return stops;
+}
+
+std::vector<std::string> NamesPassed(const Network& network,
+                                     const std::vector<SearchRecord>& stops) {
+  std::vector<std::string> names;
+  for (const SearchRecord& stop : stops) {
+    const std::string name = network.Lines[stop.Line].StationName[stop.Station];
+    if (names.empty() || names.back() != name) {
+      names.push_back(name);
+    }
+  }
+  return names;
+}
+
+TEST(ConditionsProperty, RoutesObeyTheConditionsAndTheFirstIsAsGoodAsAPlainSearchFinds) {
+  constexpr unsigned kNetworks = 1200;
+  constexpr int kQueriesPerNetwork = 8;
+  int optimaChecked = 0;
+  for (unsigned seed = 1; seed <= kNetworks; ++seed) {
+    std::mt19937 rng(seed);
+    const NetworkSpec layout = RandomSpec(rng);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + SpecText(layout));
+    World world{BuildNetwork(layout), {}};
+    for (int16_t l = 1; l <= world.network->LineCount; ++l) {
+      world.network->Lines[l].OperatorName = "Op" + std::to_string(1 + l % 3);
+    }
+    std::vector<At> stations;
+    for (std::size_t l = 0; l < layout.lines.size(); ++l) {
+      for (int16_t s = 1; s <= layout.lines[l].stationCount; ++s) {
+        stations.push_back(At{static_cast<int16_t>(l + 1), s});
+      }
+    }
+    for (int q = 0; q < kQueriesPerNetwork; ++q) {
+      const Query query = RandomQuery(rng, layout, stations);
+      SCOPED_TRACE("query " + std::to_string(q) + ": " + QueryText(*world.network, query));
+      world.endpoints = StationEndpoints(query.origin, query.dest);
+      const ConditionGraph graph(*world.network, query.conditions);
+      const ConditionedSearchResult result =
+          RunSearchWithConditions(*world.network, world.endpoints, *world.search, query.count,
+                                  query.kind, query.mode, query.conditions);
+      const SearchState& search = *world.search;
+      bool viaClosed = false;
+      for (const StationSet& set : graph.via()) {
+        bool open = false;
+        for (const At& at : stations) {
+          open = open || (set.Contains(at.line, at.station) &&
+                          !graph.closed().Contains(at.line, at.station));
+        }
+        viaClosed = viaClosed || !open;
+      }
+      if (graph.closed().Contains(query.origin.line, query.origin.station)) {
+        EXPECT_EQ(result.refusal, ConditionRefusal::kOriginClosed);
+        continue;
+      }
+      if (graph.closed().Contains(query.dest.line, query.dest.station)) {
+        EXPECT_EQ(result.refusal, ConditionRefusal::kDestinationClosed);
+        continue;
+      }
+      if (viaClosed) {
+        EXPECT_EQ(result.refusal, ConditionRefusal::kViaClosed);
+        continue;
+      }
+      ASSERT_EQ(result.refusal, ConditionRefusal::kNone);
+      ASSERT_LE(search.FoundCount, kMaxFoundRoutes);
+
+      std::vector<std::vector<std::string>> seen;
+      for (int16_t k = 1; k <= search.FoundCount; ++k) {
+        const std::vector<SearchRecord> stops = CheckRoute(*world.network, search, k, query, graph);
+        if (query.conditions.distinct && !stops.empty()) {
+          std::vector<std::string> names = NamesPassed(*world.network, stops);
+          std::set<std::string> once(names.begin(), names.end());
+          EXPECT_EQ(once.size(), names.size()) << "a name twice: " << RouteText(search, k);
+          EXPECT_EQ(std::count(seen.begin(), seen.end(), names), 0)
+              << "a near-copy: " << RouteText(search, k);
+          seen.push_back(names);
+        }
+        if (k > 1 && query.conditions.order != RouteOrder::kFound) {
+          const auto key = [&](int16_t r) {
+            const int stops16 = search.FoundRoutes[r].Depth;
+            const int transfers = RouteTransfers(search, r);
+            return query.conditions.order == RouteOrder::kTransfersThenStops
+                       ? std::pair(transfers, stops16)
+                       : std::pair(stops16, transfers);
+          };
+          EXPECT_LE(key(static_cast<int16_t>(k - 1)), key(k)) << "out of order";
+        }
+      }
+
+      // The optimum of a plain search: in the single mode, which enters every station once and
+      // so finds the best route first; near-copies dropped from joined routes may leave a
+      // longer one, and the sort by the other key may put another first.
+      const bool sortedByOther = query.conditions.order == (query.kind == SearchKind::Shortest
+                                                                ? RouteOrder::kTransfersThenStops
+                                                                : RouteOrder::kStopsThenTransfers);
+      // A search never enters its origin again, so it may find no way from a station to
+      // itself where the graph goes out and back.
+      const bool roundTrip =
+          query.origin.line == query.dest.line && query.origin.station == query.dest.station;
+      if (query.mode != RouteMode::Single || sortedByOther || roundTrip ||
+          (query.conditions.distinct && !query.conditions.via.empty())) {
+        continue;
+      }
+      const int best =
+          graph.Distance(query.origin, query.dest, query.kind == SearchKind::Shortest ? 1 : 0);
+      if (best == kUnreachable) {
+        EXPECT_EQ(search.FoundCount, 0) << RouteText(search, 1);
+        continue;
+      }
+      if (query.kind == SearchKind::Shortest && best + 1 > kMaxRouteStops) {
+        continue;
+      }
+      ASSERT_GE(search.FoundCount, 1) << "a route exists of " << best;
+      ++optimaChecked;
+      if (query.kind == SearchKind::Shortest) {
+        EXPECT_EQ(search.FoundRoutes[1].Depth, best + 1) << RouteText(search, 1);
+      } else {
+        EXPECT_EQ(RouteTransfers(search, 1), best) << RouteText(search, 1);
+      }
+    }
+  }
+  EXPECT_GT(optimaChecked, 1000);
+}
+
+}  // namespace
+}  // namespace sorvela::testing
