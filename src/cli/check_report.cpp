@@ -1,6 +1,7 @@
 // The check command's report: its lines and its JSON.
 #include "cli/check_report.h"
 
+#include <algorithm>
 #include <array>
 #include <ostream>
 #include <utility>
@@ -229,26 +230,28 @@ Json ProblemJson(const DataCheckReport& report, const DataProblem& problem) {
 namespace {
 
 // Which problems are listed: the first kListedPerKind of each kind, in the report's order; the
-// rest of each kind are counted.
+// rest of each kind are counted, with those the check itself only counted.
 class Listing {
  public:
+  explicit Listing(const DataCheckReport& report) : seen_(report.unkept) {}
   bool Listed(const DataProblem& problem) {
-    int64_t& seen = seen_[static_cast<std::size_t>(problem.kind)];
-    return ++seen <= kListedPerKind;
+    return ++listed_[static_cast<std::size_t>(problem.kind)] <= kListedPerKind;
   }
   // (kind, how many were not listed) for each kind with some.
   std::vector<std::pair<ProblemKind, int64_t>> Unlisted() const {
     std::vector<std::pair<ProblemKind, int64_t>> unlisted;
     for (std::size_t k = 0; k < seen_.size(); ++k) {
-      if (seen_[k] > kListedPerKind) {
-        unlisted.emplace_back(static_cast<ProblemKind>(k), seen_[k] - kListedPerKind);
+      const int64_t unlistedOfKind = seen_[k] + std::max<int64_t>(listed_[k] - kListedPerKind, 0);
+      if (unlistedOfKind > 0) {
+        unlisted.emplace_back(static_cast<ProblemKind>(k), unlistedOfKind);
       }
     }
     return unlisted;
   }
 
  private:
-  std::array<int64_t, static_cast<std::size_t>(ProblemKind::kLongName) + 1> seen_{};
+  std::array<int64_t, kProblemKindCount> seen_;  // only counted by the check
+  std::array<int64_t, kProblemKindCount> listed_{};
 };
 
 // `value` as the whole document's dump(2) shows it `depth` levels in.
@@ -269,7 +272,7 @@ std::string Nested(const Json& value, int depth) {
 }  // namespace
 
 void WriteText(std::ostream& out, const DataCheckReport& report) {
-  Listing listing;
+  Listing listing(report);
   for (const DataProblem& problem : report.problems) {
     if (listing.Listed(problem)) {
       out << ProblemMessage(report, problem) << '\n';
@@ -291,7 +294,7 @@ void WriteJson(std::ostream& out, const DataCheckReport& report) {
                       {"landmarkFile", FileName(report, DataFile::kLandmarkFile)}};
   out << "{\n  \"format\": " << kJsonFormat << ",\n  \"files\": " << Nested(files, 1)
       << ",\n  \"problems\": ";
-  Listing listing;
+  Listing listing(report);
   bool first = true;
   for (const DataProblem& problem : report.problems) {
     if (listing.Listed(problem)) {

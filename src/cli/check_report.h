@@ -23,6 +23,7 @@ std::string CountsLine(const DataCheckReport& report);
 // Of each kind of problem the first this many are listed; the rest are counted, so that the
 // report of a file with a fault on every line stays short and its memory small.
 inline constexpr int64_t kListedPerKind = 100;
+static_assert(kListedPerKind <= kKeptPerKind, "the check keeps every problem listed");
 
 // Each listed problem's message, how many more of a kind were not listed, "no problems found"
 // when there is none, then the counts; written line by line.

@@ -88,7 +88,8 @@ the line file has not stands as 0:0 with the names the landmark file gives.
 }  // namespace
 
 std::unique_ptr<Command> MakeLandmarksCommand() {
-  return std::make_unique<ListingCommand<AnswerLandmarks>>(kLandmarksTexts);
+  return std::make_unique<ListingCommand<AnswerLandmarks, DataFile::kLandmarkFile>>(kLandmarksTexts,
+                                                                                    "landmark");
 }
 
 }  // namespace sorvela

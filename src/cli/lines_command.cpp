@@ -67,7 +67,7 @@ the line list shows (operator and line name).
 }  // namespace
 
 std::unique_ptr<Command> MakeLinesCommand() {
-  return std::make_unique<ListingCommand<AnswerLines>>(kLinesTexts);
+  return std::make_unique<ListingCommand<AnswerLines, DataFile::kLineFile>>(kLinesTexts, "line");
 }
 
 }  // namespace sorvela

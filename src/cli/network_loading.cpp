@@ -19,11 +19,21 @@ std::string NoLineFileMessage(const GlobalOptions& options, const LoadOutcome& l
   return "cannot read the line file " + file + ": it " + LoadFailureReason(load);
 }
 
-std::unique_ptr<Program> LoadProgram(const Invocation& invocation) {
+std::string UnlistedMessage(const LoadOutcome& load, DataFile listed, std::string_view what) {
+  if (load.Complete() || load.file > listed) {
+    return {};
+  }
+  return "not every " + std::string(what) + " could be loaded: loading stopped in " + load.path;
+}
+
+std::unique_ptr<Program> LoadProgram(const Invocation& invocation, LoadOutcome* outcome) {
   const GlobalOptions& options = invocation.options;
   auto program = std::make_unique<Program>();
   const LoadOutcome load = LoadFileSet(program->network, DirectoryFiles(options.dir), options.eki,
                                        OverflowToStderr(invocation.err));
+  if (outcome != nullptr) {
+    *outcome = load;
+  }
   if (load.Complete()) {
     return program;
   }
@@ -40,7 +50,7 @@ std::unique_ptr<Program> LoadProgram(const Invocation& invocation) {
 }
 
 int LoadingCommand::Run(const Invocation& invocation) {
-  const std::unique_ptr<Program> program = LoadProgram(invocation);
+  const std::unique_ptr<Program> program = LoadProgram(invocation, &loaded_);
   return program ? RunLoaded(invocation, *program) : kExitUsage;
 }
 

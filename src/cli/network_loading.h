@@ -3,10 +3,12 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/json_output.h"
+#include "cli/reporting.h"
 #include "core/network/data_loading.h"
 #include "core/program.h"
 
@@ -14,7 +16,8 @@ namespace sorvela {
 
 // The program with the file set of the global options loaded; warns where loading stopped.
 // Nothing, after saying why, when there is no line file to read (exit status kExitUsage).
-std::unique_ptr<Program> LoadProgram(const Invocation& invocation);
+// `outcome`, when given, gets how the loading ended.
+std::unique_ptr<Program> LoadProgram(const Invocation& invocation, LoadOutcome* outcome = nullptr);
 
 // A command that answers over the loaded network; when there is none it fails with kExitUsage.
 class LoadingCommand : public Command {
@@ -23,23 +26,37 @@ class LoadingCommand : public Command {
 
  protected:
   virtual int RunLoaded(const Invocation& invocation, Program& program) = 0;
+  // How the loading before RunLoaded ended.
+  const LoadOutcome& Loaded() const { return loaded_; }
+
+ private:
+  LoadOutcome loaded_;
 };
 
-// A command without operands or options that prints what `answer` makes of the network.
-template <auto answer>
+// "not every line could be loaded: loading stopped in PATH" when the loading stopped in `listed`
+// or before it, so that a listing of that file's records is not whole; empty otherwise.
+std::string UnlistedMessage(const LoadOutcome& load, DataFile listed, std::string_view what);
+
+// A command without operands or options that prints what `answer` makes of the network: the
+// records of the file `listed`, named `what` ("line"). When the loading stopped before that file
+// was read whole, it prints what there is and fails with kExitUsage, as a command does that
+// cannot read its data.
+template <auto answer, DataFile listed>
 class ListingCommand final : public LoadingCommand {
  public:
-  explicit ListingCommand(const CommandTexts& texts) : texts_(texts) {}
+  ListingCommand(const CommandTexts& texts, std::string_view what) : texts_(texts), what_(what) {}
   const CommandTexts& Texts() const override { return texts_; }
 
  protected:
   int RunLoaded(const Invocation& invocation, Program& program) override {
     PrintAnswer(invocation, answer(program.network));
-    return kExitSuccess;
+    const std::string unlisted = UnlistedMessage(Loaded(), listed, what_);
+    return unlisted.empty() ? kExitSuccess : UsageError(invocation.err, unlisted);
   }
 
  private:
   const CommandTexts& texts_;
+  std::string_view what_;
 };
 
 // "cannot read the line file DIR/NAME: it was not found", with why `load` could not read it.

@@ -57,6 +57,10 @@ FileError OpenError(int error) {
       return FileError::kNotRegularFile;
     case ENOMEM:
       return FileError::kOutOfMemory;
+    case ELOOP:
+      return FileError::kSymlinkLoop;
+    case ENAMETOOLONG:
+      return FileError::kNameTooLong;
     default:
       return FileError::kReadError;
   }

@@ -233,7 +233,8 @@ struct LoadingCase {
 class LoadingMessages : public ::testing::TestWithParam<LoadingCase> {};
 
 // The loading goes on as the windows' loading does; what they would show in the overflow
-// window, and where a load stops, goes to standard error.
+// window, and where a load stops, goes to standard error. A load that stops before the landmark
+// file is read whole leaves the landmarks' listing incomplete: it says so and fails.
 TEST_P(LoadingMessages, GoToStandardError) {
   const LoadingCase& c = GetParam();
   TempDir dir;
@@ -243,7 +244,7 @@ TEST_P(LoadingMessages, GoToStandardError) {
   }
   dir.WriteCp932("NUVA.LND", testing::kExampleLandmarks);
   const CliRun run = RunCliWith({"--dir", dir.path().string(), "landmarks"});
-  EXPECT_EQ(run.status, kExitSuccess);
+  EXPECT_EQ(run.status, c.err.find("not every") == std::string::npos ? kExitSuccess : kExitUsage);
   std::string err = c.err;
   for (std::size_t at = err.find("DIR/"); at != std::string::npos; at = err.find("DIR/", at)) {
     const std::string file = (dir.path() / "").string();
@@ -266,22 +267,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LoadingCase{"NoTransferFile", testing::kExampleLines, "",
                     "sorvela-cli: warning: cannot read DIR/NUVA.CHG: it was not found; loading "
-                    "stops there\n"},
+                    "stops there\n"
+                    "sorvela-cli: not every landmark could be loaded: loading stopped in "
+                    "DIR/NUVA.CHG\n"},
         LoadingCase{"TransferFileEndsInsideARecord", testing::kExampleLines,
                     "こもれび交通,本線,さくら",
                     "sorvela-cli: warning: DIR/NUVA.CHG ends inside a record (line 1); loading "
-                    "stops there\n"},
+                    "stops there\n"
+                    "sorvela-cli: not every landmark could be loaded: loading stopped in "
+                    "DIR/NUVA.CHG\n"},
         LoadingCase{"TheFileReadNamedWithItsOwnCase", testing::kExampleLines,
                     "こもれび交通,本線,さくら",
                     "sorvela-cli: warning: DIR/nuva.chg ends inside a record (line 1); loading "
-                    "stops there\n",
+                    "stops there\n"
+                    "sorvela-cli: not every landmark could be loaded: loading stopped in "
+                    "DIR/nuva.chg\n",
                     "nuva.chg"},
         LoadingCase{"AsManyLinesAsFit", ManyLines(200), testing::kExampleTransfers,
                     "sorvela-cli: overflow code 1: 鉄道数ｵｰﾊﾞｰ \n"},
         LoadingCase{"OneLineMore", ManyLines(201), testing::kExampleTransfers,
                     "sorvela-cli: overflow code 1: 鉄道数ｵｰﾊﾞｰ \n"
                     "sorvela-cli: warning: DIR/NUVA.EKI has no room for a value (line 201); "
-                    "loading stops there\n"}),
+                    "loading stops there\n"
+                    "sorvela-cli: not every landmark could be loaded: loading stopped in "
+                    "DIR/NUVA.EKI\n"}),
     testing::CaseName());
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli_fixture.h"
+#include "core/network/data_loading.h"
 #include "support/broken_inputs.h"
 #include "support/case_name.h"
 #include "support/cp932_encode.h"
@@ -29,17 +30,31 @@ TEST_P(CliBrokenInputTest, CheckSaysWhatIsWrongWithTheFile) {
 }
 
 // The other commands answer over what loaded and warn where the load stopped; without a line
-// file there is nothing to answer over.
+// file there is nothing to answer over. A listing whose file was not read whole (lines: the
+// line file; landmarks: any of the three) says so and fails as a load without a line file does.
 TEST_P(CliBrokenInputTest, ACommandWarnsWhereTheLoadStopped) {
   const BrokenInput& c = GetParam();
   const TempDir dir;
   const std::string name = c.prepare(dir);
-  const CliRun run = RunCliWith({"--dir", dir.path().string(), "--eki", name, "lines"});
-  EXPECT_EQ(run.status, c.cliStatus == 2 ? 2 : 0);
-  if (!c.complete) {
-    EXPECT_NE(run.err.find(c.cliSays), std::string::npos) << run.err;
-  } else {
-    EXPECT_EQ(run.err, "");
+  const struct {
+    const char* command;
+    bool cut;  // the loading stopped before the listed file was read whole
+    const char* says;
+  } listings[] = {
+      {"lines", !c.complete && c.stoppedIn == DataFile::kLineFile, "not every line could be"},
+      {"landmarks", !c.complete, "not every landmark could be"},
+  };
+  for (const auto& listing : listings) {
+    SCOPED_TRACE(listing.command);
+    const CliRun run = RunCliWith({"--dir", dir.path().string(), "--eki", name, listing.command});
+    EXPECT_EQ(run.status, c.cliStatus == 2 || listing.cut ? 2 : 0);
+    if (!c.complete) {
+      EXPECT_NE(run.err.find(c.cliSays), std::string::npos) << run.err;
+      EXPECT_EQ(run.err.find(listing.says) != std::string::npos, listing.cut && c.cliStatus != 2)
+          << run.err;
+    } else {
+      EXPECT_EQ(run.err, "");
+    }
   }
 }
 

@@ -121,5 +121,19 @@ TEST(OutOfMemory, EndsACommandWithAMessageAndStatus2) {
   }
 }
 
+// The check keeps only the problems it lists, so a million of them need little more memory
+// than the file itself: text and JSON both finish well within a few times the file.
+TEST(OutOfMemory, CheckOfAMillionProblemsFitsAFewTimesTheFile) {
+  TempDir dir;
+  WriteUndecodableSet(dir);
+  const std::vector<std::vector<std::string>> runs = {
+      {"--dir", dir.path().string(), "check"}, {"--dir", dir.path().string(), "--json", "check"}};
+  for (const std::vector<std::string>& args : runs) {
+    const auto [wait, said] = RunLimited(args, rlim_t{64} << 20);
+    ASSERT_TRUE(WIFEXITED(wait)) << args[2];
+    EXPECT_EQ(WEXITSTATUS(wait), kExitNothingFound) << args[2] << ": " << said;
+  }
+}
+
 }  // namespace
 }  // namespace sorvela

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
 
 #include "cli_fixture.h"
 #include "core/network/data_loading.h"
@@ -82,6 +84,19 @@ TEST(AnswerRoute, ItsTextIsWhatTheCommandPrints) {
                                  "fewest-transfers", "--mode", "weak", "--count", "3"});
   EXPECT_EQ(run.out, RenderText(answer));
   EXPECT_EQ(answer.shown.size(), 3u);
+}
+
+// From a station to itself there is no route, and the text and the JSON say the same.
+TEST(RouteCommand, FromAStationToItselfTextAndJsonAgree) {
+  const std::string dir = testing::SampleDir();
+  const CliRun text = RunCliWith({"--dir", dir, "route", "1:1", "1:1"});
+  const CliRun json = RunCliWith({"--dir", dir, "--json", "route", "1:1", "1:1"});
+  EXPECT_EQ(text.status, kExitNothingFound);
+  EXPECT_EQ(json.status, kExitNothingFound);
+  EXPECT_NE(text.out.find("発見できません"), std::string::npos) << text.out;
+  const nlohmann::json answer = nlohmann::json::parse(json.out);
+  EXPECT_EQ(answer["outcome"], "no-route");
+  EXPECT_EQ(answer["found"]["statusText"], " 発見できません ");
 }
 
 }  // namespace

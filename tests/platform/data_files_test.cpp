@@ -61,6 +61,26 @@ TEST(DirectoryFiles, ADirectoryInPlaceOfTheLineFileLoadsNothing) {
   EXPECT_EQ(network->XferPointCount, 0);
 }
 
+// A line file that cannot be opened for a reason of its path gives that reason, not an I/O
+// error.
+TEST(DirectoryFiles, APathThatCannotBeOpenedSaysWhy) {
+  TempDir dir;
+  std::filesystem::create_symlink("loop.eki", dir.path() / "loop.eki");
+  const struct {
+    std::string name;
+    FileError error;
+  } cases[] = {
+      {"loop.eki", FileError::kSymlinkLoop},
+      {std::string(300, 'n') + ".eki", FileError::kNameTooLong},
+  };
+  for (const auto& c : cases) {
+    auto network = std::make_unique<Network>();
+    const LoadOutcome outcome = LoadFileSet(*network, DirectoryFiles(dir.path()), c.name, {});
+    EXPECT_EQ(outcome.end, LoadEnd::kUnreadable) << c.name;
+    EXPECT_EQ(outcome.fileError, c.error) << c.name;
+  }
+}
+
 // The chosen set of the data-file window, as the directory and the typed name give it.
 TEST(DirectoryFiles, TheChosenSetAsTyped) {
   TempDir shown;

@@ -2,6 +2,7 @@
 #include "core/network/data_check.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -120,11 +121,67 @@ struct StoredLines {
   }
 };
 
+// --- The problems kept ----------------------------------------------------------------------
+
+// The problems found, of each kind only the first kKeptPerKind by file and line (then by the
+// order they were found in), the rest counted.
+class ProblemList {
+ public:
+  // The place in the finding order of a problem added later.
+  int64_t Next() { return next_++; }
+
+  void Add(DataProblem problem) { Add(std::move(problem), Next()); }
+  void Add(DataProblem problem, int64_t order) {
+    const std::size_t kind = static_cast<std::size_t>(problem.kind);
+    std::vector<Kept>& kept = kept_[kind];
+    Kept entry{{problem.file, problem.line, order}, std::move(problem)};
+    if (kept.size() < static_cast<std::size_t>(kKeptPerKind)) {
+      kept.push_back(std::move(entry));
+      std::push_heap(kept.begin(), kept.end(), Earlier);
+      return;
+    }
+    ++unkept_[kind];
+    if (entry.key < kept.front().key) {
+      std::pop_heap(kept.begin(), kept.end(), Earlier);
+      kept.back() = std::move(entry);
+      std::push_heap(kept.begin(), kept.end(), Earlier);
+    }
+  }
+
+  // The kept problems by file, then line, then finding order; and the counts of the others.
+  void MoveTo(DataCheckReport& report) {
+    std::vector<Kept> all;
+    for (std::vector<Kept>& kept : kept_) {
+      std::move(kept.begin(), kept.end(), std::back_inserter(all));
+      kept.clear();
+    }
+    std::sort(all.begin(), all.end(), Earlier);
+    report.problems.clear();
+    report.problems.reserve(all.size());
+    for (Kept& kept : all) {
+      report.problems.push_back(std::move(kept.problem));
+    }
+    report.unkept = unkept_;
+  }
+
+ private:
+  struct Kept {
+    std::tuple<DataFile, int32_t, int64_t> key;
+    DataProblem problem;
+  };
+  // Ordered by key; as a heap's order, the front is the latest kept, the one to drop first.
+  static bool Earlier(const Kept& a, const Kept& b) { return a.key < b.key; }
+
+  std::array<std::vector<Kept>, kProblemKindCount> kept_;
+  std::array<int64_t, kProblemKindCount> unkept_{};
+  int64_t next_ = 0;
+};
+
 // --- The checks ----------------------------------------------------------------------------
 
 // Each code page 932 cell that is no character became U+FFFD, which the code page itself has
 // not: so every U+FFFD in the decoded text is one such cell.
-void FindUndecodable(DataFile file, std::string_view bytes, std::vector<DataProblem>& problems) {
+void FindUndecodable(DataFile file, std::string_view bytes, ProblemList& problems) {
   const std::string text = DecodeCp932(bytes);
   int32_t line = 1;
   int32_t count = 0;
@@ -135,7 +192,7 @@ void FindUndecodable(DataFile file, std::string_view bytes, std::vector<DataProb
       problem.file = file;
       problem.line = line;
       problem.count = count;
-      problems.push_back(std::move(problem));
+      problems.Add(std::move(problem));
     }
     count = 0;
   };
@@ -155,7 +212,7 @@ void FindUndecodable(DataFile file, std::string_view bytes, std::vector<DataProb
 // Names of one role seen so far, by their folded form: the first spelling and where it stood.
 class NearNames {
  public:
-  NearNames(NameRole role, std::vector<DataProblem>& problems) : role_(role), problems_(problems) {}
+  NearNames(NameRole role, ProblemList& problems) : role_(role), problems_(problems) {}
 
   void See(const std::string& name, DataFile file, int32_t line) {
     const std::string folded = FoldSpacesAndWidth(name);
@@ -175,7 +232,7 @@ class NearNames {
     problem.nearName = first->second.name;
     problem.nearFile = first->second.file;
     problem.nearLine = first->second.line;
-    problems_.push_back(std::move(problem));
+    problems_.Add(std::move(problem));
   }
 
  private:
@@ -185,13 +242,12 @@ class NearNames {
     int32_t line;
   };
   NameRole role_;
-  std::vector<DataProblem>& problems_;
+  ProblemList& problems_;
   std::unordered_map<std::string, Seen> first_;
   std::set<std::string> reported_;
 };
 
-void FindNearNames(const Network& network, const StoredLines& at,
-                   std::vector<DataProblem>& problems) {
+void FindNearNames(const Network& network, const StoredLines& at, ProblemList& problems) {
   NearNames operators(NameRole::kOperator, problems);
   NearNames lines(NameRole::kLine, problems);
   NearNames stations(NameRole::kStation, problems);
@@ -210,8 +266,7 @@ void FindNearNames(const Network& network, const StoredLines& at,
 }
 
 // Names longer than a window shows: the windows cut them, everything else keeps them whole.
-void FindLongNames(const Network& network, const StoredLines& at,
-                   std::vector<DataProblem>& problems) {
+void FindLongNames(const Network& network, const StoredLines& at, ProblemList& problems) {
   const auto see = [&](const std::string& name, NameRole role, DataFile file, int32_t line) {
     if (name.size() <= kDisplayLimit) {
       return;  // no more characters than bytes
@@ -224,7 +279,7 @@ void FindLongNames(const Network& network, const StoredLines& at,
       problem.line = line;
       problem.role = role;
       problem.count = static_cast<int32_t>(characters);
-      problems.push_back(std::move(problem));
+      problems.Add(std::move(problem));
     }
   };
   for (int16_t l = 1; l <= network.LineCount; ++l) {
@@ -288,7 +343,7 @@ std::string RecordName(const LandmarkRecord& landmark) {
 // A problem for each reference of records 1..count that matched no station; `storedAt` gives
 // the file line of each reference.
 void FindUnmatched(const Network& network, ProblemKind kind, DataFile file, const auto& records,
-                   int16_t count, const auto& storedAt, std::vector<DataProblem>& problems) {
+                   int16_t count, const auto& storedAt, ProblemList& problems) {
   for (int16_t r = 1; r <= count; ++r) {
     const auto& [slots, lineIndex, operators, lines, stations] = ReferencesOf(records[r]);
     for (int16_t slot = 1; slot <= slots; ++slot) {
@@ -306,14 +361,14 @@ void FindUnmatched(const Network& network, ProblemKind kind, DataFile file, cons
       problem.stationName = stations[slot];
       problem.name = RecordName(records[r]);
       DescribeUnmatched(network, problem);
-      problems.push_back(std::move(problem));
+      problems.Add(std::move(problem));
     }
   }
 }
 
 // A station keeps only the last branch that names it; every earlier one is lost to it.
 void FindStationsInSeveralBranches(const Network& network, const StoredLines& at,
-                                   std::vector<DataProblem>& problems) {
+                                   ProblemList& problems) {
   using Branch = std::pair<int16_t, int16_t>;
   std::map<std::pair<int16_t, int16_t>, std::vector<Branch>> namedBy;
   for (int16_t p = 1; p <= network.XferPointCount; ++p) {
@@ -351,7 +406,7 @@ void FindStationsInSeveralBranches(const Network& network, const StoredLines& at
     for (std::size_t k = 0; k + 1 < branches.size(); ++k) {
       problem.otherLines.push_back(at.branch[branches[k].first][branches[k].second]);
     }
-    problems.push_back(std::move(problem));
+    problems.Add(std::move(problem));
   }
 }
 
@@ -387,7 +442,7 @@ DataCheckReport CheckFileSet(Network& network, const DataFileSource& files,
   DataCheckReport report;
   report.fileNames = {std::string(lineFileName), TransferFileName(lineFileName),
                       LandmarkFileName(lineFileName)};
-  std::vector<DataProblem>& problems = report.problems;
+  ProblemList problems;
   auto at = std::make_unique<StoredLines>();
 
   DataFile current = DataFile::kLineFile;
@@ -397,13 +452,18 @@ DataCheckReport CheckFileSet(Network& network, const DataFileSource& files,
     FindUndecodable(file, bytes, problems);
   };
   watch.stored = [&](DataFile file, const StoredAt& stored) { at->Store(file, stored); };
+  // The latest overflow is held back with its finding order: the loading may stop at it.
+  std::optional<std::pair<DataProblem, int64_t>> lastOverflow;
   const OverflowReporter overflow = [&](int16_t code) {
+    if (lastOverflow) {
+      problems.Add(std::move(lastOverflow->first), lastOverflow->second);
+    }
     DataProblem problem;
     problem.kind = ProblemKind::kCapacity;
     problem.file = current;
     problem.line = at->lastStored[IndexOf(current)];
     problem.code = code;
-    problems.push_back(std::move(problem));
+    lastOverflow.emplace(std::move(problem), problems.Next());
   };
   report.load = LoadFileSet(network, files, lineFileName, overflow, watch);
   const LoadOutcome& load = report.load;
@@ -417,25 +477,24 @@ DataCheckReport CheckFileSet(Network& network, const DataFileSource& files,
     if (load.end == LoadEnd::kUnreadable) {
       stop.kind = ProblemKind::kUnreadableFile;
       stop.why = LoadFailureReason(load);
-      problems.push_back(std::move(stop));
+      problems.Add(std::move(stop));
     } else if (load.end == LoadEnd::kEndsInRecord) {
       stop.kind = ProblemKind::kReadPastEnd;
-      problems.push_back(std::move(stop));
+      problems.Add(std::move(stop));
     } else {
       // The value with no room: its overflow was reported just before, or when the table filled.
-      const auto reported =
-          std::find_if(problems.rbegin(), problems.rend(), [&](const DataProblem& p) {
-            return p.kind == ProblemKind::kCapacity && p.file == load.file;
-          });
-      if (reported == problems.rend()) {
+      if (lastOverflow && lastOverflow->first.file == load.file) {
+        lastOverflow->first.stopped = true;
+        lastOverflow->first.line = load.line;
+      } else {
         stop.kind = ProblemKind::kCapacity;
         stop.stopped = true;
-        problems.push_back(std::move(stop));
-      } else {
-        reported->stopped = true;
-        reported->line = load.line;
+        problems.Add(std::move(stop));
       }
     }
+  }
+  if (lastOverflow) {
+    problems.Add(std::move(lastOverflow->first), lastOverflow->second);
   }
   for (std::size_t f = 0; f < readWhole; ++f) {
     if (at->openRecord[f] != 0) {
@@ -443,7 +502,7 @@ DataCheckReport CheckFileSet(Network& network, const DataFileSource& files,
       unfinished.kind = ProblemKind::kUnfinishedRecord;
       unfinished.file = static_cast<DataFile>(f);
       unfinished.line = at->openRecord[f];
-      problems.push_back(std::move(unfinished));
+      problems.Add(std::move(unfinished));
     }
   }
 
@@ -459,10 +518,7 @@ DataCheckReport CheckFileSet(Network& network, const DataFileSource& files,
   FindNearNames(network, *at, problems);
   FindLongNames(network, *at, problems);
 
-  std::stable_sort(problems.begin(), problems.end(),
-                   [](const DataProblem& a, const DataProblem& b) {
-                     return std::pair(a.file, a.line) < std::pair(b.file, b.line);
-                   });
+  problems.MoveTo(report);
 
   report.lineCount = network.LineCount;
   for (int16_t l = 1; l <= network.LineCount; ++l) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -59,10 +60,19 @@ struct DataProblem {
   std::vector<int32_t> otherLines;
 };
 
+inline constexpr std::size_t kProblemKindCount =
+    static_cast<std::size_t>(ProblemKind::kLongName) + 1;
+
+// Of each kind of problem the first this many, by file and line, are kept; the rest are only
+// counted, so that checking a file with a fault on every line needs little more than the file.
+inline constexpr int64_t kKeptPerKind = 100;
+
 struct DataCheckReport {
   std::array<std::string, 3> fileNames;  // line, transfer and landmark file, as looked for
   LoadOutcome load;
-  std::vector<DataProblem> problems;  // by file, then by line
+  std::vector<DataProblem> problems;  // by file, then by line; at most kKeptPerKind of a kind
+  // Of each kind (indexed by ProblemKind), how many more were found than are kept.
+  std::array<int64_t, kProblemKindCount> unkept{};
   // What the loading leaves in the tables.
   int16_t lineCount = 0;
   int32_t stationCount = 0;  // over all lines

@@ -19,6 +19,8 @@ enum class FileError : int8_t {
   kDirectory,       // a directory
   kNotRegularFile,  // a FIFO, a device or a socket: reading one may wait for ever or never end
   kTooLarge,        // more than kMaxDataFileBytes
+  kSymlinkLoop,     // its path runs into a loop of symbolic links
+  kNameTooLong,     // its path or one of its names is longer than the file system allows
   kReadError,       // it could not be opened or read for another reason (an I/O error, say)
   kOutOfMemory,     // there was no memory for it, or for what its reading stores
 };

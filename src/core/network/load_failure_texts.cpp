@@ -1,13 +1,35 @@
 // The texts that tell why a load stopped.
 #include "core/network/load_failure_texts.h"
 
+#include <vector>
+
 #include "core/display_limit.h"
+#include "core/text/utf8.h"
 
 namespace sorvela {
 namespace {
 
 std::string LimitText() {
   return std::to_string(kMaxDataFileBytes >> 20) + " MB";
+}
+
+// `path` then `after`, the path cut in its middle where the whole would not fit a window, so
+// that the reason after it is always shown.
+std::string WithPath(const std::string& path, std::string_view after) {
+  const std::size_t room = kDisplayLimit - Utf8CharacterCount(after);
+  std::vector<std::size_t> starts;
+  for (std::size_t at = 0; at < path.size(); ++at) {
+    if (!IsUtf8Continuation(path[at])) {
+      starts.push_back(at);
+    }
+  }
+  if (starts.size() <= room) {
+    return path + std::string(after);
+  }
+  const std::size_t head = (room - 1) / 2;
+  const std::size_t tail = room - 1 - head;
+  return path.substr(0, starts[head]) + std::string(kCutMark) +
+         path.substr(starts[starts.size() - tail]) + std::string(after);
 }
 
 }  // namespace
@@ -19,33 +41,35 @@ std::string LoadFailureMessage(const LoadOutcome& result) {
   const std::string& file = result.path;
   if (result.end != LoadEnd::kUnreadable) {
     const std::string line = std::to_string(result.line);
-    return CutForDisplay(result.end == LoadEnd::kEndsInRecord
-                             ? file + " は " + line + " 行目のレコードの途中で終わっています。"
-                             : file + " は " + line + " 行目で表の容量を超えています。",
-                         TextLength::kShown);
+    return WithPath(file, result.end == LoadEnd::kEndsInRecord
+                              ? " は " + line + " 行目のレコードの途中で終わっています。"
+                              : " は " + line + " 行目で表の容量を超えています。");
   }
   switch (result.fileError) {
     case FileError::kNoName:
       return "ファイル名がありません。";
     case FileError::kNotFound:
-      return CutForDisplay(file + " が見つかりません。", TextLength::kShown);
+      return WithPath(file, " が見つかりません。");
     case FileError::kNoPermission:
-      return CutForDisplay(file + " を読む権限がありません。", TextLength::kShown);
+      return WithPath(file, " を読む権限がありません。");
     case FileError::kDirectory:
-      return CutForDisplay(file + " はディレクトリです。", TextLength::kShown);
+      return WithPath(file, " はディレクトリです。");
     case FileError::kNotRegularFile:
-      return CutForDisplay(file + " は通常のファイルではありません。", TextLength::kShown);
+      return WithPath(file, " は通常のファイルではありません。");
     case FileError::kTooLarge:
-      return CutForDisplay(file + " は大きすぎます（" + std::to_string(result.fileSize) +
-                               " バイト、上限 " + LimitText() + "）。",
-                           TextLength::kShown);
+      return WithPath(file, " は大きすぎます（" + std::to_string(result.fileSize) +
+                                " バイト、上限 " + LimitText() + "）。");
+    case FileError::kSymlinkLoop:
+      return WithPath(file, " はシンボリックリンクが循環していて開けません。");
+    case FileError::kNameTooLong:
+      return WithPath(file, " は名前が長すぎて開けません。");
     case FileError::kOutOfMemory:
-      return CutForDisplay(file + " を読むためのメモリが足りません。", TextLength::kShown);
+      return WithPath(file, " を読むためのメモリが足りません。");
     case FileError::kNone:
     case FileError::kReadError:
       break;
   }
-  return CutForDisplay(file + " を読み込めませんでした。", TextLength::kShown);
+  return WithPath(file, " を読み込めませんでした。");
 }
 
 std::string LoadFailureReason(const LoadOutcome& result) {
@@ -71,6 +95,10 @@ std::string LoadFailureReason(const LoadOutcome& result) {
     case FileError::kTooLarge:
       return "is too large (" + std::to_string(result.fileSize) + " bytes; at most " + LimitText() +
              ")";
+    case FileError::kSymlinkLoop:
+      return "cannot be opened (a loop of symbolic links)";
+    case FileError::kNameTooLong:
+      return "cannot be opened (its name is too long)";
     case FileError::kOutOfMemory:
       return "needs more memory than there is";
     case FileError::kNone:

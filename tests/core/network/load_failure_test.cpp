@@ -5,8 +5,10 @@
 #include <new>
 #include <string>
 
+#include "core/display_limit.h"
 #include "core/network/data_loading.h"
 #include "core/network/load_failure_texts.h"
+#include "core/text/utf8.h"
 #include "support/cp932_encode.h"
 #include "support/example_network.h"
 
@@ -52,6 +54,11 @@ TEST(LoadFailureMessage, NamesTheFileAndWhy) {
        "gave an I/O error"},
       {unreadable(FileError::kOutOfMemory), "/data/NUVA.EKI を読むためのメモリが足りません。",
        "needs more memory than there is"},
+      {unreadable(FileError::kSymlinkLoop),
+       "/data/NUVA.EKI はシンボリックリンクが循環していて開けません。",
+       "cannot be opened (a loop of symbolic links)"},
+      {unreadable(FileError::kNameTooLong), "/data/NUVA.EKI は名前が長すぎて開けません。",
+       "cannot be opened (its name is too long)"},
       {stopped(LoadEnd::kEndsInRecord, 7),
        "/data/NUVA.CHG は 7 行目のレコードの途中で終わっています。",
        "ends inside a record (line 7)"},
@@ -63,6 +70,24 @@ TEST(LoadFailureMessage, NamesTheFileAndWhy) {
     EXPECT_EQ(LoadFailureMessage(c.result), c.message);
     EXPECT_EQ(LoadFailureReason(c.result), c.reason);
   }
+}
+
+// A path too long for a window is cut in its middle, so that the file's start, its name and the
+// reason stay in the message box.
+TEST(LoadFailureMessage, ALongPathIsCutInItsMiddle) {
+  const std::string path = "/" + std::string(3000, 'd') + "/駅" + std::string(2000, 'e') + ".EKI";
+  const LoadOutcome result{.end = LoadEnd::kUnreadable,
+                           .file = DataFile::kLineFile,
+                           .path = path,
+                           .fileError = FileError::kNotFound,
+                           .fileSize = 0,
+                           .line = 0};
+  const std::string message = LoadFailureMessage(result);
+  const std::string reason = "e.EKI が見つかりません。";
+  EXPECT_EQ(Utf8CharacterCount(message), kDisplayLimit);
+  EXPECT_EQ(message.substr(0, 4), "/ddd");
+  EXPECT_EQ(message.substr(message.size() - reason.size()), reason);
+  EXPECT_NE(message.find(kCutMark), std::string::npos);
 }
 
 // Running out of memory anywhere in the load is one more way for a file to stop it; nothing
