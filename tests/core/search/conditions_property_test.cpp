@@ -21,35 +21,8 @@ constexpr int kUnreachable = std::numeric_limits<int>::max();
 // station of each line (a station in at most one point), and a few landmarks.
 NetworkSpec RandomSpec(std::mt19937& rng) {
   auto below = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
-  NetworkSpec layout;
-  const int lineCount = 1 + below(7);
-  for (int l = 0; l < lineCount; ++l) {
-    layout.lines.push_back(LineSpec{static_cast<int16_t>(1 + below(9)), below(10) < 3});
-  }
-  std::vector<std::vector<bool>> taken(lineCount);
-  for (int l = 0; l < lineCount; ++l) {
-    taken[l].assign(layout.lines[l].stationCount + 1, false);
-  }
-  const int pointCount = below(9);
-  for (int p = 0; p < pointCount; ++p) {
-    std::vector<int> lines(lineCount);
-    for (int l = 0; l < lineCount; ++l) {
-      lines[l] = l;
-    }
-    std::shuffle(lines.begin(), lines.end(), rng);
-    lines.resize(1 + below(std::min(lineCount, 4)));
-    std::vector<At> point;
-    for (int l : lines) {
-      const int s = 1 + below(layout.lines[l].stationCount);
-      if (!taken[l][s]) {
-        taken[l][s] = true;
-        point.push_back(At{static_cast<int16_t>(l + 1), static_cast<int16_t>(s)});
-      }
-    }
-    if (!point.empty()) {
-      layout.xferPoints.push_back(point);
-    }
-  }
+  NetworkSpec layout = RandomLinesAndPoints(rng, 7, 9);
+  const int lineCount = static_cast<int>(layout.lines.size());
   const int landmarkCount = below(3);
   for (int m = 0; m < landmarkCount; ++m) {
     std::vector<At> access;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ostream>
 #include <sstream>
@@ -187,6 +188,40 @@ std::vector<std::string> RouteTexts(const SearchState& search) {
 std::vector<SearchRecord> UsedRecords(const SearchState& search) {
   const int count = std::min<int>(search.SearchRecordCount, kMaxSearchRecords);
   return {search.SearchRecords.begin() + 1, search.SearchRecords.begin() + 1 + count};
+}
+
+NetworkSpec RandomLinesAndPoints(std::mt19937& rng, int maxLines, int maxPoints) {
+  auto below = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  NetworkSpec layout;
+  const int lineCount = 1 + below(maxLines);
+  for (int l = 0; l < lineCount; ++l) {
+    layout.lines.push_back(LineSpec{static_cast<int16_t>(1 + below(9)), below(10) < 3});
+  }
+  std::vector<std::vector<bool>> taken(lineCount);
+  for (int l = 0; l < lineCount; ++l) {
+    taken[l].assign(layout.lines[l].stationCount + 1, false);
+  }
+  const int pointCount = below(maxPoints);
+  for (int p = 0; p < pointCount; ++p) {
+    std::vector<int> lines(lineCount);
+    for (int l = 0; l < lineCount; ++l) {
+      lines[l] = l;
+    }
+    std::shuffle(lines.begin(), lines.end(), rng);
+    lines.resize(1 + below(std::min(lineCount, 4)));
+    std::vector<At> point;
+    for (int l : lines) {
+      const int s = 1 + below(layout.lines[l].stationCount);
+      if (!taken[l][s]) {
+        taken[l][s] = true;
+        point.push_back(At{static_cast<int16_t>(l + 1), static_cast<int16_t>(s)});
+      }
+    }
+    if (!point.empty()) {
+      layout.xferPoints.push_back(point);
+    }
+  }
+  return layout;
 }
 
 }  // namespace sorvela::testing

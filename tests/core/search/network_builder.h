@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,11 @@ NetworkSpec ParseNetworkSpec(std::string_view description);
 // are split into transfer points of `branches` lines each, consecutive line numbers shifted by 7
 // from one position to the next so that the points tie all lines together.
 NetworkSpec GridSpec(int16_t lines, int16_t stations, int16_t groups, int16_t branches);
+
+// A random network: 1..`maxLines` lines of up to nine stations, about three in ten of them loops,
+// and 0..`maxPoints` - 1 transfer points that join at most one station of each line, a station
+// belonging to at most one point.
+NetworkSpec RandomLinesAndPoints(std::mt19937& rng, int maxLines, int maxPoints);
 
 // Station endpoints, as two station picks leave them.
 Endpoints StationEndpoints(At origin, At dest);

@@ -17,38 +17,7 @@ constexpr int kUnreachable = std::numeric_limits<int>::max();
 // Up to six lines of up to nine stations, some loops, and transfer points that join at most
 // one station of each line, a station belonging to at most one point.
 NetworkSpec RandomSpec(std::mt19937& rng) {
-  auto below = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
-  NetworkSpec layout;
-  const int lineCount = 1 + below(6);
-  for (int l = 0; l < lineCount; ++l) {
-    layout.lines.push_back(LineSpec{static_cast<int16_t>(1 + below(9)), below(10) < 3});
-  }
-  std::vector<std::vector<bool>> taken(lineCount);
-  for (int l = 0; l < lineCount; ++l) {
-    taken[l].assign(layout.lines[l].stationCount + 1, false);
-  }
-  const int pointCount = below(7);
-  for (int p = 0; p < pointCount; ++p) {
-    std::vector<int> lines(lineCount);
-    for (int l = 0; l < lineCount; ++l) {
-      lines[l] = l;
-    }
-    std::shuffle(lines.begin(), lines.end(), rng);
-    lines.resize(1 + below(std::min(lineCount, 4)));
-    std::vector<At> point;
-    for (int l : lines) {
-      const int n = layout.lines[l].stationCount;
-      const int s = 1 + below(n);
-      if (!taken[l][s]) {
-        taken[l][s] = true;
-        point.push_back(At{static_cast<int16_t>(l + 1), static_cast<int16_t>(s)});
-      }
-    }
-    if (!point.empty()) {
-      layout.xferPoints.push_back(point);
-    }
-  }
-  return layout;
+  return RandomLinesAndPoints(rng, 6, 7);
 }
 
 // The network as a plain graph: one node per station, line edges cost 0 and transfers cost 1
