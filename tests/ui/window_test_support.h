@@ -8,7 +8,9 @@
 #include <memory>
 #include <system_error>
 
+#include "core/network/data_loading.h"
 #include "core/program.h"
+#include "platform/data_files.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/form_window.h"
 #include "ui/windows/forms.h"
@@ -36,6 +38,15 @@ inline void ClickDownArrow(VScrollBar* bar) {
 inline void LetEventsRun() {
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The start-up load reads its set from `directory` instead of the current directory.
+inline void StartUpLoadsFrom(Forms& forms, std::filesystem::path directory) {
+  forms.startupLoad = [directory = std::move(directory)](
+                          Network& network, const std::filesystem::path&,
+                          std::string_view lineFileName, const OverflowReporter& report) {
+    return LoadFileSet(network, DirectoryFiles(directory), lineFileName, report);
+  };
 }
 
 // The program reads its network from the current directory at start; this moves there for the

@@ -53,11 +53,7 @@ class ConditionsWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     forms.endProgram = [] {};
-    const std::filesystem::path sample = SORVELA_SAMPLE_DIR;
-    forms.startupLoad = [sample](Network& network, const std::filesystem::path&,
-                                 std::string_view lineFileName, const OverflowReporter& report) {
-      return LoadFileSet(network, DirectoryFiles(sample), lineFileName, report);
-    };
+    testing::StartUpLoadsFrom(forms, SORVELA_SAMPLE_DIR);
     main = &forms.Form1.Show();
     LetEventsRun();
     ASSERT_GT(program->network.LineCount, 0) << "the sample network is loaded";
