@@ -12,15 +12,7 @@
 #include <vector>
 
 #include "cli_fixture.h"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SORVELA_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define SORVELA_ASAN 1
-#endif
+#include "support/child_memory.h"
 
 namespace sorvela {
 namespace {
@@ -67,21 +59,13 @@ TEST(HugeCheckReport, ListsAFewOfEachKindAndCountsTheRest) {
 
 // Runs sorvela-cli with `args` in a child process whose address space may grow by `extra`
 // bytes; its wait status and what it wrote on standard error.
-std::pair<int, std::string> RunLimited(const std::vector<std::string>& args,
-                                       [[maybe_unused]] rlim_t extra) {
+std::pair<int, std::string> RunLimited(const std::vector<std::string>& args, rlim_t extra) {
   int pipeEnds[2];
   EXPECT_EQ(::pipe(pipeEnds), 0);
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(pipeEnds[0]);
-#ifndef SORVELA_ASAN
-    std::ifstream statm("/proc/self/statm");
-    rlim_t pages = 0;
-    statm >> pages;
-    const rlim_t limit = pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + extra;
-    const rlimit memory{limit, limit};
-    ::setrlimit(RLIMIT_AS, &memory);
-#endif
+    testing::LimitAddressSpaceGrowth(extra);
     std::ostringstream out;
     std::ostringstream err;
     const int status = RunCli(args, out, err);

@@ -22,16 +22,8 @@
 #include "import/set_writing.h"
 #include "mini_feed.h"
 #include "support/case_name.h"
+#include "support/child_memory.h"
 #include "support/temp_dir.h"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SORVELA_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define SORVELA_ASAN 1
-#endif
 
 namespace sorvela {
 namespace {
@@ -92,17 +84,10 @@ struct ChildRun {
 // The address space a child may take beyond what it has at the fork: enough for a small feed's
 // import, far less than an unbounded reading of a hostile one would take. AddressSanitizer
 // reserves terabytes up front, so its builds run without the limit.
-[[maybe_unused]] constexpr rlim_t kChildMemory = rlim_t{768} << 20;
+constexpr rlim_t kChildMemory = rlim_t{768} << 20;
 
 void LimitMemory() {
-#ifndef SORVELA_ASAN
-  std::ifstream statm("/proc/self/statm");
-  rlim_t pages = 0;
-  statm >> pages;
-  const rlim_t limit = pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + kChildMemory;
-  const rlimit memory{limit, limit};
-  ::setrlimit(RLIMIT_AS, &memory);
-#endif
+  testing::LimitAddressSpaceGrowth(kChildMemory);
 }
 
 ChildRun ImportInChild(const ImportOptions& options) {
