@@ -173,6 +173,8 @@ TEST_F(ConditionsWindowTest, TheWindowRemovesConditionsAndSetsTheOrderAndThinnin
   forms.Conditions.Unload();
   ASSERT_TRUE(testing::PickStationByName(*program, "欅線", "本町"));
   main->activateWindow();
+  // Under a real X server activation is asynchronous, and a window's shortcut needs it active.
+  static_cast<void>(QTest::qWaitFor([this] { return main->isActiveWindow(); }, 2000));
   QTest::keyClick(main, Qt::Key_J, Qt::ControlModifier);
   LetEventsRun();
   ConditionsWindow* again = forms.Conditions.Loaded();
