@@ -12,9 +12,6 @@ shopt -s inherit_errexit  # a failed wait inside $(...) ends the test too
 build=$(cd "$1" && pwd)
 out=$2
 
-if [ -z "${SORVELA_SMOKE_DISPLAY:-}" ]; then
-  exec env SORVELA_SMOKE_DISPLAY=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
 unset QT_QPA_PLATFORM XDG_STATE_HOME XDG_CONFIG_HOME XDG_DATA_HOME  # the real display, HOME's dirs
 mkdir -p "$out"
 scratch=$(mktemp -d)

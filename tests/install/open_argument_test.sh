@@ -12,9 +12,6 @@ program=$1
 sample=$(cd "$2" && pwd)
 out=$3
 
-if [ -z "${SORVELA_SMOKE_DISPLAY:-}" ]; then
-  exec env SORVELA_SMOKE_DISPLAY=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
 unset QT_QPA_PLATFORM  # the real display, not the offscreen one of the window tests
 mkdir -p "$out"
 scratch=$(mktemp -d)

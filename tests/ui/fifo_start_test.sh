@@ -6,9 +6,6 @@ set -euo pipefail
 
 program=$1
 
-if [ -z "${SORVELA_SMOKE_DISPLAY:-}" ]; then
-  exec env SORVELA_SMOKE_DISPLAY=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
 
 data=$(mktemp -d)
 mkfifo "$data/NUVA.EKI"

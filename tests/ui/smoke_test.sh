@@ -8,10 +8,6 @@ program=$1
 data=$2
 screenshot=$3
 
-if [ -z "${SORVELA_SMOKE_DISPLAY:-}" ]; then
-  # Re-run this script inside a fresh X server on a free display.
-  exec env SORVELA_SMOKE_DISPLAY=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
 
 if [ ! -d "$data" ]; then
   echo "no sample data at $data; starting in an empty directory" >&2
