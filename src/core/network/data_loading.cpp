@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 #include <new>
+#include <utility>
 
 #include "core/network/cross_reference.h"
 #include "core/network/data_file_grammar.h"
@@ -22,8 +23,8 @@ void Report(const OverflowReporter& report, OverflowCode code) {
 // One reading of one file: its fields in order, and how the reading ended.
 class FileReading {
  public:
-  FileReading(std::string_view bytes, const StoreObserver& observe)
-      : reader_(bytes), observe_(observe) {}
+  FileReading(std::string bytes, const StoreObserver& observe)
+      : reader_(std::move(bytes)), observe_(observe) {}
 
   bool AtEnd() const { return reader_.AtEnd(); }
 
@@ -226,19 +227,19 @@ ReadResult ReadLandmarks(Network& network, FileReading& file, const OverflowRepo
 
 ReadResult ReadLineFile(Network& network, std::string_view bytes, const OverflowReporter& report,
                         const StoreObserver& observe) {
-  FileReading file(bytes, observe);
+  FileReading file(std::string(bytes), observe);
   return ReadLines(network, file, report);
 }
 
 ReadResult ReadTransferFile(Network& network, std::string_view bytes,
                             const OverflowReporter& report, const StoreObserver& observe) {
-  FileReading file(bytes, observe);
+  FileReading file(std::string(bytes), observe);
   return ReadTransfers(network, file, report);
 }
 
 ReadResult ReadLandmarkFile(Network& network, std::string_view bytes,
                             const OverflowReporter& report, const StoreObserver& observe) {
-  FileReading file(bytes, observe);
+  FileReading file(std::string(bytes), observe);
   return ReadLandmarks(network, file, report);
 }
 
@@ -294,10 +295,7 @@ LoadOutcome LoadFileSet(Network& network, const DataFileSource& files,
     if (watch.stored) {
       observe = [&](const StoredAt& at) { watch.stored(file, at); };
     }
-    FileReading reading(content.bytes, observe);
-    // Decoded: the text is all the reading needs, and the file's bytes need not stay beside it
-    // and everything it stores.
-    std::string().swap(content.bytes);
+    FileReading reading(std::move(content.bytes), observe);
     const ReadResult result = read(network, reading, report);
     if (result.status != ReadStatus::kComplete) {
       outcome.end =

@@ -3,16 +3,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
-#include "core/network/cp932_decoder.h"
 #include "core/network/data_file_grammar.h"
 
 namespace sorvela {
 namespace {
 
 // Whether any of the eight bytes of `word` is an ASCII byte below 0x2D, as every separator is.
-// Most bytes of Japanese text in UTF-8 are not, so the search for the end of a field can skip
-// eight bytes at a time.
+// Most bytes of Japanese text are not, so the search for the end of a field can skip eight bytes
+// at a time.
 static_assert(kFieldSeparator < 0x2D && kCarriageReturn < 0x2D && kLineFeed < 0x2D);
 bool MayHoldSeparator(uint64_t word) {
   constexpr uint64_t kOnes = 0x0101010101010101U;
@@ -20,9 +20,12 @@ bool MayHoldSeparator(uint64_t word) {
   return ((word - kOnes * 0x2D) & ~word & kHighBits) != 0;
 }
 
+constexpr StopBytes kFieldEnds = StopAt({kFieldSeparator, kCarriageReturn, kLineFeed});
+constexpr StopBytes kQuoteEnds = StopAt({kQuote});
+
 }  // namespace
 
-FieldReader::FieldReader(std::string_view cp932Bytes) : text_(DecodeCp932(cp932Bytes)) {
+FieldReader::FieldReader(std::string cp932Bytes) : text_(std::move(cp932Bytes)) {
   if (!text_.empty() && text_.back() == kEndOfFileMark) {
     text_.pop_back();
   }
@@ -34,29 +37,25 @@ std::optional<std::string_view> FieldReader::ReadField() {
     return std::nullopt;
   }
   fieldStart_ = pos_;
-  const std::string_view text(text_);
   std::string_view field;
-  if (text[pos_] == kQuote) {
-    const std::size_t open = pos_ + 1;
-    std::size_t close = text.find(kQuote, open);
-    if (close == std::string_view::npos) {
-      close = text.size();  // an unclosed quote runs to the end of the file
-    }
-    field = text.substr(open, close - open);
-    pos_ = FindSeparator(close == text.size() ? close : close + 1);
+  if (text_[pos_] == kQuote) {
+    // An unclosed quote runs to the end of the file.
+    const Cp932Decoder::Piece quoted = decoder_.Decode(text_, pos_ + 1, kQuoteEnds);
+    field = quoted.text;
+    pos_ = FindSeparator(quoted.end == text_.size() ? quoted.end : quoted.end + 1);
   } else {
-    const std::size_t end = FindSeparator(pos_);
-    std::size_t last = end;
-    while (last > pos_ && IsFieldSpace(text[last - 1])) {
-      --last;
+    // Spaces and tabs decode to themselves, so trimming the text trims the field's bytes.
+    const Cp932Decoder::Piece unquoted = decoder_.Decode(text_, pos_, kFieldEnds);
+    field = unquoted.text;
+    while (!field.empty() && IsFieldSpace(field.back())) {
+      field.remove_suffix(1);
     }
-    field = text.substr(pos_, last - pos_);
-    pos_ = end;
+    pos_ = unquoted.end;
   }
   // The field ends at a comma or a line break. A line break is skipped with the blanks before the
   // next field: spaces and whole empty lines belong to no field, and so a comma at the end of a
   // line is followed by the next line's first field, not by an empty one.
-  if (pos_ < text.size() && text[pos_] == kFieldSeparator) {
+  if (pos_ < text_.size() && text_[pos_] == kFieldSeparator) {
     ++pos_;
   }
   pos_ = SkipBlanks(pos_);

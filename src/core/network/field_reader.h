@@ -8,9 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/network/cp932_decoder.h"
+
 namespace sorvela {
 
-// The fields of one data file, decoded from code page 932 once, as a whole.
+// The fields of one data file in code page 932. The rules below are found on the file's bytes
+// (no byte they name is ever the second byte of a character), and each field is decoded to UTF-8
+// as it is read: the file's text is never held decoded as a whole.
 //
 // - A field ends at a comma or a line break (CR LF, LF or a lone CR).
 // - Spaces and tabs around an unquoted field are not part of it.
@@ -22,23 +26,24 @@ namespace sorvela {
 //   last byte is no part of the text.
 class FieldReader {
  public:
-  explicit FieldReader(std::string_view cp932Bytes);
+  explicit FieldReader(std::string cp932Bytes);
 
   bool AtEnd() const { return pos_ == text_.size(); }
 
-  // The next field, valid as long as the reader lives; nullopt when no field is left.
+  // The next field in UTF-8, valid until the next ReadField; nullopt when no field is left.
   std::optional<std::string_view> ReadField();
 
-  // Where the field most recently read begins, as an offset into the decoded text.
+  // Where the field most recently read begins, as an offset into the file's bytes.
   std::size_t FieldStart() const { return fieldStart_; }
-  // The line (from 1) that holds `offset` of the decoded text; any line break counts once.
+  // The line (from 1) that holds `offset` of the file's bytes; any line break counts once.
   int32_t LineAt(std::size_t offset) const;
 
  private:
   std::size_t SkipBlanks(std::size_t from) const;
   std::size_t FindSeparator(std::size_t from) const;
 
-  std::string text_;     // UTF-8
+  std::string text_;  // the file's bytes
+  Cp932Decoder decoder_;
   std::size_t pos_ = 0;  // where the next field begins: blanks before it are already skipped
   std::size_t fieldStart_ = 0;
   // Where each counted line break stands, found on the first LineAt: a reading that asks for

@@ -93,6 +93,31 @@ TEST(FieldReader, InvalidBytesBecomeReplacementCharacters) {
   EXPECT_EQ(AllFields(reader), (std::vector<std::string>{"\uFFFD", "a\u0080b", "\uFFFD"}));
 }
 
+// The fields are found on the file's bytes and decoded one by one: a lead byte that no trail byte
+// follows stands alone before whatever ends its field, as it would in the file decoded whole.
+TEST(FieldReader, LeadByteBeforeTheEndOfAFieldStandsAlone) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> fields;
+  };
+  const std::vector<Case> cases = {
+      {"\x82,a", {"\uFFFD", "a"}},
+      {"\x82\r\nb", {"\uFFFD", "b"}},
+      {"\x82\rb", {"\uFFFD", "b"}},
+      {"a\x82 \t,b", {"a\uFFFD", "b"}},
+      {"\"\x82\",b", {"\uFFFD", "b"}},
+      {"\"a\x82", {"a\uFFFD"}},
+      {"\x82\"b,c", {"\uFFFD\"b", "c"}},
+      {"a\x82\x1A", {"a\uFFFD"}},
+      {"\x82\x1A,\x82\x40", {"\uFFFD\x1A", "\uFFFD"}},  // an undefined pair is one cell
+      {"\x81\x40,\x81\x2C", {"\u3000", "\uFFFD"}},
+  };
+  for (const Case& c : cases) {
+    FieldReader reader(c.bytes);
+    EXPECT_EQ(AllFields(reader), c.fields) << ::testing::PrintToString(c.bytes);
+  }
+}
+
 TEST(FieldReader, ReadingPastTheEndIsAnError) {
   FieldReader reader("a\r\n");
   EXPECT_EQ(reader.ReadField(), "a");
