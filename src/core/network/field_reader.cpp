@@ -1,8 +1,7 @@
-// The field reader over the decoded text of one data file.
+// The field reader over the bytes of one data file, decoding each field as it reads it.
 #include "core/network/field_reader.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 #include "core/network/data_file_grammar.h"
@@ -10,16 +9,9 @@
 namespace sorvela {
 namespace {
 
-// Whether any of the eight bytes of `word` is an ASCII byte below 0x2D, as every separator is.
-// Most bytes of Japanese text are not, so the search for the end of a field can skip eight bytes
-// at a time.
-static_assert(kFieldSeparator < 0x2D && kCarriageReturn < 0x2D && kLineFeed < 0x2D);
-bool MayHoldSeparator(uint64_t word) {
-  constexpr uint64_t kOnes = 0x0101010101010101U;
-  constexpr uint64_t kHighBits = 0x8080808080808080U;
-  return ((word - kOnes * 0x2D) & ~word & kHighBits) != 0;
-}
-
+// Every byte that ends a field is one the decoder can stop at.
+static_assert(kFieldSeparator < kStopBytesBelow && kCarriageReturn < kStopBytesBelow &&
+              kLineFeed < kStopBytesBelow && kQuote < kStopBytesBelow);
 constexpr StopBytes kFieldEnds = StopAt({kFieldSeparator, kCarriageReturn, kLineFeed});
 constexpr StopBytes kQuoteEnds = StopAt({kQuote});
 
@@ -85,18 +77,10 @@ std::size_t FieldReader::SkipBlanks(std::size_t from) const {
 }
 
 std::size_t FieldReader::FindSeparator(std::size_t from) const {
-  const char* p = text_.data() + from;
-  const char* end = text_.data() + text_.size();
-  for (uint64_t word = 0; end - p >= 8; p += 8) {
-    std::memcpy(&word, p, sizeof word);
-    if (MayHoldSeparator(word)) {
-      break;
-    }
+  while (from < text_.size() && !IsFieldSeparator(text_[from])) {
+    ++from;
   }
-  while (p != end && !IsFieldSeparator(*p)) {
-    ++p;
-  }
-  return static_cast<std::size_t>(p - text_.data());
+  return from;
 }
 
 }  // namespace sorvela
