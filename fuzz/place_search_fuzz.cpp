@@ -45,9 +45,9 @@ std::vector<sorvela::PlaceHitRecord> ExpectedHits(const sorvela::Network& networ
     }
   }
   for (int16_t m = 1; m <= network.LandmarkCount; ++m) {
-    const std::string& name = network.Landmarks[static_cast<std::size_t>(m)].LandmarkName;
+    const std::string_view name = network.Landmarks[static_cast<std::size_t>(m)].LandmarkName;
     if (Contains(name, wanted)) {
-      hits.push_back({.HitName = name,
+      hits.push_back({.HitName = std::string(name),
                       .HitLineIndex = 0,
                       .HitStationIndex = 0,
                       .HitLandmarkIndex = m,

@@ -195,8 +195,9 @@ std::string PlaceText(const Network& network, const Place& place) {
                         static_cast<int16_t>(place.group.size()));
   }
   const std::string name =
-      place.IsLandmark() ? network.Landmarks[static_cast<std::size_t>(place.landmark)].LandmarkName
-                         : StationText(network, place.line, place.station, TextLength::kWhole);
+      place.IsLandmark()
+          ? std::string(network.Landmarks[static_cast<std::size_t>(place.landmark)].LandmarkName)
+          : StationText(network, place.line, place.station, TextLength::kWhole);
   return PlaceIndexText(place) + "  " + name;
 }
 

@@ -83,9 +83,11 @@ RouteDiagram BuildRouteDiagram(const Network& network, const Endpoints& endpoint
     segment.stations.back().large = true;
     segment.folded = CanFold(segment);
   }
-  auto landmarkName = [&network](int16_t landmark) {
-    return landmark > 0 && landmark <= kMaxLandmarks ? network.Landmarks[landmark].LandmarkName
-                                                     : std::string();
+  auto landmarkName = [&network](int16_t landmark) -> std::string {
+    if (landmark > 0 && landmark <= kMaxLandmarks) {
+      return network.Landmarks[landmark].LandmarkName;
+    }
+    return {};
   };
   diagram.originLandmark = landmarkName(endpoints.OriginLandmark);
   diagram.destLandmark = landmarkName(endpoints.DestLandmark);

@@ -37,7 +37,8 @@ class FileReading {
     return field;
   }
 
-  bool ReadInto(std::string& target) {
+  template <typename Text>  // std::string or Name
+  bool ReadInto(Text& target) {
     const std::optional<std::string_view> field = Read();
     if (field) {
       target = *field;

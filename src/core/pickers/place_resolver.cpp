@@ -188,9 +188,9 @@ PlaceNameIndex MakePlaceNameIndex(const Network& network) {
   // A station named as a landmark is offered once: the name resolves to the landmark.
   std::unordered_set<std::string_view> landmarkNames;
   for (int16_t m = 1; m <= network.LandmarkCount; ++m) {
-    const std::string& name = network.Landmarks[static_cast<std::size_t>(m)].LandmarkName;
+    const std::string_view name = network.Landmarks[static_cast<std::size_t>(m)].LandmarkName;
     if (landmarkNames.insert(name).second) {
-      add(name);
+      add(std::string(name));
     }
   }
   // Each station name once, in the order it is first met, with all its stations.

@@ -236,7 +236,7 @@ std::optional<Rows> ExpectedRows(const Network& network, std::string_view text) 
     }
   }
   for (int16_t i = 1; i <= network.LandmarkCount; ++i) {
-    if (network.Landmarks[static_cast<std::size_t>(i)].LandmarkName.find(text) !=
+    if (network.Landmarks[static_cast<std::size_t>(i)].LandmarkName.view().find(text) !=
         std::string::npos) {
       rows.push_back(network.Landmarks[static_cast<std::size_t>(i)].LandmarkName);
     }
