@@ -18,6 +18,7 @@
 #include "core/network/cross_reference.h"
 #include "core/network/data_loading.h"
 #include "platform/data_files.h"
+#include "support/full_set_names.h"
 
 namespace sorvela {
 namespace {
@@ -35,33 +36,10 @@ std::string EncodeCp932(const std::string& utf8) {
   return out;
 }
 
-// Names built from pools of kanji, two to four characters like most real names.
-constexpr std::array<std::string_view, 10> kOperators = {
-    "北辰鉄道", "湊急行",   "こもれび交通", "そよかぜ電鉄", "東雲電鉄",
-    "西峰鉄道", "若葉交通", "白浜電気鉄道", "高嶺急行",     "南風鉄道"};
-constexpr std::array<std::string_view, 20> kLineNames = {
-    "本線", "東西線", "南北線", "中央線", "港線", "山手線", "海岸線", "環状線", "丘陵線", "湖西線",
-    "北線", "南線",   "空港線", "学園線", "桜線", "川辺線", "高原線", "新町線", "旧道線", "岬線"};
-constexpr std::array<std::string_view, 23> kFirst = {"東", "西", "南", "北", "上", "下", "中", "新",
-                                                     "大", "小", "高", "本", "若", "青", "赤", "白",
-                                                     "黒", "金", "銀", "桜", "松", "竹", "梅"};
-constexpr std::array<std::string_view, 20> kSecond = {"山", "川", "田", "野", "原", "島", "浜",
-                                                      "崎", "沢", "谷", "坂", "橋", "井", "森",
-                                                      "林", "丘", "岡", "宮", "寺", "津"};
-constexpr std::array<std::string_view, 25> kThird = {
-    "",   "台", "町", "口", "前", "東", "西", "南", "北", "中", "本", "元", "新",
-    "里", "門", "通", "園", "郷", "城", "関", "辺", "瀬", "江", "内", "外"};
+using testing::full_set::LineName;
+using testing::full_set::Operator;
+using testing::full_set::StationName;
 
-std::string Operator(int line) {
-  return std::string(kOperators[(line - 1) / 20]);
-}
-std::string LineName(int line) {
-  return std::string(kLineNames[(line - 1) % 20]);
-}
-std::string StationName(int line, int station) {
-  return std::string(kFirst[line % 23]) + std::string(kSecond[station % 20]) +
-         std::string(kThird[(station / 20) % 25]) + (station % 3 == 0 ? "駅前" : "");
-}
 std::string Stop(int line, int station) {
   return Operator(line) + "," + LineName(line) + "," + StationName(line, station);
 }
