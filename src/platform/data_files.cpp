@@ -14,6 +14,7 @@
 #include "core/network/data_loading.h"
 #include "core/text/ascii_case.h"
 #include "platform/descriptor.h"
+#include "platform/set_switch.h"
 
 namespace sorvela {
 
@@ -145,9 +146,52 @@ DataFileContent ReadDataFile(const std::filesystem::path& path) noexcept {
   return content;
 }
 
+namespace {
+
+std::optional<std::pair<dev_t, ino_t>> IdentityOf(const std::filesystem::path& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) {
+    return std::nullopt;
+  }
+  return std::pair{status.st_dev, status.st_ino};
+}
+
+// The set a data file belongs to is named by its name without the last extension (NUVA).
+std::string SetNameOf(const std::filesystem::path& file) {
+  const std::string name = file.filename().string();
+  return name.substr(0, name.rfind('.'));
+}
+
+}  // namespace
+
+bool DirectoryFiles::ReplacedSinceRead() const {
+  for (const ReadFile& file : read_) {
+    if (IdentityOf(file.path) != std::pair{file.device, file.inode}) {
+      return true;
+    }
+  }
+  return false;
+}
+
 DataFileContent DirectoryFiles::Read(std::string_view name) const {
   const std::filesystem::path path = FindDataFile(directory_, name);
-  return ReadDataFile(path);
+  DataFileContent replaced;
+  replaced.error = FileError::kBeingReplaced;
+  replaced.path = path.string();
+  if (FinishInterruptedSwitch(path.parent_path(), SetNameOf(path)) == SwitchState::kUnfinished ||
+      ReplacedSinceRead()) {
+    return replaced;
+  }
+  const std::optional<std::pair<dev_t, ino_t>> before = IdentityOf(path);
+  DataFileContent content = ReadDataFile(path);
+  if (content.error == FileError::kNone) {
+    // A switch that renames this file while it is read leaves no trace but its new identity.
+    if (before != IdentityOf(path)) {
+      return replaced;
+    }
+    read_.push_back({path, before->first, before->second});
+  }
+  return content;
 }
 
 NamedSet SetNamedByPath(const std::filesystem::path& path) {
