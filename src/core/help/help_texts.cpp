@@ -28,9 +28,9 @@ std::vector<std::string> AboutLines(const AboutFacts& facts) {
   return lines;
 }
 
-std::string RememberedSetGoneNote(std::string_view goneLineFilePath) {
-  return "前回のデータ " + std::string(goneLineFilePath) +
-         " が見つからないため、サンプルを開きました。";
+std::string RememberedSetMissingNote(std::string_view missingLineFilePath) {
+  return "前回のデータ " + std::string(missingLineFilePath) +
+         " が見つからないため、今回はサンプルを開きました。次回の起動でまた探します。";
 }
 
 std::string ButtonTip(std::string_view purpose, std::string_view keys) {

@@ -23,8 +23,9 @@ struct AboutFacts {
 };
 std::vector<std::string> AboutLines(const AboutFacts& facts);
 
-// Said once, when the set remembered from the last start is gone and the sample was opened.
-std::string RememberedSetGoneNote(std::string_view goneLineFilePath);
+// Said when the set remembered from the last start is missing and the sample was opened in its
+// place: the set stays remembered and opens again at the next start that finds it.
+std::string RememberedSetMissingNote(std::string_view missingLineFilePath);
 
 // The tooltips of the main window's buttons: what each one does.
 inline constexpr std::string_view kLinesAndStationsTip = "路線と駅の一覧から出発点・目的地を選ぶ";
