@@ -96,8 +96,8 @@ TEST_F(FirstStart, ARememberedSetThatIsMissingOpensTheSampleAndStaysRemembered) 
     const ResumeState state = Choose();
     EXPECT_EQ(OpenLineFile(state), LineFilePath(sample).native()) << "start " << start;
     EXPECT_TRUE(state.openSetIsSample);
-    EXPECT_NE(state.note.find(away.native()), std::string::npos) << state.note;
-    EXPECT_NE(state.note.find("次回の起動でまた探します"), std::string::npos) << state.note;
+    EXPECT_TRUE(state.note.ends_with(away.filename().native())) << state.note;
+    EXPECT_NE(state.note.find("次回また探します"), std::string::npos) << state.note;
     EXPECT_EQ(Remembered(), away.native()) << "start " << start;
   }
 
