@@ -156,10 +156,11 @@ std::optional<std::pair<dev_t, ino_t>> IdentityOf(const std::filesystem::path& p
   return std::pair{status.st_dev, status.st_ino};
 }
 
-// The set a data file belongs to is named by its name without the last extension (NUVA).
+// The set a data file belongs to is named as the loads name its files: by its name up to the
+// first '.' (NUVA).
 std::string SetNameOf(const std::filesystem::path& file) {
   const std::string name = file.filename().string();
-  return name.substr(0, name.rfind('.'));
+  return name.substr(0, name.find('.'));
 }
 
 }  // namespace
@@ -186,7 +187,7 @@ DataFileContent DirectoryFiles::Read(std::string_view name) const {
   DataFileContent content = ReadDataFile(path);
   if (content.error == FileError::kNone) {
     // A switch that renames this file while it is read leaves no trace but its new identity.
-    if (before != IdentityOf(path)) {
+    if (!before || before != IdentityOf(path)) {
       return replaced;
     }
     read_.push_back({path, before->first, before->second});
