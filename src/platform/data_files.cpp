@@ -176,6 +176,11 @@ bool DirectoryFiles::ReplacedSinceRead() const {
 
 DataFileContent DirectoryFiles::Read(std::string_view name) const {
   const std::filesystem::path path = FindDataFile(directory_, name);
+  // A file read a second time begins another load of the set, which may find it replaced.
+  if (std::any_of(read_.begin(), read_.end(),
+                  [&](const ReadFile& file) { return file.path == path; })) {
+    read_.clear();
+  }
   DataFileContent replaced;
   replaced.error = FileError::kBeingReplaced;
   replaced.path = path.string();

@@ -26,8 +26,8 @@ DataFileContent ReadDataFile(const std::filesystem::path& path) noexcept;
 // The files of a set in one directory, as FindDataFile finds them and ReadDataFile reads them.
 // Never a mixed set: before each file, an import's switch that a kill left unfinished in its
 // directory is completed (FinishInterruptedSwitch), and a switch under way, or one that cannot
-// be completed there, or a file read before that has been replaced since, makes the file
-// kBeingReplaced. One object is meant for one load.
+// be completed there, or a file read before in the same load that has been replaced since,
+// makes the file kBeingReplaced. A file read again begins another load.
 class DirectoryFiles : public DataFileSource {
  public:
   explicit DirectoryFiles(std::filesystem::path directory) : directory_(std::move(directory)) {}

@@ -229,7 +229,12 @@ TEST(SwitchUnderWay, BetweenTwoFilesOfOneLoadIsRefused) {
                             dir.path() / file);
   }
   EXPECT_EQ(files.Read("NUVA.CHG").error, FileError::kBeingReplaced);
-  // A new load reads the new set whole.
+  // The next loads by the same source, as by a new one, read the new set whole.
+  for (int load = 1; load <= 2; ++load) {
+    auto network = std::make_unique<Network>();
+    EXPECT_TRUE(LoadFileSet(*network, files, "NUVA.EKI", {}).Complete()) << "load " << load;
+    EXPECT_EQ(WhichSet(*network), "new");
+  }
   auto network = std::make_unique<Network>();
   EXPECT_TRUE(LoadFileSet(*network, DirectoryFiles(dir.path()), "NUVA.EKI", {}).Complete());
   EXPECT_EQ(WhichSet(*network), "new");
