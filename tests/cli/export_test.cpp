@@ -207,7 +207,7 @@ TEST(Export, AFailedWriteLeavesTheOldFileWhole) {
     }
     EXPECT_EQ(entries, 1U) << "a part was left beside the file";
     if (c.smallFileSystem) {
-      ::umount(folder.c_str());
+      EXPECT_EQ(::umount2(folder.c_str(), MNT_DETACH), 0) << "the small disk is still mounted";
     }
   }
 }

@@ -201,9 +201,12 @@ TEST_F(RouteDiagramWindowTest, ASaveThatFailsLeavesTheOldPictureWhole) {
   forms.messageBox = [&](std::string_view prompt, std::string_view) { told = prompt; };
   window.chooseSavePath = [&] { return QString::fromStdString(old.string()); };
   window.SaveImage();
-  std::ifstream in(old);
-  const std::string left{std::istreambuf_iterator<char>(in), {}};
-  ::umount(full.c_str());
+  std::string left;
+  {
+    std::ifstream in(old);
+    left.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  EXPECT_EQ(::umount2(full.c_str(), MNT_DETACH), 0) << "the small disk is still mounted";
   EXPECT_NE(told.find(old.string()), std::string::npos);
   EXPECT_TRUE(left == "old") << "left " << left.size() << " bytes";
 }
