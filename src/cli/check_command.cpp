@@ -60,10 +60,12 @@ class CheckCommand : public Command {
     } else if (options.json) {
       WriteJson(invocation.out, report);
     } else {
-      WriteText(invocation.out, report);
+      std::ostringstream text;
+      WriteText(text, report);
       if (structure_) {
-        invocation.out << StructureText(*network, AnalyzeNetworkStructure(*network));
+        text << StructureText(*network, AnalyzeNetworkStructure(*network));
       }
+      invocation.out << TerminalSafe(text.str());
     }
     return report.problems.empty() ? kExitSuccess : kExitNothingFound;
   }

@@ -3,7 +3,6 @@
 
 #include <CLI/App.hpp>
 #include <algorithm>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "map/network_graph.h"
 #include "picture/export_picture.h"
 #include "picture/map_store.h"
+#include "platform/file_replacing.h"
 
 namespace sorvela {
 namespace {
@@ -145,11 +145,10 @@ class ExportCommand : public LoadingCommand {
       invocation.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
       return invocation.out ? kExitSuccess : kExitUsage;
     }
-    std::ofstream file(out_, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) {
-      return Fail(invocation.err, "cannot write " + out_, kExitUsage);
+    // Never a cut file where a whole one was: the old one stays until the new one is whole.
+    std::string why;
+    if (!ReplaceFile(out_, bytes, why)) {
+      return Fail(invocation.err, "cannot write " + out_ + ": " + why, kExitUsage);
     }
     return kExitSuccess;
   }

@@ -149,7 +149,7 @@ class ImportCommand : public Command {
     if (report.status == kImportFailed) {
       return Fail(invocation.err, report.error, kExitUsage);
     }
-    invocation.err << ImportReportText(report);
+    invocation.err << TerminalSafe(ImportReportText(report));
     return report.status == kImportDone ? kExitSuccess : kExitNothingFound;
   }
 

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/command.h"
+#include "cli/reporting.h"
 
 namespace sorvela {
 
@@ -17,13 +18,14 @@ inline constexpr int kJsonFormat = 2;
 // Prints one document: `{"format": kJsonFormat}` followed by the members of `document`.
 void PrintJson(std::ostream& out, const Json& document);
 
-// Every answer type has a RenderText and a RenderJson beside it.
+// Every answer type has a RenderText and a RenderJson beside it. The text is made safe for a
+// terminal; the JSON escapes control characters itself.
 template <class Answer>
 void PrintAnswer(const Invocation& invocation, const Answer& answer) {
   if (invocation.options.json) {
     PrintJson(invocation.out, RenderJson(answer));
   } else {
-    invocation.out << RenderText(answer);
+    invocation.out << TerminalSafe(RenderText(answer));
   }
 }
 

@@ -1,4 +1,5 @@
-// What sorvela-cli says on standard error: a failure's one-line reason, warnings, candidates.
+// What sorvela-cli says on standard error (a failure's one-line reason, warnings, candidates), and
+// any text it prints made safe for a terminal.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +11,11 @@
 #include "core/network/overflow_codes.h"
 
 namespace sorvela {
+
+// `text` with every control character but tab and line feed shown as \xNN (its code in hex, so
+// U+009B is \x9B), and so every byte that is no part of a UTF-8 character: a name read from a
+// file cannot move the cursor, recolour or retitle the terminal, or ring its bell.
+std::string TerminalSafe(std::string_view text);
 
 // "sorvela-cli: MESSAGE"; returns `status`.
 int Fail(std::ostream& err, std::string_view message, int status);

@@ -1,6 +1,7 @@
 // The network map drawn: its style, the whole map painted, written as PNG or SVG.
 #include "picture/network_map_picture.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <algorithm>
@@ -144,15 +145,22 @@ QImage NetworkMapImage(const MapDrawing& drawing, const QFont& font,
 
 bool SaveNetworkMapPng(const MapDrawing& drawing, const QFont& font,
                        const MapPictureOptions& options, const QString& path) {
-  return NetworkMapImage(drawing, font, options).save(path, "PNG");
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  return buffer.open(QIODevice::WriteOnly) &&
+         NetworkMapImage(drawing, font, options).save(&buffer, "PNG") &&
+         ReplacePicture(path, bytes);
 }
 
 bool SaveNetworkMapSvg(const MapDrawing& drawing, const QFont& font,
                        const MapPictureOptions& options, const QString& path,
                        const QString& title) {
   const QRectF bounds = MapBounds(drawing);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
   QSvgGenerator svg;
-  svg.setFileName(path);
+  svg.setOutputDevice(&buffer);
   svg.setTitle(title);
   svg.setSize(bounds.size().toSize());
   svg.setViewBox(QRectF(QPointF(0, 0), bounds.size()));
@@ -163,7 +171,7 @@ bool SaveNetworkMapSvg(const MapDrawing& drawing, const QFont& font,
   painter.fillRect(QRectF(QPointF(0, 0), bounds.size()), Qt::white);
   painter.translate(-bounds.topLeft());
   PaintNetworkMap(painter, drawing, font, options);
-  return painter.end();
+  return painter.end() && ReplacePicture(path, bytes);
 }
 
 }  // namespace sorvela

@@ -1,6 +1,8 @@
 // The route diagram drawn: laying it out, painting it, and writing it as PNG or SVG.
 #include "picture/route_diagram_picture.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
@@ -8,6 +10,9 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "platform/file_replacing.h"
 
 namespace sorvela {
 namespace {
@@ -216,13 +221,20 @@ QImage RouteDiagramImage(const RouteDiagramPicture& picture, const QFont& font, 
 
 bool SaveRouteDiagramPng(const RouteDiagramPicture& picture, const QFont& font, const QString& path,
                          double scale) {
-  return RouteDiagramImage(picture, font, scale).save(path, "PNG");
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  return buffer.open(QIODevice::WriteOnly) &&
+         RouteDiagramImage(picture, font, scale).save(&buffer, "PNG") &&
+         ReplacePicture(path, bytes);
 }
 
 bool SaveRouteDiagramSvg(const RouteDiagramPicture& picture, const QFont& font, const QString& path,
                          const QString& title) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
   QSvgGenerator svg;
-  svg.setFileName(path);
+  svg.setOutputDevice(&buffer);
   svg.setTitle(title);
   svg.setSize(picture.size.toSize());
   svg.setViewBox(QRectF(QPointF(0, 0), picture.size));
@@ -231,7 +243,14 @@ bool SaveRouteDiagramSvg(const RouteDiagramPicture& picture, const QFont& font, 
     return false;
   }
   PaintRouteDiagram(painter, picture, font);
-  return painter.end();
+  return painter.end() && ReplacePicture(path, bytes);
+}
+
+bool ReplacePicture(const QString& path, const QByteArray& bytes) {
+  std::string why;
+  return ReplaceFile(QFile::encodeName(path).toStdString(),
+                     std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                     why);
 }
 
 }  // namespace sorvela

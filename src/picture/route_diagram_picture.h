@@ -1,6 +1,7 @@
 // The route diagram drawn: where each bar, dot and label goes, painting it, saving it.
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -83,5 +84,9 @@ bool SaveRouteDiagramPng(const RouteDiagramPicture& picture, const QFont& font, 
                          double scale = 1);
 bool SaveRouteDiagramSvg(const RouteDiagramPicture& picture, const QFont& font, const QString& path,
                          const QString& title);
+
+// Puts a picture's bytes at `path` whole or not at all (platform/file_replacing.h): a failed
+// save never leaves a cut file where a whole one was.
+bool ReplacePicture(const QString& path, const QByteArray& bytes);
 
 }  // namespace sorvela

@@ -14,6 +14,7 @@
 #include "core/network/data_loading.h"
 #include "core/text/ascii_case.h"
 #include "platform/descriptor.h"
+#include "platform/set_switch.h"
 
 namespace sorvela {
 
@@ -145,9 +146,58 @@ DataFileContent ReadDataFile(const std::filesystem::path& path) noexcept {
   return content;
 }
 
+namespace {
+
+std::optional<std::pair<dev_t, ino_t>> IdentityOf(const std::filesystem::path& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) {
+    return std::nullopt;
+  }
+  return std::pair{status.st_dev, status.st_ino};
+}
+
+// The set a data file belongs to is named as the loads name its files: by its name up to the
+// first '.' (NUVA).
+std::string SetNameOf(const std::filesystem::path& file) {
+  const std::string name = file.filename().string();
+  return name.substr(0, name.find('.'));
+}
+
+}  // namespace
+
+bool DirectoryFiles::ReplacedSinceRead() const {
+  for (const ReadFile& file : read_) {
+    if (IdentityOf(file.path) != std::pair{file.device, file.inode}) {
+      return true;
+    }
+  }
+  return false;
+}
+
 DataFileContent DirectoryFiles::Read(std::string_view name) const {
   const std::filesystem::path path = FindDataFile(directory_, name);
-  return ReadDataFile(path);
+  // A file read a second time begins another load of the set, which may find it replaced.
+  if (std::any_of(read_.begin(), read_.end(),
+                  [&](const ReadFile& file) { return file.path == path; })) {
+    read_.clear();
+  }
+  DataFileContent replaced;
+  replaced.error = FileError::kBeingReplaced;
+  replaced.path = path.string();
+  if (FinishInterruptedSwitch(path.parent_path(), SetNameOf(path)) == SwitchState::kUnfinished ||
+      ReplacedSinceRead()) {
+    return replaced;
+  }
+  const std::optional<std::pair<dev_t, ino_t>> before = IdentityOf(path);
+  DataFileContent content = ReadDataFile(path);
+  if (content.error == FileError::kNone) {
+    // A switch that renames this file while it is read leaves no trace but its new identity.
+    if (!before || before != IdentityOf(path)) {
+      return replaced;
+    }
+    read_.push_back({path, before->first, before->second});
+  }
+  return content;
 }
 
 NamedSet SetNamedByPath(const std::filesystem::path& path) {

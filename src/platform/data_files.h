@@ -1,9 +1,12 @@
 // The data files on disk: finding a set's files, reading them safely, and the set a path names.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/network/data_source.h"
 
@@ -21,13 +24,25 @@ std::filesystem::path FindDataFile(const std::filesystem::path& directory, std::
 DataFileContent ReadDataFile(const std::filesystem::path& path) noexcept;
 
 // The files of a set in one directory, as FindDataFile finds them and ReadDataFile reads them.
+// Never a mixed set: before each file, an import's switch that a kill left unfinished in its
+// directory is completed (FinishInterruptedSwitch), and a switch under way, or one that cannot
+// be completed there, or a file read before in the same load that has been replaced since,
+// makes the file kBeingReplaced. A file read again begins another load.
 class DirectoryFiles : public DataFileSource {
  public:
   explicit DirectoryFiles(std::filesystem::path directory) : directory_(std::move(directory)) {}
   DataFileContent Read(std::string_view name) const override;
 
  private:
+  struct ReadFile {
+    std::filesystem::path path;
+    dev_t device;
+    ino_t inode;
+  };
+  bool ReplacedSinceRead() const;
+
   std::filesystem::path directory_;
+  mutable std::vector<ReadFile> read_;  // the files read so far, as they were
 };
 
 // A set as the loads take it: the directory and the name of the line file in it.

@@ -2,6 +2,7 @@
 #include "platform/user_state.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -104,6 +105,33 @@ bool WriteStateFile(const std::filesystem::path& directory, std::string_view nam
     ::fsync(folder.get());
   }
   return true;
+}
+
+bool UpdateStateFile(const std::filesystem::path& directory, std::string_view name,
+                     const StateUpdate& update) {
+  if (directory.empty()) {
+    return false;
+  }
+  std::error_code failed;
+  std::filesystem::create_directories(directory, failed);
+  if (failed) {
+    return false;
+  }
+  // The state file itself cannot be locked: it is replaced, and a lock on the old one would not
+  // hold the next writer. The lock file stays, empty.
+  const std::filesystem::path lockPath = directory / ("." + std::string(name) + ".lock");
+  const Descriptor lock(
+      ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+  if (lock.get() < 0) {
+    return false;
+  }
+  while (::flock(lock.get(), LOCK_EX) != 0) {
+    if (errno != EINTR) {
+      return false;
+    }
+  }
+  const std::optional<std::string> content = update(ReadStateFile(directory, name));
+  return !content || WriteStateFile(directory, name, *content);
 }
 
 }  // namespace sorvela

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,5 +28,17 @@ std::optional<std::string> ReadStateFile(const std::filesystem::path& directory,
 // reader sees the old file or the new one whole. False, with nothing changed, when that fails.
 bool WriteStateFile(const std::filesystem::path& directory, std::string_view name,
                     std::string_view content);
+
+// What an update makes of a state file's content (nullopt: the file is missing or unreadable);
+// nullopt leaves the file as it is.
+using StateUpdate =
+    std::function<std::optional<std::string>(const std::optional<std::string>& content)>;
+
+// Reads the state file `name`, hands it to `update` and replaces it by what that gives, all under
+// an exclusive flock() of the lock file ".<name>.lock" beside it: two programs updating the file
+// at once each merge into what the other wrote, and nothing either saved is lost. False when the
+// lock cannot be had or the file cannot be replaced.
+bool UpdateStateFile(const std::filesystem::path& directory, std::string_view name,
+                     const StateUpdate& update);
 
 }  // namespace sorvela

@@ -2,9 +2,17 @@
 // each read back by a program that knows the format.
 #include <graphviz/cgraph.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -103,7 +111,7 @@ TEST(Export, WritesToTheFileNamedAndTellsWhatFails) {
   struct Failing {
     std::vector<std::string> args;
     int status;
-    const char* says;
+    std::string says;
   };
   const Failing failing[] = {
       {{"route", "1:9", "5:10", "--format", "dot"}, 2, "--format: svg or png, not dot"},
@@ -115,7 +123,10 @@ TEST(Export, WritesToTheFileNamedAndTellsWhatFails) {
       {{"map", "--format", "svg", "--operator", "無い鉄道"}, 2, "no operator is named 無い鉄道"},
       {{"route", "1:9", "5:10", "--format", "png", "--out", "/nonexistent/dir/x.png"},
        2,
-       "cannot write /nonexistent/dir/x.png"},
+       "cannot write /nonexistent/dir/x.png: No such file or directory"},
+      {{"map", "--format", "dot", "--out", dir.path().string()},
+       2,
+       "cannot write " + dir.path().string() + ": Is a directory"},
       {{}, 2, "export"},
   };
   for (const Failing& f : failing) {
@@ -123,6 +134,102 @@ TEST(Export, WritesToTheFileNamedAndTellsWhatFails) {
     EXPECT_EQ(run.status, f.status) << run.err;
     EXPECT_NE(run.err.find(f.says), std::string::npos) << run.err;
   }
+}
+
+std::string Content(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The export of the map's DOT (26 KB of the sample) over `file` in a child, with the limit on a
+// file's size the child is given (none for 0); its exit status, and its standard error in `err`.
+int ExportInChild(const std::filesystem::path& file, rlim_t sizeLimit, std::string& err) {
+  int pipe[2];
+  if (::pipe(pipe) != 0) {
+    return -1;
+  }
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipe[0]);
+    if (sizeLimit != 0) {
+      ::signal(SIGXFSZ, SIG_IGN);  // so that a write past the limit fails with EFBIG instead
+      const rlimit limit{sizeLimit, sizeLimit};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    const CliRun run = Export({"map", "--format", "dot", "--out", file.string()});
+    const bool told =
+        ::write(pipe[1], run.err.data(), run.err.size()) == static_cast<ssize_t>(run.err.size());
+    ::_exit(told ? run.status : 99);
+  }
+  ::close(pipe[1]);
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;) {
+    err.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(pipe[0]);
+  int wait = 0;
+  ::waitpid(child, &wait, 0);
+  return WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+}
+
+// Regression: a write that failed midway (an 8 KB file system full) left a cut file where a
+// whole one had been. The old file now stays whole, nothing is left beside it, and the reason
+// is told.
+TEST(Export, AFailedWriteLeavesTheOldFileWhole) {
+  struct Case {
+    const char* name;
+    bool smallFileSystem;  // else a limit on the file's size
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a full disk", true, "No space left on device"},
+      {"a file-size limit", false, "File too large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::filesystem::path folder = dir.path() / "out";
+    std::filesystem::create_directory(folder);
+    if (c.smallFileSystem && ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=8k") != 0) {
+      std::cout << "no tmpfs could be mounted here; " << c.name << " is not tried\n";
+      continue;
+    }
+    const std::filesystem::path file = folder / "map.dot";
+    const std::string old = "digraph old {}\n";
+    dir.WriteBytes("out/map.dot", old);
+    std::string err;
+    EXPECT_EQ(ExportInChild(file, c.smallFileSystem ? 0 : 4096, err), 2);
+    EXPECT_NE(err.find("cannot write " + file.string() + ": " + c.says), std::string::npos) << err;
+    EXPECT_TRUE(Content(file) == old) << "left " << Content(file).size() << " bytes";
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
+      ++entries;
+    }
+    EXPECT_EQ(entries, 1U) << "a part was left beside the file";
+    if (c.smallFileSystem) {
+      EXPECT_EQ(::umount2(folder.c_str(), MNT_DETACH), 0) << "the small disk is still mounted";
+    }
+  }
+}
+
+// A file replaced keeps its mode; a device is written to, never replaced.
+TEST(Export, ReplacesAFileInItsModeAndWritesThroughADevice) {
+  TempDir dir;
+  const std::filesystem::path file = dir.WriteBytes("map.dot", "old");
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                         std::filesystem::perms::owner_write |
+                                         std::filesystem::perms::group_read);
+  std::string err;
+  ASSERT_EQ(ExportInChild(file, 0, err), 0) << err;
+  EXPECT_TRUE(Content(file).starts_with("graph")) << Content(file).substr(0, 20);
+  EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                std::filesystem::perms::group_read);
+
+  ASSERT_EQ(ExportInChild("/dev/null", 0, err), 0) << err;
+  struct stat status {};
+  ASSERT_EQ(::stat("/dev/null", &status), 0);
+  EXPECT_TRUE(S_ISCHR(status.st_mode)) << "/dev/null was replaced";
 }
 
 // Regression: a control character in a name (0x1A here, which code page 932 passes through) went

@@ -2,8 +2,9 @@
 # The installed program started as its desktop entry starts it (the Exec line without its field
 # codes), under Xvfb with a fresh HOME and in an empty directory: the first start opens the
 # installed sample with no message; a set loaded in the data-file window is the one the next such
-# start opens; once that set is gone, the start after opens the sample again and says so once in
-# the About window. Started without the option in an empty directory, it shows the message box
+# start opens; while that set is missing (its drive unmounted, say), each start opens the sample
+# and says so in the About window, the set still remembered, and once it is back the next start
+# opens it again. Started without the option in an empty directory, it shows the message box
 # about the missing NUVA.EKI as it always has.
 # Usage: first_start_test.sh BUILD_DIR OUT_DIR
 set -euo pipefail
@@ -144,21 +145,26 @@ other_ink=$(line_picker_ink "$main")
   fail "the start after does not show the two lines of other.eki ($other_ink dark pixels; sample $sample_ink, empty $empty)"
 end_by_button "$main"
 
-# That set gone: the sample, and the About window says so, once.
-rm "$sample"/other.*
+# That set missing: the sample at each start, the About window saying so, the set remembered.
+mkdir "$scratch/away"
+mv "$sample"/other.* "$scratch/away/"
 for round in 1 2; do
   start "${command[@]}"
   main=$(wait_for Sorvela)
   [ -z "$(window エラー)" ] || fail "start $round without the remembered set showed a message"
-  if [ "$round" = 1 ]; then
-    wait_for 'Sorvela について' >/dev/null
-    import -window root "$out/remembered_set_gone.png"
-  else
-    sleep 0.5
-    [ -z "$(window 'Sorvela について')" ] || fail "the About window said it again"
-  fi
+  wait_for 'Sorvela について' >/dev/null
+  [ "$round" = 2 ] || import -window root "$out/remembered_set_missing.png"
   ink=$(line_picker_ink "$main")
   [ "$ink" = "$sample_ink" ] || fail "start $round does not show the sample ($ink dark pixels, sample $sample_ink)"
   end_by_button "$main"
+  grep -qxF "$sample/other.eki" "$state" || fail "start $round forgot the missing set: $(cat "$state")"
 done
-echo "first start: the sample, then the set loaded, then the sample again; screenshots in $out"
+
+# Back again: the next start opens it.
+mv "$scratch/away"/other.* "$sample/"
+start "${command[@]}"
+main=$(wait_for Sorvela)
+ink=$(line_picker_ink "$main")
+[ "$ink" = "$other_ink" ] || fail "the set back again did not open ($ink dark pixels, other.eki $other_ink)"
+end_by_button "$main"
+echo "first start: the sample, then the set loaded, the sample while it is missing, the set again; screenshots in $out"

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "support/temp_dir.h"
@@ -90,6 +94,58 @@ TEST(StateFile, AFailedWriteChangesNothing) {
     ++entries;
   }
   EXPECT_EQ(entries, 2);  // "recent" and "blocked"; no part file
+}
+
+// Two programs saving at once, each adding many entries one by one: every entry of both is kept.
+TEST(StateFileUpdate, TwoProcessesSavingAtOnceLoseNothing) {
+  const testing::TempDir temp;
+  constexpr int kEntries = 200;
+  pid_t children[2];
+  for (int k = 0; k < 2; ++k) {
+    children[k] = ::fork();
+    if (children[k] == 0) {
+      bool saved = true;
+      for (int entry = 0; entry < kEntries; ++entry) {
+        saved =
+            saved && UpdateStateFile(temp.path(), "recent", [&](const auto& content) {
+              return content.value_or("") + std::to_string(k) + "-" + std::to_string(entry) + "\n";
+            });
+      }
+      ::_exit(saved ? 0 : 1);
+    }
+  }
+  for (const pid_t child : children) {
+    int wait = 0;
+    ::waitpid(child, &wait, 0);
+    EXPECT_TRUE(WIFEXITED(wait) && WEXITSTATUS(wait) == 0);
+  }
+  std::istringstream lines(ReadStateFile(temp.path(), "recent").value_or(""));
+  std::set<std::string> kept;
+  for (std::string line; std::getline(lines, line);) {
+    kept.insert(line);
+  }
+  for (int k = 0; k < 2; ++k) {
+    for (int entry = 0; entry < kEntries; ++entry) {
+      EXPECT_TRUE(kept.contains(std::to_string(k) + "-" + std::to_string(entry)))
+          << k << "-" << entry << " was lost";
+    }
+  }
+}
+
+TEST(StateFileUpdate, SeesTheFileAndLeavesItWhenTheUpdateGivesNothing) {
+  const testing::TempDir temp;
+  std::optional<std::string> seen = "unset";
+  const auto keep = [&](const std::optional<std::string>& content) {
+    seen = content;
+    return std::optional<std::string>();
+  };
+  EXPECT_TRUE(UpdateStateFile(temp.path(), "last-set", keep));
+  EXPECT_EQ(seen, std::nullopt);
+  EXPECT_FALSE(std::filesystem::exists(temp.path() / "last-set"));
+  ASSERT_TRUE(WriteStateFile(temp.path(), "last-set", "one\n"));
+  EXPECT_TRUE(UpdateStateFile(temp.path(), "last-set", keep));
+  EXPECT_EQ(seen, "one\n");
+  EXPECT_FALSE(UpdateStateFile({}, "x", keep));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // sample, and the list of every shortcut from the commands table.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,13 @@ struct AboutFacts {
 };
 std::vector<std::string> AboutLines(const AboutFacts& facts);
 
-// Said once, when the set remembered from the last start is gone and the sample was opened.
-std::string RememberedSetGoneNote(std::string_view goneLineFilePath);
+// The columns of the fixed-pitch font that one line of the About window shows whole.
+inline constexpr std::size_t kAboutLineColumns = 84;
+
+// Said when the set remembered from the last start is missing and the sample was opened in its
+// place: the set stays remembered and opens again at the next start that finds it. The path
+// comes last, cut in its middle so that the line fits kAboutLineColumns.
+std::string RememberedSetMissingNote(std::string_view missingLineFilePath);
 
 // The tooltips of the main window's buttons: what each one does.
 inline constexpr std::string_view kLinesAndStationsTip = "路線と駅の一覧から出発点・目的地を選ぶ";

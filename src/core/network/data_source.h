@@ -23,6 +23,7 @@ enum class FileError : int8_t {
   kNameTooLong,     // its path or one of its names is longer than the file system allows
   kReadError,       // it could not be opened or read for another reason (an I/O error, say)
   kOutOfMemory,     // there was no memory for it, or for what its reading stores
+  kBeingReplaced,   // its set is being replaced by another (an import's switch is unfinished)
 };
 
 // Far above any set that fits the tables (a full one is under 2 MB); a larger file is refused

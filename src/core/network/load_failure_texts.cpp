@@ -65,6 +65,8 @@ std::string LoadFailureMessage(const LoadOutcome& result) {
       return WithPath(file, " は名前が長すぎて開けません。");
     case FileError::kOutOfMemory:
       return WithPath(file, " を読むためのメモリが足りません。");
+    case FileError::kBeingReplaced:
+      return WithPath(file, " の一式は置き換えの途中のため読み込みませんでした。");
     case FileError::kNone:
     case FileError::kReadError:
       break;
@@ -101,6 +103,9 @@ std::string LoadFailureReason(const LoadOutcome& result) {
       return "cannot be opened (its name is too long)";
     case FileError::kOutOfMemory:
       return "needs more memory than there is";
+    case FileError::kBeingReplaced:
+      return "belongs to a set that is being replaced (an import's switch of it is unfinished and "
+             "cannot be completed there): nothing was loaded";
     case FileError::kNone:
     case FileError::kReadError:
       break;

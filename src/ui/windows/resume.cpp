@@ -21,7 +21,8 @@ void Remember(const ResumeState& state, const NamedSet& set) {
   const std::string content = FormatLastSet(LineFilePath(set).native());
   if (!content.empty() && !state.stateDirectory.empty()) {
     // Not remembered is no reason to trouble the user: the next start opens the sample.
-    WriteStateFile(state.stateDirectory, kLastSetFileName, content);
+    UpdateStateFile(state.stateDirectory, kLastSetFileName,
+                    [&](const std::optional<std::string>&) { return content; });
   }
 }
 
@@ -72,9 +73,10 @@ ResumeState ChooseResumedSet(const std::vector<std::string>& paths,
   if (!LineFileIsThere(sample)) {
     return state;
   }
+  // A set that is missing may be on a drive that is not mounted now: it stays remembered, so
+  // that it opens again once it is back.
   if (remembered) {
-    state.note = RememberedSetGoneNote(*remembered);
-    Remember(state, sample);
+    state.note = RememberedSetMissingNote(*remembered);
   }
   state.openSet = sample;
   state.openSetIsSample = true;

@@ -31,9 +31,10 @@ NamedSet InstalledSample(const std::filesystem::path& programDirectory);
 // The set a start with --resume opens, with `paths` (none or one) from its command line: the
 // one named; else the one remembered in `stateDirectory` when its line file is still there; else
 // the installed sample when there is one; else none, and the start reads the current
-// directory's default set as without the option. A named set that is there, and the sample
-// opened in place of a remembered set that is gone, become the remembered set; the note then
-// says that the remembered one is gone, once, since it is no longer remembered.
+// directory's default set as without the option. A named set that is there becomes the
+// remembered set. A remembered set that is missing stays remembered (its drive may only be
+// unmounted), and the note says, at each start that opens the sample in its place, that it will
+// open again once it is there.
 ResumeState ChooseResumedSet(const std::vector<std::string>& paths,
                              const std::filesystem::path& stateDirectory,
                              const std::filesystem::path& programDirectory);

@@ -161,10 +161,8 @@ void RouteSearchWindow::SearchClick() {
     const FocusStays stays;
     SearchAndShowRoutes(program_, forms_, kind, mode);
   }
-  std::vector<RecentSearch> recent = ReadRecentSearches();
-  RememberSearch(recent, {ends.origin->name, ends.destination->name, kind, mode,
-                          program_.Multiplicity, Combo3->Text()});
-  WriteRecentSearches(recent);
+  RememberRecentSearch({ends.origin->name, ends.destination->name, kind, mode,
+                        program_.Multiplicity, Combo3->Text()});
   OfferRecentNames();
   raise();
   activateWindow();
@@ -195,10 +193,20 @@ std::vector<RecentSearch> ReadRecentSearches() {
 }
 
 void WriteRecentSearches(const std::vector<RecentSearch>& searches) {
-  const std::filesystem::path directory = StateDirectory();
-  if (!directory.empty()) {
-    WriteStateFile(directory, kRecentSearchesFileName, FormatRecentSearches(searches));
-  }
+  UpdateStateFile(
+      StateDirectory(), kRecentSearchesFileName,
+      [&](const std::optional<std::string>&) { return FormatRecentSearches(searches); });
+}
+
+void RememberRecentSearch(const RecentSearch& search) {
+  // Read again under the lock: another window may have saved a search since this one read.
+  UpdateStateFile(StateDirectory(), kRecentSearchesFileName,
+                  [&](const std::optional<std::string>& text) {
+                    std::vector<RecentSearch> searches =
+                        text ? ParseRecentSearches(*text) : std::vector<RecentSearch>{};
+                    RememberSearch(searches, search);
+                    return FormatRecentSearches(searches);
+                  });
 }
 
 }  // namespace sorvela

@@ -62,5 +62,8 @@ void OpenRouteSearch(Forms& forms);
 // keeping them; saving that fails changes nothing and is not reported.
 std::vector<RecentSearch> ReadRecentSearches();
 void WriteRecentSearches(const std::vector<RecentSearch>& searches);
+// Puts `search` first in the file as it is now, under its lock, so that a search another window
+// saved meanwhile is kept.
+void RememberRecentSearch(const RecentSearch& search);
 
 }  // namespace sorvela

@@ -76,6 +76,24 @@ TEST(AboutLines, VersionLicenceOpenSetFormatAndNote) {
   EXPECT_EQ(bare[3], "データファイルの形式: 使い方（README）の「Data files」");
 }
 
+// The note of a remembered set that is missing says so whole, and names the set by as much of
+// its path as fits the About window's line, its file's name always.
+TEST(RememberedSetMissingNote, SaysItIsLookedForAgainAndFitsTheLine) {
+  const std::string news = "前回のデータがないためサンプルを開きました（次回また探します）: ";
+  const struct {
+    std::string path;
+    std::string shown;
+  } cases[] = {
+      {"/media/kansai.eki", "/media/kansai.eki"},
+      {"/media/usb/kansai.eki", "/med…usb/kansai.eki"},
+      {"/media/usb/a-file-name-longer-than-the-room.eki", "…-than-the-room.eki"},
+      {"/media/rider/very-long-volume-name-of-a-drive/sets/kansai.eki", "/med…ets/kansai.eki"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RememberedSetMissingNote(c.path), news + c.shown);
+  }
+}
+
 TEST(ShortcutRows, EveryKeyOfTheCommandsTableOnce) {
   const std::vector<ShortcutRow> rows = ShortcutRows();
   std::size_t keyed = 0;

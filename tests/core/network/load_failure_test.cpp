@@ -59,6 +59,10 @@ TEST(LoadFailureMessage, NamesTheFileAndWhy) {
        "cannot be opened (a loop of symbolic links)"},
       {unreadable(FileError::kNameTooLong), "/data/NUVA.EKI は名前が長すぎて開けません。",
        "cannot be opened (its name is too long)"},
+      {unreadable(FileError::kBeingReplaced),
+       "/data/NUVA.EKI の一式は置き換えの途中のため読み込みませんでした。",
+       "belongs to a set that is being replaced (an import's switch of it is unfinished and "
+       "cannot be completed there): nothing was loaded"},
       {stopped(LoadEnd::kEndsInRecord, 7),
        "/data/NUVA.CHG は 7 行目のレコードの途中で終わっています。",
        "ends inside a record (line 7)"},

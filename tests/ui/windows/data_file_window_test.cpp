@@ -2,7 +2,9 @@
 // pick or type a line file, press the load button.
 #include "ui/windows/data_file_window.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <QApplication>
@@ -346,6 +348,20 @@ struct FailedLoadCase {
   const char* boxSays;  // what the message says after the file's path
 };
 
+// `directory` as an import leaves it in the midst of switching the set `base`: the old set, the
+// new line file's part and the journal naming it, the directory flock()ed as the import holds
+// it, for the rest of this test run.
+void HoldSwitchUnderWay(const fs::path& directory, const std::string& base) {
+  for (const char* extension : {".eki", ".CHG", ".LND"}) {
+    std::ofstream(directory / (base + extension)) << "a,b,c,/\r\n";
+  }
+  std::ofstream(directory / ("." + base + ".eki.part-Ab12Cd")) << "a,b,d,/\r\n";
+  std::ofstream(directory / ("." + base + ".journal"))
+      << "." << base << ".eki.part-Ab12Cd\t" << base << ".eki\n";
+  const int import = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_EQ(::flock(import, LOCK_EX), 0);
+}
+
 void PrintTo(const FailedLoadCase& c, std::ostream* out) {
   *out << c.name;
 }
@@ -430,8 +446,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "/dev/zero",
                        "/dev/zero",
                        " は通常のファイルではありません。"},
-        FailedLoadCase{
-            "ADirectoryTyped", "start", {}, "kansai", "kansai", " はディレクトリです。"}),
+        FailedLoadCase{"ADirectoryTyped", "start", {}, "kansai", "kansai", " はディレクトリです。"},
+        FailedLoadCase{"ASetAnImportIsSwitching", "start",
+                       [](const fs::path& d) { HoldSwitchUnderWay(d, "sw"); }, "sw.eki", "sw.eki",
+                       " の一式は置き換えの途中のため読み込みませんでした。"}),
     testing::CaseName());
 
 // The message of a failed load is a real message box: exclamation icon, one OK button.

@@ -87,18 +87,26 @@ TEST_F(FirstStart, TheRememberedSetOpensWhileItIsThere) {
   EXPECT_EQ(state.note, "");
 }
 
-TEST_F(FirstStart, ARememberedSetThatIsGoneFallsBackToTheSampleAndSaysSoOnce) {
-  const fs::path gone = root / "gone" / "old.eki";
-  Remember(gone);
-  const ResumeState first = Choose();
-  EXPECT_EQ(OpenLineFile(first), LineFilePath(sample).native());
-  EXPECT_TRUE(first.openSetIsSample);
-  EXPECT_NE(first.note.find(gone.native()), std::string::npos) << first.note;
-  EXPECT_EQ(Remembered(), LineFilePath(sample).native());
+// A remembered set that is missing (its drive unmounted, say) is not forgotten: the sample opens
+// for each start without it, saying why, and the set opens again at the first start that finds it.
+TEST_F(FirstStart, ARememberedSetThatIsMissingOpensTheSampleAndStaysRemembered) {
+  const fs::path away = root / "drive" / "kansai.eki";
+  Remember(away);
+  for (int start = 1; start <= 2; ++start) {
+    const ResumeState state = Choose();
+    EXPECT_EQ(OpenLineFile(state), LineFilePath(sample).native()) << "start " << start;
+    EXPECT_TRUE(state.openSetIsSample);
+    EXPECT_TRUE(state.note.ends_with(away.filename().native())) << state.note;
+    EXPECT_NE(state.note.find("次回また探します"), std::string::npos) << state.note;
+    EXPECT_EQ(Remembered(), away.native()) << "start " << start;
+  }
 
-  const ResumeState second = Choose();
-  EXPECT_EQ(OpenLineFile(second), LineFilePath(sample).native());
-  EXPECT_EQ(second.note, "");
+  fs::create_directories(away.parent_path());
+  fs::copy(root / "sets", away.parent_path(), fs::copy_options::recursive);
+  const ResumeState back = Choose();
+  EXPECT_EQ(OpenLineFile(back), away.native());
+  EXPECT_FALSE(back.openSetIsSample);
+  EXPECT_EQ(back.note, "");
 }
 
 TEST_F(FirstStart, ANamedSetOpensAndIsRememberedWhenItsLineFileIsThere) {

@@ -3,6 +3,7 @@
 #include "ui/windows/route_diagram_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
 #include <QAction>
 #include <QClipboard>
@@ -11,6 +12,9 @@
 #include <QTest>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -174,6 +178,37 @@ TEST_F(RouteDiagramWindowTest, CopiesAsAnImageAndSavesPngAndSvg) {
   window.chooseSavePath = [] { return QStringLiteral("/nonexistent/dir/route.png"); };
   window.SaveImage();
   EXPECT_NE(told.find("/nonexistent/dir/route.png"), std::string::npos);
+}
+
+// Regression: a save that failed midway (a full disk) left a cut picture where a whole one had
+// been; the old one now stays whole, and the failure is told.
+TEST_F(RouteDiagramWindowTest, ASaveThatFailsLeavesTheOldPictureWhole) {
+  ShowRoute("瑞波環状線", "白鳥", "海浜線", "汐風");
+  RouteDiagramWindow& window = OpenFromRouteWindow();
+  testing::TempDir dir;
+  const std::filesystem::path whole = dir.path() / "whole.png";
+  window.chooseSavePath = [&] { return QString::fromStdString(whole.string()); };
+  window.SaveImage();
+  ASSERT_GT(std::filesystem::file_size(whole), 8192U) << "the picture would fit the full disk";
+
+  const std::filesystem::path full = dir.path() / "full";
+  std::filesystem::create_directory(full);
+  if (::mount("tmpfs", full.c_str(), "tmpfs", 0, "size=8k") != 0) {
+    GTEST_SKIP() << "no tmpfs can be mounted here";
+  }
+  const std::filesystem::path old = dir.WriteBytes("full/route.png", "old");
+  std::string told;
+  forms.messageBox = [&](std::string_view prompt, std::string_view) { told = prompt; };
+  window.chooseSavePath = [&] { return QString::fromStdString(old.string()); };
+  window.SaveImage();
+  std::string left;
+  {
+    std::ifstream in(old);
+    left.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  EXPECT_EQ(::umount2(full.c_str(), MNT_DETACH), 0) << "the small disk is still mounted";
+  EXPECT_NE(told.find(old.string()), std::string::npos);
+  EXPECT_TRUE(left == "old") << "left " << left.size() << " bytes";
 }
 
 }  // namespace

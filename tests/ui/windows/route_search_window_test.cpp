@@ -3,10 +3,13 @@
 #include "ui/windows/route_search_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -355,6 +358,39 @@ TEST_F(RouteSearchWindowTest, AnEntryTheLoadedSetLacksIsShownAsSuchAndNotRun) {
             std::vector<std::string>{"品川 → 原宿  最短路 単一路 1  （この路線網にない地名）"});
   forms.RecentSearches->RunRow(0);
   EXPECT_FALSE(forms.Form6.IsLoaded());
+}
+
+// Two windows saving searches at once, each in a program of its own: every search of both is
+// kept (the file holds twice as many as each saves).
+TEST_F(RouteSearchWindowTest, TwoProgramsSavingAtOnceLoseNoSearch) {
+  constexpr int kEach = static_cast<int>(kMaxRecentSearches) / 2;
+  pid_t children[2];
+  for (int k = 0; k < 2; ++k) {
+    children[k] = ::fork();
+    if (children[k] == 0) {
+      for (int n = 0; n < kEach; ++n) {
+        RememberRecentSearch(
+            {std::to_string(k), std::to_string(n), SearchKind::Shortest, RouteMode::Single, 1, ""});
+      }
+      ::_exit(0);
+    }
+  }
+  for (const pid_t child : children) {
+    int wait = 0;
+    ::waitpid(child, &wait, 0);
+  }
+  const std::vector<RecentSearch> kept = ReadRecentSearches();
+  for (int k = 0; k < 2; ++k) {
+    for (int n = 0; n < kEach; ++n) {
+      EXPECT_NE(std::find_if(kept.begin(), kept.end(),
+                             [&](const RecentSearch& search) {
+                               return search.origin == std::to_string(k) &&
+                                      search.destination == std::to_string(n);
+                             }),
+                kept.end())
+          << k << " " << n << " was lost";
+    }
+  }
 }
 
 }  // namespace
