@@ -1,10 +1,12 @@
 // The base of every window.
 #include "ui/toolkit/form_window.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -20,7 +22,29 @@
 namespace sorvela {
 
 FormWindow::FormWindow(Program& program, Forms& forms)
-    : QWidget(nullptr), program_(program), forms_(forms) {}
+    : QWidget(nullptr), program_(program), forms_(forms) {
+  // Shift+F10 opens the context menu the Menu key opens, where the focus is.
+  auto* menuKeys = new QAction(this);
+  menuKeys->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+  menuKeys->setShortcutContext(Qt::WindowShortcut);
+  connect(menuKeys, &QAction::triggered, this, &FormWindow::OpenContextMenuFromKeys);
+  addAction(menuKeys);
+}
+
+void FormWindow::OpenContextMenuFromKeys() {
+  QWidget* target = focusWidget() != nullptr ? focusWidget() : this;
+  QPoint at = target->rect().center();
+  // A list's menu is about its selected row; it opens beside that row, as the Menu key's does.
+  if (auto* list = qobject_cast<QAbstractItemView*>(target)) {
+    const QModelIndex current = list->currentIndex();
+    if (current.isValid()) {
+      target = list->viewport();
+      at = list->visualRect(current).center();
+    }
+  }
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+  QCoreApplication::sendEvent(target, &event);
+}
 
 FormWindow::~FormWindow() = default;
 
@@ -66,6 +90,13 @@ void FormWindow::AddCommand(std::string_view keys, std::string_view menuText,
   if (!menuText.empty()) {
     menuCommands_.push_back(action);
   }
+}
+
+bool FormWindow::HasKeys(std::string_view keys) const {
+  const QKeySequence wanted(ToQString(keys), QKeySequence::PortableText);
+  const QList<QAction*> added = actions();
+  return std::any_of(added.begin(), added.end(),
+                     [&wanted](const QAction* action) { return action->shortcut() == wanted; });
 }
 
 void FormWindow::contextMenuEvent(QContextMenuEvent* event) {

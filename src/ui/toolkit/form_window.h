@@ -74,6 +74,8 @@ class FormWindow : public QWidget {
   // while this window is active, and a `menuText` makes it an item of the window's context menu,
   // in the order added.
   void AddCommand(std::string_view keys, std::string_view menuText, std::function<void()> run);
+  // Whether a command added already answers to `keys`.
+  bool HasKeys(std::string_view keys) const;
   // The context menu's items, in order; for tests and the keyboard's menu key alike.
   const std::vector<QAction*>& MenuCommands() const { return menuCommands_; }
 
@@ -111,6 +113,7 @@ class FormWindow : public QWidget {
  private:
   friend class FormSlotBase;
 
+  void OpenContextMenuFromKeys();
   void RequestFit();
   void FitToRows();
 

@@ -40,6 +40,7 @@ HelpWindow::HelpWindow(Program& program, Forms& forms) : FormWindow(program, for
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(Browser);
   Browser->setOpenExternalLinks(true);
+  Browser->setAccessibleName(windowTitle());
 }
 
 void HelpWindow::Load() {

@@ -295,6 +295,8 @@ NetworkMapWindow::NetworkMapWindow(Program& program, Forms& forms) : FormWindow(
           [this] { FindStation(find_->text().toStdString()); });
   openMenu = [](QMenu& menu, QPoint at) { return menu.exec(at); };
   view_->setAccessibleName(windowTitle());
+  view_->viewport()->setAccessibleName(windowTitle());
+  find_->setAccessibleName(ToQ(kMapFindPlaceholder));
   AddCommands(forms, *this, CommandPlace::kNetworkMap);
   Place();
   StartLayout();

@@ -211,10 +211,14 @@ TEST_F(WindowAccess, ControlsAreAnnouncedByWhatTheyShow) {
       // A button's tooltip says what it does, and is read as its description.
       {"search button", main->Command3, QAccessible::Button, "探索", std::string(kSearchTip)},
       {"option", main->Option2, QAccessible::RadioButton, "最少乗換", ""},
-      {"route count scroll bar", main->VScroll1, QAccessible::ScrollBar, "", ""},
+      {"route count box", main->Text1, QAccessible::EditableText, "経路数", ""},
+      {"route count scroll bar", main->VScroll1, QAccessible::ScrollBar, "経路数", "1"},
+      {"search kind", main->Frame1, QAccessible::Grouping, "探索の基準", ""},
+      {"route mode", main->Frame2, QAccessible::Grouping, "経路の探し方", ""},
       {"origin frame", endpoints.Frame1, QAccessible::Grouping, "出発点", ""},
       // The destination is the end the next pick sets.
-      {"destination frame", endpoints.Frame2, QAccessible::Grouping, "目的地", "次に選ぶ端"},
+      {"destination frame", endpoints.Frame2, QAccessible::Grouping, "目的地（次に選ぶ端）",
+       "次に選ぶ端"},
       {"origin", endpoints.Label1, QAccessible::Button, kOdawara, kOdawara},
       {"destination", endpoints.Label2, QAccessible::Button, tokyo, tokyo},
       {"line heads", lines.Label1, QAccessible::StaticText, "   鉄道名   路線名   ", ""},
@@ -232,11 +236,11 @@ TEST_F(WindowAccess, ControlsAreAnnouncedByWhatTheyShow) {
   ExpectAnnounced({
       {"route count", found.Label1, QAccessible::StaticText, "  1 本 ", ""},
       {"search status", found.Label2, QAccessible::StaticText, " 発見しました ", ""},
-      {"found routes", found.List1, QAccessible::List, "結果本数", ""},
+      {"found routes", found.List1, QAccessible::List, "結果本数", "1 本 発見しました"},
       {"route heads", detail.Label1, QAccessible::StaticText, "    鉄道    路線     駅   ", ""},
       {"route summary", detail.Label2, QAccessible::StaticText, "       1    1    16  ",
        "鉄道 路線 駅"},
-      {"route", detail.List1, QAccessible::List, "結果", ""},
+      {"route", detail.List1, QAccessible::List, "結果", "鉄道 1 路線 1 駅 16"},
       {"overflow message", forms.Form7.Loaded()->Label1, QAccessible::StaticText, " 地名数ｵｰﾊﾞｰ ",
        ""},
   });
