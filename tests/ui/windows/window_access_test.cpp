@@ -4,10 +4,15 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -244,6 +249,101 @@ TEST_F(WindowAccess, ControlsAreAnnouncedByWhatTheyShow) {
       {"overflow message", forms.Form7.Loaded()->Label1, QAccessible::StaticText, " 地名数ｵｰﾊﾞｰ ",
        ""},
   });
+}
+
+// The texts of the context menu that `open` pops up, closed again unchosen; empty for none.
+std::vector<std::string> MenuOpenedBy(const std::function<void()>& open) {
+  std::vector<std::string> texts;
+  QTimer::singleShot(0, [&texts] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      for (const QAction* action : menu->actions()) {
+        texts.push_back(ToUtf8(action->text()) + (action->isEnabled() ? "" : " (disabled)"));
+      }
+      menu->close();
+    }
+  });
+  open();
+  LetEventsRun();
+  return texts;
+}
+
+// Shift+F10 opens, where the focus is, the menu the Menu key opens there.
+TEST_F(WindowAccess, ShiftF10OpensTheMenuKeysMenuInEveryWindow) {
+  PickOdawaraToTokyo();
+  Form5& detail = SearchAndShowRoute1();
+  Form4& endpoints = *forms.Form4.Loaded();
+  Form8& landmarks = forms.Form8.Show();
+  landmarks.List1->setCurrentRow(0);
+  struct Case {
+    const char* what;
+    QWidget* focus;
+    bool hasMenu;
+  };
+  const std::vector<Case> cases = {
+      {"the main window's buttons", main->Command1, true},
+      {"the route window's selected row", detail.List1, true},
+      {"a landmark row", landmarks.List1, true},
+      {"the origin and destination", endpoints.Label1, true},
+      {"the found routes, which have no menu", forms.Form6.Loaded()->List1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.focus->window()->activateWindow();
+    LetEventsRun();
+    c.focus->setFocus();
+    // What the Menu key sends to the focused control.
+    const std::vector<std::string> menuKey = MenuOpenedBy([&c] {
+      const QPoint at = c.focus->rect().center();
+      QContextMenuEvent event(QContextMenuEvent::Keyboard, at, c.focus->mapToGlobal(at));
+      QApplication::sendEvent(c.focus, &event);
+    });
+    c.focus->window()->activateWindow();
+    LetEventsRun();
+    c.focus->setFocus();
+    const std::vector<std::string> shiftF10 =
+        MenuOpenedBy([&c] { QTest::keyClick(c.focus, Qt::Key_F10, Qt::ShiftModifier); });
+    EXPECT_EQ(shiftF10, menuKey);
+    EXPECT_EQ(shiftF10.empty(), !c.hasMenu);
+  }
+}
+
+// Opening a picker activates the picker alone: a reader hears one window open, once.
+TEST_F(WindowAccess, APickerTakesTheFocusOnceWhenItOpens) {
+  struct Activations : QObject {
+    std::vector<std::string> windows;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::WindowActivate && watched->isWidgetType() &&
+          static_cast<QWidget*>(watched)->isWindow()) {
+        windows.push_back(ToUtf8(static_cast<QWidget*>(watched)->windowTitle()));
+      }
+      return false;
+    }
+  };
+  struct Case {
+    const char* what;
+    CommandButton* Form1::*opener;
+    std::string picker;
+  };
+  const std::vector<Case> cases = {
+      {"the line picker", &Form1::Command1, "路線"},
+      {"the landmark picker, with the origin/destination window open", &Form1::Command2,
+       "ランドマーク"},
+      {"the place-name search", &Form1::Command4, "地名検索"},
+  };
+  if (QGuiApplication::platformName() == "offscreen") {
+    GTEST_SKIP() << "this platform activates every window it shows; run on a display";
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    Activations seen;
+    qApp->installEventFilter(&seen);
+    QTest::mouseClick(main->*c.opener, Qt::LeftButton);
+    QTest::qWait(200);  // the window system activates what it maps a moment later
+    qApp->removeEventFilter(&seen);
+    EXPECT_EQ(seen.windows, std::vector<std::string>{c.picker});
+  }
 }
 
 QImage Picture(QWidget& control) {
