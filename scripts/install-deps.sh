@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   clang-14 libclang-rt-14-dev clang-format-14
-  qt6-base-dev qt6-svg-dev libgl-dev libx11-dev
+  qt6-base-dev qt6-svg-dev libgl-dev libx11-dev qt6-translations-l10n
   libgraphviz-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcli11-dev
