@@ -9,6 +9,7 @@
 #include "core/program.h"
 #include "core/window_texts.h"
 #include "ui/windows/forms.h"
+#include "ui/windows/reach_window.h"
 #include "ui/windows/window_commands.h"
 
 namespace sorvela {
@@ -63,6 +64,12 @@ void Form4::ShowCaption(const EndpointCaption& shown) {
   label->setToolTip(ToQString(shown.caption));
   NameEnds();
   FitToCaptions();
+  // The reach shown is the origin's: a new origin gets its own.
+  if (shown.endpoint == Endpoint::kOrigin) {
+    if (ReachWindow* reach = forms_.Reach.Loaded()) {
+      reach->ShowOrigin();
+    }
+  }
 }
 
 // An end not picked yet shows nothing; a reader hears which end it is and that it is unset.

@@ -98,7 +98,8 @@ class AccessibilityTree : public testing::StartedProgram {
              RowWithText(forms.Form2.Loaded()->List1, "瑞波市交通局  椿線"));
     ClickRow(forms.Form3.Loaded()->List1, RowWithText(forms.Form3.Loaded()->List1, "白鳥"));
     QTest::mouseClick(main->Command2, Qt::LeftButton);
-    ClickRow(forms.Form8.Loaded()->List1, RowWithText(forms.Form8.Loaded()->List1, "瑞波港水族館"));
+    ClickRow(forms.Form8.Loaded()->List1,
+             RowWithText(forms.Form8.Loaded()->List1, " 瑞波港水族館"));
     QTest::mouseClick(main->Command3, Qt::LeftButton);
     ClickRow(forms.Form6.Loaded()->List1, 0);
     LetEventsRun();
@@ -153,28 +154,23 @@ TEST(AccessibilityTreeTest, EveryWindowNamesWhatTheReaderReachesAndReadsItsRows)
 TEST(AccessibilityTreeTest, TheFoundRoutesTellTheirCountStatusAndRows) {
   struct Search {
     const char* what;
-    const char* originLine;
-    const char* origin;
-    const char* destinationLandmark;
+    bool weakMultiple;
     int barSteps;  // the route count is 1 at the start, and the bar's n-th step sets n
     std::string description;
     std::vector<std::string> rows;
   };
   const std::vector<Search> searches = {
-      {"one route",
-       "瑞波市交通局  椿線",
-       "白鳥",
-       "瑞波港水族館",
-       0,
-       "1 本 発見しました",
-       {"1本目 10駅"}},
-      {"three asked, two found before the level limit",
-       "瑞波市交通局  椿線",
-       "白鳥",
-       "瑞波港水族館",
+      {"one route", false, 0, "1 本 発見しました", {"1本目 9駅"}},
+      {"three routes, 複数路弱",
+       true,
        3,
-       "2 本 探索ｽﾃｯﾌﾟｵｰﾊﾞｰ",
-       {"1本目 10駅", "2本目 10駅"}},
+       "3 本 発見しました",
+       {"1本目 9駅", "2本目 11駅", "3本目 12駅"}},
+      {"three asked, one found before the level limit",
+       false,
+       3,
+       "1 本 探索ｽﾃｯﾌﾟｵｰﾊﾞｰ",
+       {"1本目 9駅"}},
   };
   for (const Search& search : searches) {
     SCOPED_TRACE(search.what);
@@ -183,11 +179,14 @@ TEST(AccessibilityTreeTest, TheFoundRoutesTellTheirCountStatusAndRows) {
     Form1& main = *session.main;
     QTest::mouseClick(main.Command1, Qt::LeftButton);
     ClickRow(forms.Form2.Loaded()->List1,
-             RowWithText(forms.Form2.Loaded()->List1, search.originLine));
-    ClickRow(forms.Form3.Loaded()->List1, RowWithText(forms.Form3.Loaded()->List1, search.origin));
+             RowWithText(forms.Form2.Loaded()->List1, "瑞波市交通局  椿線"));
+    ClickRow(forms.Form3.Loaded()->List1, RowWithText(forms.Form3.Loaded()->List1, "白鳥"));
     QTest::mouseClick(main.Command2, Qt::LeftButton);
     ClickRow(forms.Form8.Loaded()->List1,
-             RowWithText(forms.Form8.Loaded()->List1, search.destinationLandmark));
+             RowWithText(forms.Form8.Loaded()->List1, " 瑞波港水族館"));
+    if (search.weakMultiple) {
+      QTest::mouseClick(main.Option5, Qt::LeftButton);
+    }
     for (int step = 0; step < search.barSteps; ++step) {
       testing::ClickDownArrow(main.VScroll1);
     }
@@ -203,7 +202,7 @@ TEST(AccessibilityTreeTest, TheFoundRoutesTellTheirCountStatusAndRows) {
       }
     }
     EXPECT_EQ(rows, search.rows);
-    EXPECT_EQ(list.Item(0), "  1    10") << "the rows show as they did";
+    EXPECT_EQ(list.Item(0), "  1    9") << "the rows show as they did";
   }
 }
 
