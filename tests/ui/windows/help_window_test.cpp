@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QUrl>
 #include <filesystem>
@@ -84,6 +86,35 @@ TEST_F(Help, WhereNoBrowserOpensTheGuideItShowsInAWindowOfItsOwn) {
   ASSERT_TRUE(forms.Help.IsLoaded());
   EXPECT_TRUE(forms.Help.Loaded()->isVisible());
   EXPECT_TRUE(forms.Help.Loaded()->Browser->toPlainText().contains(QStringLiteral("使い方")));
+}
+
+// A code block wider than the designed window widens it, so that nothing scrolls sideways; no
+// further than the screen.
+TEST_F(Help, TheHelpWindowIsAsWideAsItsPageWithinTheScreen) {
+  struct Page {
+    const char* what;
+    int codeCharacters;
+  };
+  for (const Page page :
+       {Page{"narrow", 20}, Page{"a wide code block", 110}, Page{"wider than the screen", 400}}) {
+    SCOPED_TRACE(page.what);
+    forms.userGuide = dir.WriteBytes("guide.html", "<html><body><h1>使い方</h1><pre>" +
+                                                       std::string(page.codeCharacters, 'x') +
+                                                       "</pre></body></html>");
+    browserOpens = false;
+    forms.Help.Unload();
+    LetEventsRun();
+    Press(forms.Form1.Show(), Qt::Key_F1);
+    ASSERT_TRUE(forms.Help.IsLoaded());
+    HelpWindow& help = *forms.Help.Loaded();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    const QRect available = help.screen()->availableGeometry();
+    EXPECT_GE(help.width(), ToPixels({0, 0, 9600, 7200}).width()) << "at least as designed";
+    EXPECT_TRUE(available.contains(help.frameGeometry()));
+    if (help.frameGeometry().width() < available.width()) {
+      EXPECT_EQ(help.Browser->horizontalScrollBar()->maximum(), 0) << "nothing to scroll to";
+    }
+  }
 }
 
 TEST_F(Help, WithoutAnInstalledGuideTheHelpWindowListsEveryShortcut) {
