@@ -206,6 +206,39 @@ TEST(AccessibilityTreeTest, TheFoundRoutesTellTheirCountStatusAndRows) {
   }
 }
 
+// What changes without the focus moving is heard where the focus is: the place-name search's
+// hits in its box, a typed search's problem in the box it names.
+TEST(AccessibilityTreeTest, HitsAndProblemsAreHeardInTheBoxWithTheFocus) {
+  AccessibilityTree session;
+  Forms& forms = session.forms;
+  QTest::mouseClick(session.main->Command4, Qt::LeftButton);
+  Form9& places = *forms.Form9.Loaded();
+  for (const char* typed : {"瑞波", "そのような地名はない", "白鳥"}) {
+    SCOPED_TRACE(typed);
+    places.Text1->SetText(typed);
+    QTest::keyClick(places.Text1, Qt::Key_Return);
+    const int hits = session.program->places.PlaceHitCount;
+    const std::string heard = std::to_string(hits) + " 件";
+    EXPECT_EQ(Text(*QAccessible::queryAccessibleInterface(places.Text1), QAccessible::Description),
+              heard);
+    EXPECT_EQ(Text(*QAccessible::queryAccessibleInterface(places.List1), QAccessible::Description),
+              heard);
+  }
+
+  RouteSearchWindow& search = forms.RouteSearch.Show();
+  search.Combo1->SetText("白鳥");
+  search.Combo2->SetText("どこにもない駅");
+  QTest::mouseClick(search.Command2, Qt::LeftButton);
+  const std::string problem = search.Label3->Caption();
+  ASSERT_FALSE(problem.empty());
+  EXPECT_EQ(Text(*QAccessible::queryAccessibleInterface(search.Combo2->lineEdit()),
+                 QAccessible::Description),
+            problem);
+  EXPECT_EQ(Text(*QAccessible::queryAccessibleInterface(search.Combo1->lineEdit()),
+                 QAccessible::Description),
+            "");
+}
+
 // A status that reads nothing found, or a limit, is heard as shown.
 TEST(AccessibilityTreeTest, EveryStatusIsHeardInTheList) {
   AccessibilityTree session;
