@@ -12,6 +12,7 @@ packages=(
   libzip-dev libcsv-dev libicu-dev
   fonts-ipafont-gothic
   xvfb xauth x11-utils imagemagick xdotool
+  at-spi2-core dbus-daemon python3-pyatspi
   dpkg-dev desktop-file-utils appstream shared-mime-info libxml2-utils libglib2.0-bin librsvg2-bin
   lintian help2man pandoc
 )
