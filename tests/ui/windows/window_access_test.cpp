@@ -346,6 +346,25 @@ TEST_F(WindowAccess, APickerTakesTheFocusOnceWhenItOpens) {
   }
 }
 
+// An end not picked yet shows nothing; a reader hears which end it is and that it is not set,
+// and which end the next pick sets.
+TEST_F(WindowAccess, EndsNotPickedYetSaySo) {
+  QTest::mouseClick(main->Command1, Qt::LeftButton);
+  Form4& endpoints = *forms.Form4.Loaded();
+  const auto name = [](QWidget* control) {
+    return ToUtf8(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name));
+  };
+  EXPECT_EQ(endpoints.Label1->Caption(), "") << "the window shows what it showed";
+  EXPECT_EQ(name(endpoints.Label1), "出発点: 未選択");
+  EXPECT_EQ(name(endpoints.Label2), "目的地: 未選択");
+  EXPECT_EQ(name(endpoints.Frame1), "出発点（次に選ぶ端）");
+  EXPECT_EQ(name(endpoints.Frame2), "目的地");
+  ClickRow(forms.Form2.Loaded()->List1, 0);
+  ClickRow(forms.Form3.Loaded()->List1, 15);
+  EXPECT_EQ(name(endpoints.Label1), kOdawara);
+  EXPECT_EQ(name(endpoints.Label2), "目的地: 未選択");
+}
+
 QImage Picture(QWidget& control) {
   return control.grab().toImage();
 }
