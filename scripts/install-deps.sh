@@ -5,13 +5,14 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   clang-14 libclang-rt-14-dev clang-format-14
-  qt6-base-dev qt6-svg-dev libgl-dev libx11-dev
+  qt6-base-dev qt6-svg-dev libgl-dev libx11-dev qt6-translations-l10n
   libgraphviz-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcli11-dev
   libzip-dev libcsv-dev libicu-dev
   fonts-ipafont-gothic
   xvfb xauth x11-utils imagemagick xdotool
+  at-spi2-core dbus-daemon python3-pyatspi
   dpkg-dev desktop-file-utils appstream shared-mime-info libxml2-utils libglib2.0-bin librsvg2-bin
   lintian help2man pandoc
 )

@@ -6,6 +6,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${SORVELA_BUILD_DIR:-$root/build}
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target sorvela sorvela-cli
+cmake --build "$build" --parallel "$(nproc)" --target sorvela_programs
 cd "$root/data/sample"
 exec "$build/sorvela"

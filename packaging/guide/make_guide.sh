@@ -13,7 +13,11 @@ trap 'rm -f "$page"' EXIT
 
 {
   # From "How to use" up to the next section after "Data files".
-  awk '/^## / { on = ($0 == "## How to use" || $0 == "## Data files") } on' "$source/README.md" |
+  # What is about a build tree, between the README's markers, is left out.
+  awk '/^## / { on = ($0 == "## How to use" || $0 == "## Data files") }
+       /^<!-- not in the installed guide -->$/ { skip = 1 }
+       on && !skip
+       /^<!-- end of what the installed guide leaves out -->$/ { skip = 0 }' "$source/README.md" |
     sed -e 's|(data/sample/README.md)|(../../sorvela/sample/README.md)|g'
   printf '\n## キー一覧\n\n'
   "$tool"

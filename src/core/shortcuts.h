@@ -52,7 +52,8 @@ struct CommandEntry {
   std::string_view purpose;   // what it does, for the help
 };
 
-// A command given in several places has a row for each. Rows are grouped as the enum is.
+// A command given in several places has a row for each. Rows are grouped as the enum is. A menu
+// item without keys of its own shows, and answers to, the keys its command has in every window.
 inline constexpr CommandEntry kCommands[] = {
     {Command::kCopy, CommandPlace::kEveryWindow, "Ctrl+C", "",
      "ウィンドウの一覧・表示をテキストでコピー"},
@@ -82,6 +83,8 @@ inline constexpr CommandEntry kCommands[] = {
      "この行の駅の路線を使わない"},
     {Command::kOnlyOperator, CommandPlace::kPickedRows, "", "この事業者だけ",
      "この行の駅の事業者の路線だけを使う (重ねると、そのどれか)"},
+    {Command::kOpenConditions, CommandPlace::kMainWindow, "", "探索条件...",
+     "探索条件ウィンドウを開く"},
     {Command::kOpenConditions, CommandPlace::kPickedRows, "", "探索条件...",
      "探索条件ウィンドウを開く"},
     {Command::kOpenReach, CommandPlace::kEndpoints, "", "到達範囲",
@@ -103,11 +106,47 @@ inline constexpr CommandEntry kCommands[] = {
 
     // Help
     {Command::kOpenHelp, CommandPlace::kEveryWindow, "F1", "", "使い方（ヘルプ）を開く"},
+    {Command::kOpenHelp, CommandPlace::kMainWindow, "", "使い方", "使い方（ヘルプ）を開く"},
     {Command::kOpenAbout, CommandPlace::kEveryWindow, "Shift+F1", "",
      "Sorvela について: 版、ライセンス、開いているデータ"},
     {Command::kOpenAbout, CommandPlace::kMainWindow, "", "Sorvela について",
      "Sorvela について: 版、ライセンス、開いているデータ"},
 };
+
+// A row's menu item names what it acts on: `what` (a station's or landmark's name, a line, an
+// operator) followed by this; e.g. "新宿" and " を経由にする". Empty for an item that names
+// nothing of the row.
+constexpr std::string_view RowMenuSuffix(Command command) {
+  switch (command) {
+    case Command::kViaHere:
+      return " を経由にする";
+    case Command::kAvoidStation:
+      return " を通らない";
+    case Command::kNoChangeAt:
+      return " で乗り換えない";
+    case Command::kAvoidLine:
+      return " を使わない";
+    case Command::kOnlyOperator:
+      return " だけを使う";
+    default:
+      return {};
+  }
+}
+
+// Whether a row's item acts on the row's line (so not on a landmark's row).
+constexpr bool ActsOnTheLine(Command command) {
+  return command == Command::kAvoidLine || command == Command::kOnlyOperator;
+}
+
+// The keys `command` has in every window; empty for none.
+constexpr std::string_view EveryWindowKeys(Command command) {
+  for (const CommandEntry& entry : kCommands) {
+    if (entry.command == command && entry.place == CommandPlace::kEveryWindow) {
+      return entry.keys;
+    }
+  }
+  return {};
+}
 
 // The name of a place as the help shows it.
 constexpr std::string_view PlaceName(CommandPlace place) {

@@ -64,4 +64,23 @@ inline constexpr std::string_view kEmptyPlaceText = " ";
 // A landmark row starts with this before the name; the picked caption is the name alone.
 inline constexpr std::string_view kLandmarkRowPrefix = " ";
 
+// What screen readers hear for controls that show no text of their own, or whose text alone
+// does not say what they are; never painted.
+inline constexpr std::string_view kRouteCountName = "経路数";
+inline constexpr std::string_view kSearchKindGroupName = "探索の基準";
+inline constexpr std::string_view kRouteModeGroupName = "経路の探し方";
+inline constexpr std::string_view kNotPickedYet = "未選択";
+inline constexpr std::string_view kDriveListName = "ドライブ";
+inline constexpr std::string_view kLineFileNameBoxName = "路線ファイル名";
+inline constexpr std::string_view kFolderListName = "フォルダ";
+inline constexpr std::string_view kLineFileListName = "路線ファイル";
+
+// A found route's row as a reader hears it: "1本目 9駅".
+std::string FoundRouteReading(int route, int stops);
+// A shown summary of numbers under their heads, read as pairs: "鉄道 1 路線 1 駅 16". Where the
+// two do not pair up, the heads and then the numbers.
+std::string SummaryReading(std::string_view heads, std::string_view numbers);
+// The count of place-name hits as a reader hears it: "3 件".
+std::string PlaceHitsReading(int hits);
+
 }  // namespace sorvela

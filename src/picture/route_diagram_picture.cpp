@@ -149,7 +149,7 @@ RouteDiagramPicture LayOutRouteDiagram(const RouteDiagram& diagram, const QFont&
         }
       }
       last = layout.StationRow(segment.stations.back(), colour);
-      layout.Picture().bars.push_back({QLineF(first, last), colour});
+      layout.Picture().bars.push_back({QLineF(first, last), colour, segment.pattern});
     }
     previous = last;
   }
@@ -159,6 +159,28 @@ RouteDiagramPicture LayOutRouteDiagram(const RouteDiagram& diagram, const QFont&
   }
   return layout.Finish();
 }
+
+namespace {
+
+// A patterned bar leaves gaps through which its dark casing shows.
+QPen BarPen(const RouteDiagramPicture::Bar& bar) {
+  QPen pen(bar.colour, kBarWidth, Qt::SolidLine, Qt::RoundCap);
+  switch (bar.pattern) {
+    case LinePattern::kSolid:
+      break;
+    case LinePattern::kDashed:
+      pen.setCapStyle(Qt::FlatCap);
+      pen.setDashPattern({2.0, 0.75});  // in pen widths
+      break;
+    case LinePattern::kDotted:
+      pen.setCapStyle(Qt::FlatCap);
+      pen.setDashPattern({0.75, 0.75});
+      break;
+  }
+  return pen;
+}
+
+}  // namespace
 
 void PaintRouteDiagram(QPainter& painter, const RouteDiagramPicture& picture, const QFont& font,
                        double scale) {
@@ -177,7 +199,7 @@ void PaintRouteDiagram(QPainter& painter, const RouteDiagramPicture& picture, co
   for (const auto& bar : picture.bars) {
     painter.setPen(QPen(kCasing, kBarWidth + 2, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(bar.line);
-    painter.setPen(QPen(bar.colour, kBarWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(BarPen(bar));
     painter.drawLine(bar.line);
   }
   for (const auto& dot : picture.dots) {

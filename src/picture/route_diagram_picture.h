@@ -36,6 +36,7 @@ struct RouteDiagramPicture {
   struct Bar {
     QLineF line;  // vertical, from a segment's first dot to its last
     QColor colour;
+    LinePattern pattern = LinePattern::kSolid;
   };
   struct Dot {
     QPointF centre;

@@ -38,6 +38,8 @@ files)
   for picture in $shown; do
     cmp -s "$doc/$picture" "$source/$picture" || fail "$picture is not the README's"
   done
+  # The guide is for the installed program: no path of a build tree in it.
+  ! grep -n 'build/' "$doc/guide.html" >&2 || fail "the guide names a build tree's paths"
   # The copyright file is machine-readable and names the licence of the program and the sample.
   grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" ||
     fail "copyright is not in the machine-readable format"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace sorvela {
 namespace {
@@ -20,6 +21,39 @@ std::string StationNameAt(const Network& network, const RouteStop& stop) {
     return {};
   }
   return std::string(network.Lines[stop.Line].StationName[stop.Station].view());
+}
+
+// Two lines of one route drawn alike would read as one. Each line, in the order ridden, keeps
+// its own colour unless an earlier line has it; then it takes the first free (colour, pattern)
+// after its own, colours first. A line ridden twice is drawn alike both times.
+void KeepLinesApart(std::vector<DiagramSegment>& segments) {
+  constexpr std::size_t kColours = std::size(kLinePalette);
+  constexpr std::size_t kLooks = kColours * kLinePatternCount;
+  std::vector<bool> taken(kLooks, false);
+  std::vector<const DiagramSegment*> drawn;  // the first segment of each line so far
+  for (DiagramSegment& segment : segments) {
+    const auto same = std::find_if(drawn.begin(), drawn.end(), [&segment](const auto* earlier) {
+      return earlier->operatorName == segment.operatorName && earlier->lineName == segment.lineName;
+    });
+    if (same != drawn.end()) {
+      segment.colour = (*same)->colour;
+      segment.pattern = (*same)->pattern;
+      continue;
+    }
+    const auto own = static_cast<std::size_t>(
+        std::find(std::begin(kLinePalette), std::end(kLinePalette), segment.colour) -
+        std::begin(kLinePalette));
+    for (std::size_t step = 0; step < kLooks; ++step) {
+      const std::size_t look = (step / kColours) * kColours + (own + step) % kColours;
+      if (!taken[look]) {
+        taken[look] = true;
+        segment.colour = kLinePalette[look % kColours];
+        segment.pattern = static_cast<LinePattern>(look / kColours);
+        break;
+      }
+    }
+    drawn.push_back(&segment);
+  }
 }
 
 }  // namespace
@@ -67,16 +101,7 @@ RouteDiagram BuildRouteDiagram(const Network& network, const Endpoints& endpoint
     diagram.segments.back().stations.push_back(
         {StationNameAt(network, stop), stop.Line, stop.Station, false});
   }
-  // Two lines of one colour in a row would read as one: the second takes the palette's next.
-  for (std::size_t k = 1; k < diagram.segments.size(); ++k) {
-    if (diagram.segments[k].colour == diagram.segments[k - 1].colour) {
-      const auto at =
-          std::find(std::begin(kLinePalette), std::end(kLinePalette), diagram.segments[k].colour);
-      diagram.segments[k].colour =
-          kLinePalette[(static_cast<std::size_t>(at - std::begin(kLinePalette)) + 1) %
-                       std::size(kLinePalette)];
-    }
-  }
+  KeepLinesApart(diagram.segments);
   // Where the rider boards, alights and changes.
   for (DiagramSegment& segment : diagram.segments) {
     segment.stations.front().large = true;

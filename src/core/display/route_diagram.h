@@ -49,10 +49,16 @@ struct DiagramStation {
 
 // One line ridden: the consecutive stops on it. A segment of one stop is where the route walks
 // on at once (a route that starts or ends with a change).
+// How a line's bar is marked beyond its colour, for routes of more lines than the palette has
+// colours: plain, then with gaps of two lengths.
+enum class LinePattern : int8_t { kSolid, kDashed, kDotted };
+inline constexpr int kLinePatternCount = 3;
+
 struct DiagramSegment {
   std::string operatorName;
   std::string lineName;
   Rgb colour;
+  LinePattern pattern = LinePattern::kSolid;
   std::vector<DiagramStation> stations;
   // Stations 1..size-2 are hidden behind one "… n 駅" row while folded.
   bool folded = false;
@@ -80,8 +86,9 @@ struct RouteDiagram {
 };
 
 // The colour of a line, from its operator and line name alone, so that a line keeps its colour
-// in every picture and at every start. In a route diagram a segment whose line has the colour of
-// the segment before it takes the palette's next one.
+// in every picture and at every start. In a route diagram the lines of the route take distinct
+// colours: a line whose colour an earlier line of the route has takes the palette's next free
+// one; once all are taken, the colour and pattern next free after its own.
 Rgb LineColour(std::string_view operatorName, std::string_view lineName);
 
 // The diagram of stops 1..stopCount of routePath (as the route window lists them), with the

@@ -13,8 +13,12 @@ inline constexpr const char* kWindowFontFamily = "IPAGothic";
 // whatever DPI the screen reports.
 inline constexpr int kWindowFontPixels = 12;
 
-// Call once, before the first window: one style on every platform, the Japanese font, and
-// the end of the program left to the window registry.
+// Call once, before the first window: one style on every platform, the Japanese font, Qt's own
+// texts in Japanese, and the end of the program left to the window registry.
 void SetUpApplication(QApplication& app);
+
+// Qt's own texts (the file dialog, standard buttons, a line edit's menu) in the interface's
+// language, Japanese, whatever the user's locale; false when Qt's translations are not installed.
+bool LoadQtTranslations(QApplication& app);
 
 }  // namespace sorvela

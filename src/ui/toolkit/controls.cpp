@@ -125,7 +125,25 @@ Label::Label(QWidget* parent, TwipsRect at, LabelStyle style, std::string_view c
 void Label::SetCaption(std::string_view caption) {
   setText(ToQString(caption));
   if (autoSize_) {
-    resize(sizeHint());
+    FitCaption();
+  }
+}
+
+// Grown to the caption, but no further than the window's edge, keeping the margin its left side
+// has there; a caption cut short to fit is whole in the tooltip.
+void Label::FitCaption() {
+  QSize size = sizeHint();
+  if (const QWidget* within = parentWidget()) {
+    const int room = within->width() - 2 * x();
+    if (room > 0) {
+      size.setWidth(std::min(size.width(), std::max(room, width())));
+    }
+  }
+  resize(size);
+  const bool cut = ShownQText() != text();
+  if (cut || tipIsCaption_) {
+    setToolTip(cut ? text() : QString());
+    tipIsCaption_ = cut;
   }
 }
 
@@ -257,6 +275,10 @@ void Frame::paintEvent(QPaintEvent* /*event*/) {
 void Frame::SetMarked(bool marked, std::string_view mark, std::string_view description) {
   mark_ = marked ? ToQString(mark) : QString();
   setAccessibleDescription(marked ? ToQString(description) : QString());
+  // Screen readers speak a group's name as the focus enters it, not its description.
+  setAccessibleName(marked ? title() + QStringLiteral("（") + ToQString(description) +
+                                 QStringLiteral("）")
+                           : QString());
   update();
 }
 
@@ -403,7 +425,7 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
   // A press on a row selects it; pressing the selected row again is a click too.
   if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid() &&
       ListIndex() >= 0) {
-    emit Click();  // last: the handler may unload this list's window
+    MouseClick();  // last: the handler may unload this list's window
   }
 }
 
@@ -412,7 +434,7 @@ void ListBox::mouseMoveEvent(QMouseEvent* event) {
   QListWidget::mouseMoveEvent(event);
   // Dragging with the button held moves the selection from row to row.
   if ((event->buttons() & Qt::LeftButton) && ListIndex() != before && ListIndex() >= 0) {
-    emit Click();
+    MouseClick();
   }
 }
 
@@ -472,6 +494,14 @@ void ListBox::keyboardSearch(const QString& search) {
   }
 }
 
+void ListBox::MouseClick() {
+  if (keepsFocus_) {
+    KeyboardClick();
+  } else {
+    emit Click();
+  }
+}
+
 void ListBox::KeyboardClick() {
   QWidget* own = window();
   const bool wasActive = own->isActiveWindow();
@@ -506,8 +536,34 @@ std::string ListBox::RowToolTip(int row) const {
   return row >= 0 && row < count() ? ToUtf8(item(row)->toolTip()) : std::string();
 }
 
-void ListBox::AddRowCommand(std::string_view menuText, std::function<void(int row)> run) {
-  rowCommands_.push_back({std::string(menuText), std::move(run)});
+void ListBox::SetRowReadings(const std::vector<std::string>& readings) {
+  for (int k = 0; k < count(); ++k) {
+    const auto index = static_cast<std::size_t>(k);
+    item(k)->setData(Qt::AccessibleTextRole,
+                     index < readings.size() ? QVariant(ToQString(readings[index])) : QVariant());
+  }
+}
+
+std::string ListBox::RowReading(int row) const {
+  if (row < 0 || row >= count()) {
+    return {};
+  }
+  const QVariant reading = item(row)->data(Qt::AccessibleTextRole);
+  return ToUtf8(reading.isValid() ? reading.toString() : item(row)->text());
+}
+
+void ListBox::AddRowCommand(std::string_view menuText, std::function<void(int row)> run,
+                            std::function<RowMenuItem(int row)> shownFor) {
+  rowCommands_.push_back({std::string(menuText), std::move(run), std::move(shownFor)});
+}
+
+std::vector<ListBox::RowMenuItem> ListBox::RowMenu(int row) const {
+  std::vector<RowMenuItem> items;
+  items.reserve(rowCommands_.size());
+  for (const RowCommand& command : rowCommands_) {
+    items.push_back(command.shownFor ? command.shownFor(row) : RowMenuItem{command.menuText});
+  }
+  return items;
 }
 
 std::vector<std::string> ListBox::RowCommandTexts() const {
@@ -540,8 +596,11 @@ void ListBox::contextMenuEvent(QContextMenuEvent* event) {
     return;
   }
   QMenu menu(this);
-  for (std::size_t k = 0; k < rowCommands_.size(); ++k) {
-    menu.addAction(ToQString(rowCommands_[k].menuText))->setData(static_cast<int>(k));
+  const std::vector<RowMenuItem> items = RowMenu(row);
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    QAction* action = menu.addAction(ToQString(items[k].text));
+    action->setData(static_cast<int>(k));
+    action->setEnabled(items[k].enabled);
   }
   const QAction* chosen = menu.exec(event->globalPos());
   event->accept();

@@ -71,7 +71,10 @@ class Label : public QLabel {
   QRect TextRect() const;
   QString ShownQText() const;
 
+  void FitCaption();
+
   bool autoSize_;
+  bool tipIsCaption_ = false;
   bool pressed_ = false;
 };
 
@@ -162,6 +165,10 @@ class ListBox : public QListWidget {
  public:
   ListBox(QWidget* parent, TwipsRect at);
 
+  // A mouse click keeps the focus in the list too, as the arrow keys do (Enter still lets the
+  // window a row shows take it): for a list the user goes on reading beside that window.
+  void KeepFocusOnClicks() { keepsFocus_ = true; }
+
   void Clear();
   void AddItem(std::string_view text);
   // Replaces every row with `rows`, top to bottom.
@@ -173,6 +180,10 @@ class ListBox : public QListWidget {
   // The tooltip of each row, in row order (rows beyond `tips` get none), and of one row.
   void SetRowToolTips(const std::vector<std::string>& tips);
   std::string RowToolTip(int row) const;
+  // What a screen reader hears for each row in place of its text, in row order (rows beyond
+  // `readings` are read as they show), and for one row.
+  void SetRowReadings(const std::vector<std::string>& readings);
+  std::string RowReading(int row) const;
   // The selected row, 0-based; -1 for none.
   int ListIndex() const;
 
@@ -180,14 +191,24 @@ class ListBox : public QListWidget {
   // are taller than the list, its vertical scroll bar.
   int WidthForRows() const;
 
+  // How an item of a row's menu shows on that row.
+  struct RowMenuItem {
+    std::string text;
+    bool enabled = true;
+    friend bool operator==(const RowMenuItem&, const RowMenuItem&) = default;
+  };
   // An item of the context menu of a row: `run` gets the row (0-based) the menu was opened on,
   // the one under the pointer or, from the keyboard, the selected one. Opening the menu selects
-  // nothing, so it is no Click.
-  void AddRowCommand(std::string_view menuText, std::function<void(int row)> run);
+  // nothing, so it is no Click. `shownFor` says how the item shows on a row (its text naming the
+  // row, and whether it applies there); without it the item reads `menuText` on every row.
+  void AddRowCommand(std::string_view menuText, std::function<void(int row)> run,
+                     std::function<RowMenuItem(int row)> shownFor = {});
   // The row menu's items in order, and running one on `row`, as the menu would; false when
-  // there is no such item or row.
+  // there is no such item or row. Items are known by `menuText` whatever they show.
   std::vector<std::string> RowCommandTexts() const;
   bool RunRowCommand(std::string_view menuText, int row);
+  // The items as the menu shows them on `row`.
+  std::vector<RowMenuItem> RowMenu(int row) const;
 
  signals:
   void Click();
@@ -208,12 +229,16 @@ class ListBox : public QListWidget {
   // Type-ahead: the next row whose text, leading blanks set aside, begins with what was typed
   // (a landmark row begins with one).
   void keyboardSearch(const QString& search) override;
+  // A Click by the mouse; the focus stays here if the list keeps it on clicks.
+  void MouseClick();
+  bool keepsFocus_ = false;
   QString typedAhead_;
   qint64 typedAt_ = 0;
 
   struct RowCommand {
     std::string menuText;
     std::function<void(int row)> run;
+    std::function<RowMenuItem(int row)> shownFor;
   };
   std::vector<RowCommand> rowCommands_;
 };

@@ -1,10 +1,12 @@
 // The base of every window.
 #include "ui/toolkit/form_window.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -20,7 +22,29 @@
 namespace sorvela {
 
 FormWindow::FormWindow(Program& program, Forms& forms)
-    : QWidget(nullptr), program_(program), forms_(forms) {}
+    : QWidget(nullptr), program_(program), forms_(forms) {
+  // Shift+F10 opens the context menu the Menu key opens, where the focus is.
+  auto* menuKeys = new QAction(this);
+  menuKeys->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+  menuKeys->setShortcutContext(Qt::WindowShortcut);
+  connect(menuKeys, &QAction::triggered, this, &FormWindow::OpenContextMenuFromKeys);
+  addAction(menuKeys);
+}
+
+void FormWindow::OpenContextMenuFromKeys() {
+  QWidget* target = focusWidget() != nullptr ? focusWidget() : this;
+  QPoint at = target->rect().center();
+  // A list's menu is about its selected row; it opens beside that row, as the Menu key's does.
+  if (auto* list = qobject_cast<QAbstractItemView*>(target)) {
+    const QModelIndex current = list->currentIndex();
+    if (current.isValid()) {
+      target = list->viewport();
+      at = list->visualRect(current).center();
+    }
+  }
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+  QCoreApplication::sendEvent(target, &event);
+}
 
 FormWindow::~FormWindow() = default;
 
@@ -66,6 +90,13 @@ void FormWindow::AddCommand(std::string_view keys, std::string_view menuText,
   if (!menuText.empty()) {
     menuCommands_.push_back(action);
   }
+}
+
+bool FormWindow::HasKeys(std::string_view keys) const {
+  const QKeySequence wanted(ToQString(keys), QKeySequence::PortableText);
+  const QList<QAction*> added = actions();
+  return std::any_of(added.begin(), added.end(),
+                     [&wanted](const QAction* action) { return action->shortcut() == wanted; });
 }
 
 void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
@@ -176,21 +207,62 @@ QRect KeepInside(QRect area, const QRect& available) {
   return area;
 }
 
+QRect ClearOf(const QRect& area, const std::vector<QRect>& taken, const QRect& available) {
+  constexpr int kGap = 8;
+  const auto covers = [&taken](const QRect& place) {
+    return std::any_of(taken.begin(), taken.end(),
+                       [&place](const QRect& window) { return place.intersects(window); });
+  };
+  if (!covers(area)) {
+    return area;
+  }
+  const auto fits = [&](const QRect& place) { return available.contains(place) && !covers(place); };
+  QRect beside = area;
+  for (std::size_t step = 0; step < taken.size() && covers(beside); ++step) {
+    int right = beside.left();
+    for (const QRect& window : taken) {
+      if (beside.intersects(window)) {
+        right = std::max(right, window.right() + 1 + kGap);
+      }
+    }
+    beside.moveLeft(right);
+  }
+  return fits(beside) ? beside : area;
+}
+
+// A design (at a large scale, on a small screen) may reach past the screen's edge; it opens
+// inside, a window the user may size no larger than the screen. The frame counts once the window
+// system has given it one.
+void FormWindow::PlaceOnScreen() {
+  const QScreen* on = screen();
+  if (on == nullptr) {
+    return;
+  }
+  const QRect available = on->availableGeometry();
+  QRect frame = frameGeometry();
+  if (sizable_) {
+    const QSize over = (frame.size() - available.size()).expandedTo({0, 0});
+    if (over.width() > 0 || over.height() > 0) {
+      resize(size() - over);
+      frame.setSize(frame.size() - over);
+    }
+  }
+  QRect place = KeepInside(frame, available);
+  if (clearOf_) {
+    place = KeepInside(ClearOf(place, clearOf_(), available), available);
+  }
+  if (place != frame) {
+    move(pos() + (place.topLeft() - frame.topLeft()));
+  }
+}
+
 void FormWindow::showEvent(QShowEvent* event) {
   // Still hidden from the screen: a window filled in its Load opens at its fitted width.
   if (fitPending_) {
     FitToRows();
   }
-  // A design (at a large scale, on a small screen) may reach past the screen's edge; it opens
-  // inside. The frame counts once the window system has given it one.
   if (!displayed_) {
-    if (const QScreen* on = screen()) {
-      const QRect frame = frameGeometry();
-      const QRect inside = KeepInside(frame, on->availableGeometry());
-      if (inside != frame) {
-        move(pos() + (inside.topLeft() - frame.topLeft()));
-      }
-    }
+    PlaceOnScreen();
   }
   // The style marks the focused control only once the Tab key has moved the focus in a window;
   // a window opened from the keyboard shows where the keys go from the start.

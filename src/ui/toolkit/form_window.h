@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/toolkit/colours.h"
@@ -31,6 +32,11 @@ struct WindowDesign {
 // `area` moved up and left as little as it takes to lie inside `available` (right and bottom
 // edges first, so that the top-left corner stays on the screen when it cannot all fit).
 QRect KeepInside(QRect area, const QRect& available);
+
+// Where a window opens clear of the windows in `taken` (their frames): as designed when it
+// covers none of them; else moved right past those it covers, as long as it then lies inside
+// `available` and covers none; else as designed.
+QRect ClearOf(const QRect& area, const std::vector<QRect>& taken, const QRect& available);
 
 // While one exists, a window that is shown comes to the front without taking the focus from the
 // window the user is working in: a list that the user moves through with the keys.
@@ -74,6 +80,12 @@ class FormWindow : public QWidget {
   // while this window is active, and a `menuText` makes it an item of the window's context menu,
   // in the order added.
   void AddCommand(std::string_view keys, std::string_view menuText, std::function<void()> run);
+  // The window opens clear of the frames `taken` gives when it is first displayed (see ClearOf):
+  // for windows beyond the designed ones, which keep clear of those.
+  void OpenClearOf(std::function<std::vector<QRect>()> taken) { clearOf_ = std::move(taken); }
+
+  // Whether a command added already answers to `keys`.
+  bool HasKeys(std::string_view keys) const;
   // The context menu's items, in order; for tests and the keyboard's menu key alike.
   const std::vector<QAction*>& MenuCommands() const { return menuCommands_; }
 
@@ -111,6 +123,8 @@ class FormWindow : public QWidget {
  private:
   friend class FormSlotBase;
 
+  void OpenContextMenuFromKeys();
+  void PlaceOnScreen();
   void RequestFit();
   void FitToRows();
 
@@ -123,6 +137,7 @@ class FormWindow : public QWidget {
   ListBox* widened_ = nullptr;
   int designedListWidth_ = 0;
   bool fitPending_ = false;
+  std::function<std::vector<QRect>()> clearOf_;
 };
 
 }  // namespace sorvela

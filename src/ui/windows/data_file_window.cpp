@@ -24,6 +24,10 @@ Form10::Form10(Program& program, Forms& forms) : FormWindow(program, forms) {
   Command1 = new CommandButton(this, kLoadCaption, {3960, 120, 492, 372});
   Dir1 = new DirListBox(this, {240, 600, 2052, 1860});
   File1 = new FileListBox(this, {2520, 600, 1812, 1692});
+  Drive1->setAccessibleName(ToQString(kDriveListName));
+  Text1->setAccessibleName(ToQString(kLineFileNameBoxName));
+  Dir1->setAccessibleName(ToQString(kFolderListName));
+  File1->setAccessibleName(ToQString(kLineFileListName));
 
   connect(Drive1, &DriveListBox::Change, this, &Form10::Drive1Change);
   connect(Dir1, &DirListBox::Change, this, &Form10::Dir1Change);

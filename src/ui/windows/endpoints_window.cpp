@@ -4,10 +4,12 @@
 #include <QScreen>
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/program.h"
 #include "core/window_texts.h"
 #include "ui/windows/forms.h"
+#include "ui/windows/reach_window.h"
 #include "ui/windows/window_commands.h"
 
 namespace sorvela {
@@ -47,6 +49,7 @@ Form4::Form4(Program& program, Forms& forms) : FormWindow(program, forms) {
 
 void Form4::Load() {
   ApplyFrameColours(kLoadedFrameColours);
+  NameEnds();
 }
 
 void Form4::ApplyFrameColours(const FrameColours& colours) {
@@ -59,7 +62,24 @@ void Form4::ShowCaption(const EndpointCaption& shown) {
   label->SetCaption(shown.caption);
   // A long station text is shortened in its middle; the whole of it shows on hovering.
   label->setToolTip(ToQString(shown.caption));
+  NameEnds();
   FitToCaptions();
+  // The reach shown is the origin's: a new origin gets its own.
+  if (shown.endpoint == Endpoint::kOrigin) {
+    if (ReachWindow* reach = forms_.Reach.Loaded()) {
+      reach->ShowOrigin();
+    }
+  }
+}
+
+// An end not picked yet shows nothing; a reader hears which end it is and that it is unset.
+void Form4::NameEnds() {
+  for (const auto& [label, end] :
+       {std::pair{Label1, kOriginCaption}, std::pair{Label2, kDestinationCaption}}) {
+    const bool picked = !ToQString(label->Caption()).trimmed().isEmpty();
+    label->setAccessibleName(
+        picked ? QString() : ToQString(std::string(end) + ": " + std::string(kNotPickedYet)));
+  }
 }
 
 void Form4::FitToCaptions() {

@@ -38,6 +38,7 @@ class Form4 : public FormWindow {
  private:
   void Label1Click();
   void Label2Click();
+  void NameEnds();
 
   int designedWidth_ = 0;
   int designedFrameWidth_ = 0;

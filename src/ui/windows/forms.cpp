@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QTimer>
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
@@ -124,6 +125,29 @@ void Forms::SlotGone(FormSlotBase& slot) {
 
 void Forms::WindowMade(FormWindow& window) {
   AddCommands(*this, window, CommandPlace::kEveryWindow);
+  if (!IsDesigned(window)) {
+    window.OpenClearOf([this] { return DesignedWindowsShown(); });
+  }
+}
+
+bool Forms::IsDesigned(const FormWindow& window) const {
+  const std::vector<const FormSlotBase*> designed = DesignedSlots();
+  return std::any_of(designed.begin(), designed.end(),
+                     [&window](const FormSlotBase* slot) { return slot->Window() == &window; });
+}
+
+std::vector<const FormSlotBase*> Forms::DesignedSlots() const {
+  return {&Form1, &Form2, &Form3, &Form4, &Form5, &Form6, &Form7, &Form8, &Form9, &Form10};
+}
+
+std::vector<QRect> Forms::DesignedWindowsShown() const {
+  std::vector<QRect> frames;
+  for (const FormSlotBase* slot : DesignedSlots()) {
+    if (slot->IsLoaded() && slot->Window()->isVisible()) {
+      frames.push_back(slot->Window()->frameGeometry());
+    }
+  }
+  return frames;
 }
 
 void Forms::WindowUnloaded() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <QUrl>
 #include <filesystem>
 #include <functional>
@@ -103,6 +104,10 @@ struct Forms final : WindowRegistry {
   void SlotGone(FormSlotBase& slot) override;
   // Gives the new window the commands every window has (window_commands.h).
   void WindowMade(FormWindow& window) override;
+  // Whether `window` is one of Form1..Form10, the designed windows, which keep their places; and
+  // the frames of those shown, which the other windows open clear of.
+  bool IsDesigned(const FormWindow& window) const;
+  std::vector<QRect> DesignedWindowsShown() const;
   // Told by a slot after it unloaded its window. Once the running handler is over and no
   // window is showing any more, the program ends.
   void WindowUnloaded() override;
@@ -133,6 +138,7 @@ struct Forms final : WindowRegistry {
 
  private:
   void EndIfNoWindowShown();
+  std::vector<const FormSlotBase*> DesignedSlots() const;
 
   QObject checks_;  // owns the pending end check, so it dies with the registry
   bool checkPending_ = false;

@@ -3,6 +3,7 @@
 
 #include "core/program.h"
 #include "core/search/conditioned_search.h"
+#include "core/window_texts.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/route_detail_window.h"
 
@@ -16,6 +17,8 @@ Form6::Form6(Program& program, Forms& forms) : FormWindow(program, forms) {
                      {.border = true, .autoSize = true, .background = kLightCyan});
   List1 = new ListBox(this, {240, 840, 1812, 1824});
   List1->setAccessibleName(windowTitle());
+  // The rider compares routes row by row; the route window shows each beside the list.
+  List1->KeepFocusOnClicks();
   WidenForRows(List1);
   connect(List1, &ListBox::Click, this, &Form6::List1Click);
 }
@@ -24,6 +27,12 @@ void Form6::ShowFoundRoutes(const FoundRoutesView& view) {
   List1->SetRows(view.rows);
   Label1->SetCaption(view.countText);
   Label2->SetCaption(view.statusText);
+  // A reader in the list hears how the search ended without leaving it.
+  List1->setAccessibleDescription(ToQString(view.countText + " " + view.statusText).simplified());
+}
+
+void Form6::ShowRowReadings(const std::vector<std::string>& readings) {
+  List1->SetRowReadings(readings);
 }
 
 void Form6::ShowRouteNotes(const std::vector<std::string>& rowTips,
@@ -61,11 +70,14 @@ void SearchAndShowRoutes(Program& program, Forms& forms, SearchKind kind, RouteM
       RunSearchWithConditions(program.network, program.endpoints, program.search,
                               program.Multiplicity, kind, mode, program.conditions);
   std::vector<std::string> tips;
+  std::vector<std::string> readings;
   for (int16_t k = 1; k <= program.search.FoundCount; ++k) {
     tips.push_back(RouteTransfersText(program.search, k));
+    readings.push_back(FoundRouteReading(k, program.search.FoundRoutes[k].Depth));
   }
   Form6& form6 = forms.Form6.Show();
   form6.ShowFoundRoutes(result.view);
+  form6.ShowRowReadings(readings);
   form6.ShowRouteNotes(tips, ConditionLines(program.network, program.conditions));
   forms.CloseWindowsFor(ClosingCommand::kSearch);
 }

@@ -18,6 +18,8 @@ class Form6 : public FormWindow {
 
   // Replaces the list and both labels with the texts of a finished search.
   void ShowFoundRoutes(const FoundRoutesView& view);
+  // What a screen reader hears for each row in place of its columns of numbers.
+  void ShowRowReadings(const std::vector<std::string>& readings);
   // Each row's tooltip (its transfers), and the conditions the search kept to, one line each:
   // the window's tooltip names them, and so does its copy.
   void ShowRouteNotes(const std::vector<std::string>& rowTips,

@@ -1,8 +1,14 @@
 // The user guide and its window.
 #include "ui/windows/help_window.h"
 
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 #include <system_error>
 
 #include "core/help/help_texts.h"
@@ -40,6 +46,7 @@ HelpWindow::HelpWindow(Program& program, Forms& forms) : FormWindow(program, for
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(Browser);
   Browser->setOpenExternalLinks(true);
+  Browser->setAccessibleName(windowTitle());
 }
 
 void HelpWindow::Load() {
@@ -47,6 +54,24 @@ void HelpWindow::Load() {
     Browser->setHtml(ShortcutsPage());
   } else {
     Browser->setSource(GuideUrl(forms_.userGuide));
+  }
+  FitToPage();
+}
+
+// The page's widest part (a code block, a table, a picture) is not wrapped: the window grows to
+// show it without scrolling sideways, as far as the screen's available width allows.
+void HelpWindow::FitToPage() {
+  QTextDocument& page = *Browser->document();
+  Browser->ensurePolished();  // the style's frame
+  const int frames = 2 * Browser->frameWidth() +
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Browser);
+  page.setTextWidth(width() - frames);
+  int wanted = static_cast<int>(std::ceil(page.size().width())) + frames;
+  if (const QScreen* on = screen()) {
+    wanted = std::min(wanted, on->availableGeometry().width());
+  }
+  if (wanted > width()) {
+    resize(wanted, height());
   }
 }
 

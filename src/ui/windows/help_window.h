@@ -18,6 +18,9 @@ class HelpWindow : public FormWindow {
 
  protected:
   void Load() override;
+
+ private:
+  void FitToPage();
 };
 
 // The guide installed with a program in `programDirectory` (../share/doc/sorvela/guide.html),

@@ -35,11 +35,18 @@ Form1::Form1(Program& program, Forms& forms) : FormWindow(program, forms) {
   Command5 = new CommandButton(this, kExitCaption, {240, 3240, 972, 372});
   Text1 = new TextBox(this, {1680, 360, 732, 264}, kLightCyan, Qt::AlignHCenter);
   VScroll1 = new VScrollBar(this, {2640, 240, 375, 495});
+  // The bar alone sets the count; the box shows it and is read, but takes no typing, so that
+  // what it shows is what the search uses.
+  Text1->setReadOnly(true);
+  Text1->setAccessibleName(ToQString(kRouteCountName));
+  VScroll1->setAccessibleName(ToQString(kRouteCountName));
 
   Frame1 = new Frame(this, {1560, 840, 1572, 1092});
+  Frame1->setAccessibleName(ToQString(kSearchKindGroupName));
   Option1 = new OptionButton(Frame1, kShortestRouteCaption, {240, 240, 1212, 372}, kBlue);
   Option2 = new OptionButton(Frame1, kFewestTransfersCaption, {240, 600, 1212, 372}, kBlue);
   Frame2 = new Frame(this, {1560, 2160, 1572, 1452});
+  Frame2->setAccessibleName(ToQString(kRouteModeGroupName));
   Option3 = new OptionButton(Frame2, kSingleRouteCaption, {240, 240, 1092, 372}, kRed);
   Option4 = new OptionButton(Frame2, kMultipleRoutesStrongCaption, {240, 600, 1212, 372}, kRed);
   Option5 = new OptionButton(Frame2, kMultipleRoutesWeakCaption, {240, 960, 1212, 372}, kRed);
@@ -77,7 +84,7 @@ Form1::Form1(Program& program, Forms& forms) : FormWindow(program, forms) {
 
 void Form1::Load() {
   program_.Multiplicity = kStartSettings.routeCount;
-  Text1->SetText(RouteCountText(program_.Multiplicity));
+  ShowRouteCount();
   // The value is left where it is, at 0, although the route count starts at 1.
   VScroll1->SetMax(kMaxMultiplicity);
   VScroll1->SetMin(0);
@@ -102,7 +109,15 @@ void Form1::Resize() {
 
 void Form1::VScroll1Change() {
   program_.Multiplicity = VScroll1->Value();
-  Text1->SetText(RouteCountText(program_.Multiplicity));
+  ShowRouteCount();
+}
+
+// The bar's own value may differ from the count (0 at the start with the count at 1): a reader
+// hears the count from its description.
+void Form1::ShowRouteCount() {
+  const QString count = ToQString(RouteCountText(program_.Multiplicity));
+  Text1->setText(count);
+  VScroll1->setAccessibleDescription(count);
 }
 
 // Opens the line picker.

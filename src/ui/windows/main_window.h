@@ -46,6 +46,7 @@ class Form1 : public FormWindow {
   void Command6Click();
   void Command5Click();
   void VScroll1Change();
+  void ShowRouteCount();
 };
 
 }  // namespace sorvela

@@ -205,6 +205,32 @@ const QFont& MapFont() {
   return font;
 }
 
+// The station nearest to station `from` in the direction `towards` (a unit step on the map,
+// whose y grows downwards), preferring those within 45 degrees of it; -1 for none that way.
+int NeighbourTowards(const MapDrawing& drawing, int from, MapPoint towards) {
+  const MapPoint origin = drawing.stations[static_cast<std::size_t>(from)].at;
+  int best = -1;
+  bool bestInCone = false;
+  double bestDistance = 0;
+  for (std::size_t i = 0; i < drawing.stations.size(); ++i) {
+    const MapPoint at = drawing.stations[i].at;
+    const double dx = at.x - origin.x;
+    const double dy = at.y - origin.y;
+    const double ahead = dx * towards.x + dy * towards.y;
+    if (static_cast<int>(i) == from || ahead <= 0) {
+      continue;
+    }
+    const bool inCone = std::abs(dx * towards.y - dy * towards.x) <= ahead;
+    const double distance = dx * dx + dy * dy;
+    if (best < 0 || (inCone && !bestInCone) || (inCone == bestInCone && distance < bestDistance)) {
+      best = static_cast<int>(i);
+      bestInCone = inCone;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 MapView::MapView(QGraphicsScene* scene, NetworkMapWindow& window)
@@ -238,6 +264,22 @@ void MapView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_0:
       window_.FitAll();
       return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      // From the station found to its neighbour that way; with none found, the keys scroll.
+      if (event->modifiers() == Qt::NoModifier && window_.StepToNeighbour(event->key())) {
+        return;
+      }
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (window_.FoundStation() >= 0) {
+        window_.OfferFoundStation();
+        return;
+      }
+      break;
     default:
       break;
   }
@@ -295,6 +337,8 @@ NetworkMapWindow::NetworkMapWindow(Program& program, Forms& forms) : FormWindow(
           [this] { FindStation(find_->text().toStdString()); });
   openMenu = [](QMenu& menu, QPoint at) { return menu.exec(at); };
   view_->setAccessibleName(windowTitle());
+  view_->viewport()->setAccessibleName(windowTitle());
+  find_->setAccessibleName(ToQ(kMapFindPlaceholder));
   AddCommands(forms, *this, CommandPlace::kNetworkMap);
   Place();
   StartLayout();
@@ -476,8 +520,38 @@ bool NetworkMapWindow::FindStation(std::string_view text) {
     SetStatus(kMapNotFoundText, false);
     return false;
   }
-  found_ = hit;
-  const MapDrawing::Station& station = stations[static_cast<std::size_t>(hit)];
+  MarkFound(hit);
+  return true;
+}
+
+bool NetworkMapWindow::StepToNeighbour(int key) {
+  if (!map_ || found_ < 0) {
+    return false;
+  }
+  const MapPoint towards = key == Qt::Key_Left    ? MapPoint{-1, 0}
+                           : key == Qt::Key_Right ? MapPoint{1, 0}
+                           : key == Qt::Key_Up    ? MapPoint{0, -1}
+                                                  : MapPoint{0, 1};
+  const int next = NeighbourTowards(map_->drawing, found_, towards);
+  if (next >= 0) {
+    MarkFound(next);
+  }
+  return true;  // at the edge of the map the found station stays
+}
+
+void NetworkMapWindow::OfferFoundStation() {
+  if (!map_ || found_ < 0) {
+    return;
+  }
+  const MapDrawing::Station& station = map_->drawing.stations[static_cast<std::size_t>(found_)];
+  const QPoint at = view_->mapFromScene(ToQPoint(station.at));
+  OfferStation(found_, view_->viewport()->mapToGlobal(at));
+}
+
+void NetworkMapWindow::MarkFound(int index) {
+  const auto& stations = map_->drawing.stations;
+  found_ = index;
+  const MapDrawing::Station& station = stations[static_cast<std::size_t>(index)];
   delete foundItem_;
   foundItem_ = new FoundItem(station.at);
   scene_->addItem(foundItem_);
@@ -487,9 +561,12 @@ bool NetworkMapWindow::FindStation(std::string_view text) {
     Zoom(wanted / ZoomLevel());
   }
   view_->centerOn(ToQPoint(station.at));
-  SetStatus(StationText(program_.network, station.line, station.station, TextLength::kShown),
-            false);
-  return true;
+  const std::string text =
+      StationText(program_.network, station.line, station.station, TextLength::kShown);
+  SetStatus(text, false);
+  // A reader hears the station found in the box typed in, or in the map the keys move on.
+  find_->setAccessibleDescription(ToQ(text));
+  view_->setAccessibleDescription(ToQ(text));
 }
 
 void NetworkMapWindow::ShowRoute(const std::vector<std::pair<int16_t, int16_t>>& stops) {

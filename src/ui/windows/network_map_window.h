@@ -80,6 +80,11 @@ class NetworkMapWindow : public FormWindow {
   bool FindStation(std::string_view text);
   // The station marked by the last find, as an index into the map's stations; -1 for none.
   int FoundStation() const { return found_; }
+  // The arrow key `key` moves the mark from the station found to the nearest one that way;
+  // false when no station is found (the key is the view's). Enter offers the found station's
+  // commands, as a click on it does.
+  bool StepToNeighbour(int key);
+  void OfferFoundStation();
 
   // Draws the stops of a route over the map (the route the route window shows).
   void ShowRoute(const std::vector<std::pair<int16_t, int16_t>>& stops);
@@ -109,6 +114,8 @@ class NetworkMapWindow : public FormWindow {
   void BuildScene();
   void Place();
   void SetStatus(std::string_view text, bool busy);
+  // Marks station `index` as found, centres the map on it and names it.
+  void MarkFound(int index);
 
   QGraphicsScene* scene_;
   MapView* view_;

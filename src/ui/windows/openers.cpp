@@ -14,7 +14,11 @@ namespace {
 
 template <typename Picker>
 void Open(Program& program, Forms& forms, FormSlot<Picker>& picker) {
-  forms.Form4.Show();
+  {
+    // Only the picker takes the focus: two windows taking turns are each announced.
+    const FocusStays stays;
+    forms.Form4.Show();
+  }
   forms.CloseWindowsFor(ClosingCommand::kOpenPicker);
   picker.Show();  // a picker already loaded keeps its rows
   forms.Form4->ApplyFrameColours(AdvancePickState(program.endpoints));

@@ -46,6 +46,10 @@ void Form9::Command1Click() {
     return;  // the rows shown still match the hits kept
   }
   List1->SetRows(outcome.rows);
+  // Heard at once in the box the user typed in, and again in the list.
+  const QString hits = ToQString(PlaceHitsReading(program_.places.PlaceHitCount));
+  Text1->setAccessibleDescription(hits);
+  List1->setAccessibleDescription(hits);
 }
 
 void Form9::List1Click() {

@@ -2,6 +2,7 @@
 #include "ui/windows/route_detail_window.h"
 
 #include "core/program.h"
+#include "core/window_texts.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/network_map_window.h"
 #include "ui/windows/route_diagram_window.h"
@@ -45,6 +46,8 @@ std::string Form5::CopyText() const {
 void Form5::ShowRoute(const RouteDetailView& view) {
   List1->SetRows(view.rows);
   Label2->SetCaption(view.summary);
+  // The summary is a label the keys never reach: the list carries it for readers.
+  List1->setAccessibleDescription(ToQString(SummaryReading(ToUtf8(Label1->text()), view.summary)));
 }
 
 void ShowRouteDetail(Program& program, Forms& forms, int row) {

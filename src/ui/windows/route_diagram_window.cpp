@@ -68,6 +68,8 @@ RouteDiagramWindow::RouteDiagramWindow(Program& program, Forms& forms)
   canvas_->setFont(font_);
   scroller_->setWidget(canvas_);
   setAccessibleName(windowTitle());
+  // The keys scroll the picture in its scroll area, which a reader names as the window.
+  scroller_->setAccessibleName(windowTitle());
   AddCommands(forms, *this, CommandPlace::kRouteDiagram);
   Relayout();
 }

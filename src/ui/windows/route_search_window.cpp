@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <algorithm>
+#include <utility>
 
 #include "core/pickers/typed_route.h"
 #include "core/program.h"
@@ -51,9 +52,13 @@ RouteSearchWindow::RouteSearchWindow(Program& program, Forms& forms) : FormWindo
   Label1->setBuddy(Combo1);
   Label2->setBuddy(Combo2);
   Label4->setBuddy(Combo3);
-  Combo1->setAccessibleName(ToQString(kTypedOriginCaption));
-  Combo3->setAccessibleName(ToQString(kTypedViaCaption));
-  Combo2->setAccessibleName(ToQString(kTypedDestinationCaption));
+  for (const auto& [box, caption] :
+       {std::pair{Combo1, kTypedOriginCaption}, std::pair{Combo3, kTypedViaCaption},
+        std::pair{Combo2, kTypedDestinationCaption}}) {
+    // The box and the line typed in it, which has the focus, are both the box to a reader.
+    box->setAccessibleName(ToQString(caption));
+    box->lineEdit()->setAccessibleName(ToQString(caption));
+  }
   Command1->setAccessibleName("出発と到着を入れ替え");
   Command1->setToolTip("出発と到着を入れ替え (Ctrl+R)");
 
@@ -126,6 +131,12 @@ void RouteSearchWindow::SearchClick() {
   const std::string problem = wrong == Combo3 ? via.problem : ends.problem;
   Label3->SetCaption(problem);
   Label3->setToolTip(ToQString(problem));
+  // The message line is never focused: a reader hears it in the box the focus goes to.
+  for (PlaceNameBox* box : {Combo1, Combo3, Combo2}) {
+    const QString heard = box == wrong ? ToQString(problem) : QString();
+    box->setAccessibleDescription(heard);
+    box->lineEdit()->setAccessibleDescription(heard);
+  }
   if (wrong != nullptr) {
     FocusWhole(*wrong);
     // A name of several stations: each is offered by its line, to choose from with the keys.
@@ -164,8 +175,11 @@ void RouteSearchWindow::SearchClick() {
   RememberRecentSearch({ends.origin->name, ends.destination->name, kind, mode,
                         program_.Multiplicity, Combo3->Text()});
   OfferRecentNames();
-  raise();
-  activateWindow();
+  // The rider reads the routes next; the list says how the search ended.
+  if (Form6* found = forms_.Form6.Loaded()) {
+    found->activateWindow();
+    found->List1->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void RouteSearchWindow::Restore(const RecentSearch& search) {

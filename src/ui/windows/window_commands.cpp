@@ -100,6 +100,40 @@ std::optional<RowCondition> ConditionOf(Command command) {
   }
 }
 
+// What a row's item names: the station or landmark, the station's line or its operator; empty
+// when the row shows no such place.
+std::string NamedByRow(const Network& network, Command command, const RowPlace& place) {
+  const bool isStation = place.line >= 1 && place.line <= network.LineCount && place.station >= 1 &&
+                         place.station <= network.Lines[place.line].StationCount;
+  if (isStation) {
+    const LineRecord& line = network.Lines[place.line];
+    switch (command) {
+      case Command::kAvoidLine:
+        return line.LineName;
+      case Command::kOnlyOperator:
+        return line.OperatorName;
+      default:
+        return line.StationName[place.station];
+    }
+  }
+  const bool isLandmark = place.landmark >= 1 && place.landmark <= network.LandmarkCount;
+  if (isLandmark && !ActsOnTheLine(command)) {
+    return network.Landmarks[place.landmark].LandmarkName;
+  }
+  return {};
+}
+
+// How a condition's item shows on a row: naming the row's place, disabled where the row has
+// none for it (the line items on a landmark's row, the row that says there is no hit).
+ListBox::RowMenuItem ShownOnRow(const Network& network, const CommandEntry& entry,
+                                const std::optional<RowPlace>& place) {
+  const std::string named = place ? NamedByRow(network, entry.command, *place) : std::string();
+  if (named.empty()) {
+    return {std::string(entry.menuText), false};
+  }
+  return {named + std::string(RowMenuSuffix(entry.command)), true};
+}
+
 }  // namespace
 
 void AddRowCommands(Forms& forms, ListBox& list,
@@ -115,13 +149,18 @@ void AddRowCommands(Forms& forms, ListBox& list,
       }
       continue;
     }
-    list.AddRowCommand(entry.menuText, [&forms, placeOf, condition = *condition](int row) {
-      if (const std::optional<RowPlace> place = placeOf(row)) {
-        Program& program = forms.programState;
-        AddRowCondition(program.conditions, program.network, condition, *place);
-        forms.Conditions.Show().ShowConditions();
-      }
-    });
+    list.AddRowCommand(
+        entry.menuText,
+        [&forms, placeOf, condition = *condition](int row) {
+          if (const std::optional<RowPlace> place = placeOf(row)) {
+            Program& program = forms.programState;
+            AddRowCondition(program.conditions, program.network, condition, *place);
+            forms.Conditions.Show().ShowConditions();
+          }
+        },
+        [&forms, placeOf, &entry](int row) {
+          return ShownOnRow(forms.programState.network, entry, placeOf(row));
+        });
   }
 }
 
@@ -130,8 +169,19 @@ void AddCommands(Forms& forms, FormWindow& window, CommandPlace place) {
     if (entry.place != place) {
       continue;
     }
+    std::string_view keys = entry.keys;
+    if (keys.empty() && !entry.menuText.empty()) {
+      keys = EveryWindowKeys(entry.command);
+    }
+    // A window's own menu item binds the keys before the every-window pass comes to them.
+    if (!keys.empty() && window.HasKeys(keys)) {
+      if (entry.menuText.empty()) {
+        continue;
+      }
+      keys = {};
+    }
     if (std::function<void()> run = Action(forms, window, entry.command)) {
-      window.AddCommand(entry.keys, entry.menuText, std::move(run));
+      window.AddCommand(keys, entry.menuText, std::move(run));
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/display/route_detail.h"
@@ -156,6 +157,58 @@ TEST(RouteDiagram, ALineKeepsItsColourWhereverItIsAndTheColoursAreThePalettes) {
   ASSERT_EQ(both.segments.size(), 2U);
   EXPECT_EQ(both.segments[0].colour, LineColour("o", "base"));
   EXPECT_NE(both.segments[1].colour, both.segments[0].colour);
+}
+
+// A route over `lines` lines of one operator whose names all give the same colour, the worst
+// case: two stops on each, changing at the second to the next line's first.
+RouteDiagram RouteOfSameColouredLines(int lines) {
+  std::vector<testing::LineSpec> specs;
+  std::vector<std::vector<Place>> changes;
+  std::vector<Place> stops;
+  const Rgb colour = LineColour("o", "l");
+  std::string name = "l";
+  for (int k = 1; k <= lines; ++k) {
+    specs.push_back({"o", name, {"p" + std::to_string(k), "q" + std::to_string(k)}});
+    do {
+      name += "l";
+    } while (LineColour("o", name) != colour);
+    const auto line = static_cast<int16_t>(k);
+    stops.push_back({line, 1});
+    stops.push_back({line, 2});
+    if (k < lines) {
+      changes.push_back({{line, 2}, {static_cast<int16_t>(k + 1), 1}});
+    }
+  }
+  auto network = MakeNetwork(specs, changes);
+  return Diagram(*network, stops);
+}
+
+// The lines of one route never look alike: distinct colours while the palette lasts (seven
+// lines), then the same colours again with a pattern, never one look twice.
+TEST(RouteDiagram, TheLinesOfARouteTakeDistinctColoursThenPatterns) {
+  constexpr auto kColours = static_cast<int>(std::size(kLinePalette));
+  struct Case {
+    int lines;
+    int patterned;  // lines drawn with a pattern
+  };
+  for (const Case c : std::vector<Case>{
+           {2, 0}, {kColours, 0}, {kColours + 1, 1}, {2 * kColours + 3, kColours + 3}}) {
+    SCOPED_TRACE(c.lines);
+    const RouteDiagram diagram = RouteOfSameColouredLines(c.lines);
+    ASSERT_EQ(diagram.segments.size(), static_cast<std::size_t>(c.lines));
+    std::vector<std::pair<Rgb, LinePattern>> looks;
+    int patterned = 0;
+    for (const DiagramSegment& segment : diagram.segments) {
+      const std::pair look{segment.colour, segment.pattern};
+      EXPECT_EQ(std::find(looks.begin(), looks.end(), look), looks.end())
+          << segment.lineName << " looks like an earlier line";
+      looks.push_back(look);
+      patterned += segment.pattern != LinePattern::kSolid ? 1 : 0;
+    }
+    EXPECT_EQ(patterned, c.patterned);
+    EXPECT_EQ(diagram.segments[0].colour, LineColour("o", "l")) << "the first keeps its own";
+    EXPECT_EQ(diagram.segments[0].pattern, LinePattern::kSolid);
+  }
 }
 
 }  // namespace

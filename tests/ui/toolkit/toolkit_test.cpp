@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFocusEvent>
 #include <QImage>
 #include <QMessageBox>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "core/program.h"
+#include "ui/toolkit/application.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/form_slot.h"
 #include "ui/toolkit/twips.h"
@@ -784,6 +787,28 @@ TEST(MsgBox, ShowsPromptTitleWarningAndOneOkButtonThenReturns) {
   EXPECT_EQ(prompt.toStdString(), "ﾄﾞﾗｲﾌﾞが用意されていません");
   EXPECT_EQ(icon, QMessageBox::Warning);
   EXPECT_EQ(buttons, 1);
+}
+
+// Qt's own dialogs and buttons speak the interface's language, whatever the user's locale.
+TEST(QtTranslations, TheStandardDialogsSpeakJapanese) {
+  ASSERT_TRUE(LoadQtTranslations(*qApp)) << "Qt's translations (qt6-translations-l10n)";
+  struct Text {
+    const char* context;
+    const char* english;
+    std::string japanese;
+  };
+  const std::vector<Text> texts = {
+      {"QFileDialog", "Save As", "名前を付けて保存"},
+      {"QFileDialog", "&Save", "保存(&S)"},
+      {"QPlatformTheme", "Cancel", "キャンセル"},
+      {"QLineEdit", "&Copy", "コピー(&C)"},
+  };
+  for (const Text& text : texts) {
+    SCOPED_TRACE(text.english);
+    EXPECT_EQ(ToUtf8(QCoreApplication::translate(text.context, text.english)), text.japanese);
+  }
+  QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+  EXPECT_EQ(ToUtf8(buttons.button(QDialogButtonBox::Cancel)->text()), "キャンセル");
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "ui/windows/landmark_picker_window.h"
 #include "ui/windows/line_picker_window.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/place_search_window.h"
 #include "ui/windows/reach_window.h"
 #include "ui/windows/route_detail_window.h"
 #include "ui/windows/station_picker_window.h"
@@ -112,10 +113,10 @@ TEST_F(ConditionsWindowTest, AViaStationFromTheMenuIsSearchedAndNamed) {
   ASSERT_TRUE(testing::PickStationByName(*program, "瑞波環状線", "港南"));
   Form3& stations = StationsOf("楓線");
   const std::vector<std::string> items =
-      ChooseFromRowMenu(stations.List1, RowWithText(stations.List1, "本町"), "経由地に指定");
-  EXPECT_EQ(items,
-            (std::vector<std::string>{"経由地に指定", "この駅を通らない", "この駅で乗り換えない",
-                                      "この路線を使わない", "この事業者だけ", "探索条件..."}));
+      ChooseFromRowMenu(stations.List1, RowWithText(stations.List1, "本町"), "本町 を経由にする");
+  EXPECT_EQ(items, (std::vector<std::string>{"本町 を経由にする", "本町 を通らない",
+                                             "本町 で乗り換えない", "楓線 を使わない",
+                                             "瑞波市交通局 だけを使う", "探索条件..."}));
   ConditionsWindow* conditions = forms.Conditions.Loaded();
   ASSERT_NE(conditions, nullptr);
   EXPECT_TRUE(conditions->isVisible());
@@ -140,6 +141,56 @@ TEST_F(ConditionsWindowTest, AViaStationFromTheMenuIsSearchedAndNamed) {
   EXPECT_EQ(detail->List1->ListCount(), 10);
   EXPECT_EQ(detail->List1->Item(3), " 4   瑞波市交通局  欅線  本町");
   EXPECT_EQ(detail->List1->Item(4), " 5   瑞波市交通局  楓線  本町");
+}
+
+// Each item names what it acts on in the row; what does not apply to the row is disabled.
+TEST_F(ConditionsWindowTest, RowMenusNameTheirRowAndDisableWhatDoesNotApply) {
+  using Item = ListBox::RowMenuItem;
+  Form3& stations = StationsOf("瑞波環状線");
+  Form8& landmarks = forms.Form8.Show();
+  Form9& places = forms.Form9.Show();
+  places.Text1->SetText("そのような地名はない");
+  QTest::mouseClick(places.Command1, Qt::LeftButton);
+  struct Case {
+    const char* what;
+    ListBox* list;
+    int row;
+    std::vector<Item> items;
+  };
+  const std::vector<Case> cases = {
+      {"a station",
+       stations.List1,
+       RowWithText(stations.List1, "瑞波"),
+       {{"瑞波 を経由にする"},
+        {"瑞波 を通らない"},
+        {"瑞波 で乗り換えない"},
+        {"瑞波環状線 を使わない"},
+        {"北辰旅客鉄道 だけを使う"},
+        {"探索条件..."}}},
+      {"a landmark: no line to act on",
+       landmarks.List1,
+       6,
+       {{"瑞波港水族館 を経由にする"},
+        {"瑞波港水族館 を通らない"},
+        {"瑞波港水族館 で乗り換えない"},
+        {"この路線を使わない", false},
+        {"この事業者だけ", false},
+        {"探索条件..."}}},
+      {"the row that says there is no hit",
+       places.List1,
+       0,
+       {{"経由地に指定", false},
+        {"この駅を通らない", false},
+        {"この駅で乗り換えない", false},
+        {"この路線を使わない", false},
+        {"この事業者だけ", false},
+        {"探索条件..."}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_GE(c.row, 0);
+    EXPECT_EQ(c.list->RowMenu(c.row), c.items);
+  }
 }
 
 TEST_F(ConditionsWindowTest, TheWindowRemovesConditionsAndSetsTheOrderAndThinning) {

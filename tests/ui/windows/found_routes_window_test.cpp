@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPointer>
 #include <QTest>
 #include <filesystem>
@@ -60,6 +61,52 @@ class FoundRoutesWindow : public ::testing::Test {
   Forms forms{*program};
   Form1* main = nullptr;
 };
+
+// The rider compares the routes one by one: a click on a row shows its route beside the list,
+// and the keys stay in the list for the next row.
+TEST_F(FoundRoutesWindow, AClickedRowShowsItsRouteAndTheListKeepsTheFocus) {
+  Pick("北辰本線", "浜ノ浦");
+  Pick("海浜線", "汐風");
+  QTest::mouseClick(main->Option5, Qt::LeftButton);
+  SetRouteCount(3);
+  Form6& window = Search();
+  ASSERT_EQ(window.List1->ListCount(), 3);
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
+  testing::ClickRow(window.List1, 0);
+  ASSERT_TRUE(forms.Form5.IsLoaded());
+  Form5& detail = *forms.Form5.Loaded();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&detail));
+  QTest::qWait(100);  // a window manager would give the new window the focus by now
+  EXPECT_EQ(QApplication::activeWindow(), &window);
+  EXPECT_EQ(QApplication::focusWidget(), window.List1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(window.List1->ListIndex(), 1) << "Down moves in the list, not in the route";
+  EXPECT_EQ(detail.List1->Item(0).substr(0, 2), " 1");
+
+  // Clicked again with the route window open, the same.
+  testing::ClickRow(window.List1, 2);
+  QTest::qWait(100);
+  EXPECT_EQ(QApplication::activeWindow(), &window);
+  EXPECT_EQ(QApplication::focusWidget(), window.List1);
+}
+
+// A status wider than the window is cut short inside it and whole in its tooltip.
+TEST_F(FoundRoutesWindow, AStatusFitsTheWindowAndItsTooltipHasItWhole) {
+  Form6& window = forms.Form6.Show();
+  const std::vector<std::string> statuses = {" 発見しました ", " 出発点は条件で使えません ",
+                                             " 出発点は条件で使えません 出発点は条件で使えません ",
+                                             " 発見できません "};
+  for (const std::string& status : statuses) {
+    SCOPED_TRACE(status);
+    window.ShowFoundRoutes({{}, "", status});
+    Label& label = *window.Label2;
+    EXPECT_EQ(label.Caption(), status);
+    EXPECT_LE(label.geometry().right(), window.width() - label.x()) << "inside the window";
+    const bool whole = label.ShownText() == status;
+    EXPECT_EQ(ToUtf8(label.toolTip()), whole ? "" : status);
+  }
+}
 
 TEST_F(FoundRoutesWindow, AFreshWindowHasEmptyLabels) {
   Form6& window = forms.Form6.Show();

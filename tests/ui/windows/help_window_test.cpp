@@ -5,11 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QUrl>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/help/help_texts.h"
@@ -86,6 +91,35 @@ TEST_F(Help, WhereNoBrowserOpensTheGuideItShowsInAWindowOfItsOwn) {
   EXPECT_TRUE(forms.Help.Loaded()->Browser->toPlainText().contains(QStringLiteral("使い方")));
 }
 
+// A code block wider than the designed window widens it, so that nothing scrolls sideways; no
+// further than the screen.
+TEST_F(Help, TheHelpWindowIsAsWideAsItsPageWithinTheScreen) {
+  struct Page {
+    const char* what;
+    int codeCharacters;
+  };
+  for (const Page page :
+       {Page{"narrow", 20}, Page{"a wide code block", 110}, Page{"wider than the screen", 400}}) {
+    SCOPED_TRACE(page.what);
+    forms.userGuide = dir.WriteBytes("guide.html", "<html><body><h1>使い方</h1><pre>" +
+                                                       std::string(page.codeCharacters, 'x') +
+                                                       "</pre></body></html>");
+    browserOpens = false;
+    forms.Help.Unload();
+    LetEventsRun();
+    Press(forms.Form1.Show(), Qt::Key_F1);
+    ASSERT_TRUE(forms.Help.IsLoaded());
+    HelpWindow& help = *forms.Help.Loaded();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    const QRect available = help.screen()->availableGeometry();
+    EXPECT_GE(help.width(), ToPixels({0, 0, 9600, 7200}).width()) << "at least as designed";
+    EXPECT_TRUE(available.contains(help.frameGeometry()));
+    if (help.frameGeometry().width() < available.width()) {
+      EXPECT_EQ(help.Browser->horizontalScrollBar()->maximum(), 0) << "nothing to scroll to";
+    }
+  }
+}
+
 TEST_F(Help, WithoutAnInstalledGuideTheHelpWindowListsEveryShortcut) {
   Press(forms.Form1.Show(), Qt::Key_F1);
   EXPECT_TRUE(opened.empty());
@@ -97,6 +131,47 @@ TEST_F(Help, WithoutAnInstalledGuideTheHelpWindowListsEveryShortcut) {
           QString::fromUtf8(entry.keys.data(), static_cast<qsizetype>(entry.keys.size()))))
           << entry.keys;
     }
+  }
+}
+
+// The main window's menu holds every command whose keys work there, each showing its keys, and
+// the keys still do what the item does.
+TEST_F(Help, TheMainWindowsMenuListsEveryCommandItsKeysGive) {
+  forms.userGuide = guide;
+  Form1& main = forms.Form1.Show();
+  std::vector<std::pair<std::string, std::string>> items;
+  for (const QAction* action : main.MenuCommands()) {
+    items.emplace_back(ToUtf8(action->text()),
+                       ToUtf8(action->shortcut().toString(QKeySequence::PortableText)));
+  }
+  EXPECT_EQ(items, (std::vector<std::pair<std::string, std::string>>{
+                       {"経路検索...", "Ctrl+L"},
+                       {"最近の検索...", "Ctrl+H"},
+                       {"探索条件...", "Ctrl+J"},
+                       {"路線図", "Ctrl+M"},
+                       {"使い方", "F1"},
+                       {"Sorvela について", "Shift+F1"},
+                   }));
+  // Every command with keys in every window, but the copy, which is each window's own.
+  for (const CommandEntry& entry : kCommands) {
+    if (entry.place == CommandPlace::kEveryWindow && !entry.keys.empty() &&
+        entry.command != Command::kCopy) {
+      EXPECT_NE(std::find_if(items.begin(), items.end(),
+                             [&entry](const auto& item) { return item.second == entry.keys; }),
+                items.end())
+          << entry.keys;
+    }
+  }
+  struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    FormSlotBase* opens;
+  };
+  for (const Key& key : std::vector<Key>{{Qt::Key_J, Qt::ControlModifier, &forms.Conditions},
+                                         {Qt::Key_F1, Qt::ShiftModifier, &forms.About}}) {
+    main.activateWindow();
+    Press(main, key.key, key.modifiers);
+    EXPECT_TRUE(key.opens->IsLoaded()) << "the keys are bound once, not ambiguously";
   }
 }
 

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -169,7 +172,7 @@ TEST_F(MainWindow, ResizeByTheUserClosesFormsTwoToNineAndLeavesTheDataFileWindow
   EXPECT_EQ(ends, 0);
 }
 
-TEST_F(MainWindow, ScrollBarSetsTheRouteCountAndTypingOnlyChangesTheText) {
+TEST_F(MainWindow, ScrollBarSetsTheRouteCountAndTypingChangesNothing) {
   struct Step {
     const char* what;
     std::function<void(Form1&)> act;
@@ -186,9 +189,8 @@ TEST_F(MainWindow, ScrollBarSetsTheRouteCountAndTypingOnlyChangesTheText) {
          w.Text1->selectAll();
          QTest::keyClicks(w.Text1, "7");
        },
-       2, "7"},
-      {"next step overwrites the text", [](Form1& w) { testing::ClickUpArrow(w.VScroll1); }, 1,
-       "1"},
+       2, "2"},
+      {"next step", [](Form1& w) { testing::ClickUpArrow(w.VScroll1); }, 1, "1"},
       {"down to 0 is not possible past the top",
        [](Form1& w) {
          testing::ClickUpArrow(w.VScroll1);
@@ -208,6 +210,86 @@ TEST_F(MainWindow, ScrollBarSetsTheRouteCountAndTypingOnlyChangesTheText) {
     step.act(window);
     EXPECT_EQ(program->Multiplicity, step.multiplicity);
     EXPECT_EQ(window.Text1->Text(), step.text);
+  }
+}
+
+// Whatever the keys do to the box, what it shows is the count the search uses, and the bar
+// tells a reader the same count.
+TEST_F(MainWindow, TheCountBoxAndTheBarNeverDisagree) {
+  struct Typed {
+    const char* what;
+    std::function<void(Form1&)> keys;
+    int16_t count;
+  };
+  const auto inBox = [](std::function<void(TextBox*)> keys) {
+    return [keys](Form1& w) {
+      w.Text1->setFocus();
+      keys(w.Text1);
+    };
+  };
+  const std::vector<Typed> typed = {
+      {"a digit over the whole text", inBox([](TextBox* box) {
+         box->selectAll();
+         QTest::keyClicks(box, "3");
+       }),
+       1},
+      {"digits after the text", inBox([](TextBox* box) {
+         box->end(false);
+         QTest::keyClicks(box, "05");
+       }),
+       1},
+      {"backspace and delete", inBox([](TextBox* box) {
+         QTest::keyClick(box, Qt::Key_Backspace);
+         QTest::keyClick(box, Qt::Key_Home);
+         QTest::keyClick(box, Qt::Key_Delete);
+       }),
+       1},
+      {"letters and a sign", inBox([](TextBox* box) { QTest::keyClicks(box, "-x "); }), 1},
+      {"a paste", inBox([](TextBox* box) {
+         QGuiApplication::clipboard()->setText("9");
+         box->selectAll();
+         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+       }),
+       1},
+      {"cut", inBox([](TextBox* box) {
+         box->selectAll();
+         QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+       }),
+       1},
+      {"the bar's down key, twice",
+       [](Form1& w) {
+         w.VScroll1->setFocus();
+         QTest::keyClick(w.VScroll1, Qt::Key_Down);
+         QTest::keyClick(w.VScroll1, Qt::Key_Down);
+       },
+       2},
+      {"typing again after the bar moved", inBox([](TextBox* box) {
+         box->selectAll();
+         QTest::keyClicks(box, "8");
+       }),
+       2},
+      {"the bar's End key", [](Form1& w) { QTest::keyClick(w.VScroll1, Qt::Key_End); }, 10},
+  };
+  Form1& window = Start();
+  const auto description = [&window] {
+    return ToUtf8(
+        QAccessible::queryAccessibleInterface(window.VScroll1)->text(QAccessible::Description));
+  };
+  EXPECT_EQ(window.VScroll1->Value(), 0) << "the bar stands at 0 after the start";
+  EXPECT_EQ(description(), "1");
+  EXPECT_TRUE(window.Text1->isReadOnly());
+  EXPECT_TRUE(window.Text1->focusPolicy() & Qt::TabFocus) << "still reached and read";
+  for (const Typed& keys : typed) {
+    SCOPED_TRACE(keys.what);
+    keys.keys(window);
+    EXPECT_EQ(program->Multiplicity, keys.count);
+    EXPECT_EQ(window.Text1->Text(), std::to_string(keys.count));
+    EXPECT_EQ(description(), std::to_string(keys.count));
+  }
+  for (QWidget* named :
+       {static_cast<QWidget*>(window.Text1), static_cast<QWidget*>(window.VScroll1)}) {
+    EXPECT_EQ(ToUtf8(QAccessible::queryAccessibleInterface(named)->text(QAccessible::Name)),
+              "経路数");
   }
 }
 

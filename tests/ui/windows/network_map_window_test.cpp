@@ -4,15 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QGraphicsScene>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/pickers/endpoint_picking.h"
 #include "core/program.h"
@@ -167,6 +170,74 @@ TEST_F(NetworkMapWindowTest, AClickOnAStationSetsTheOrigin) {
   EXPECT_TRUE(window.RunStationCommand(0, "目的地にする"));
   EXPECT_EQ(program.endpoints.DestLine[1], window.Map()->drawing.stations[0].line);
   EXPECT_FALSE(window.RunStationCommand(0, "no such command"));
+}
+
+// By keys alone: the station found is named to a reader, the arrow keys step to the nearest
+// station that way, and Enter offers it as an end.
+TEST_F(NetworkMapWindowTest, TheKeysMoveBetweenStationsAndEnterOffersThem) {
+  NetworkMapWindow& window = OpenFromMainWindow();
+  window.show();
+  ASSERT_NE(window.Map(), nullptr);
+  const auto& stations = window.Map()->drawing.stations;
+  const auto found = [&]() -> const MapDrawing::Station& {
+    return stations[static_cast<std::size_t>(window.FoundStation())];
+  };
+  const auto heard = [](QWidget* control) {
+    return ToUtf8(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description));
+  };
+  auto* box = window.findChild<QLineEdit*>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(ToUtf8(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name)),
+            "駅を探す");
+  ASSERT_TRUE(window.FindStation("白鳥公園"));
+  const std::string text =
+      StationText(program.network, found().line, found().station, TextLength::kShown);
+  EXPECT_EQ(heard(box), text);
+  EXPECT_EQ(heard(window.View()), text);
+
+  struct Step {
+    Qt::Key key;
+    bool (*ahead)(MapPoint from, MapPoint to);
+  };
+  const std::vector<Step> steps = {
+      {Qt::Key_Right, [](MapPoint from, MapPoint to) { return to.x > from.x; }},
+      {Qt::Key_Down, [](MapPoint from, MapPoint to) { return to.y > from.y; }},
+      {Qt::Key_Left, [](MapPoint from, MapPoint to) { return to.x < from.x; }},
+      {Qt::Key_Up, [](MapPoint from, MapPoint to) { return to.y < from.y; }},
+  };
+  window.View()->setFocus();
+  int moved = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.key);
+    const int before = window.FoundStation();
+    const MapPoint from = found().at;
+    QTest::keyClick(window.View(), step.key);
+    if (window.FoundStation() == before) {
+      continue;  // nothing that way
+    }
+    ++moved;
+    EXPECT_TRUE(step.ahead(from, found().at));
+    EXPECT_EQ(heard(window.View()),
+              StationText(program.network, found().line, found().station, TextLength::kShown));
+  }
+  EXPECT_GE(moved, 3) << "the sample's map has stations on most sides of any";
+
+  std::vector<std::string> offered;
+  window.openMenu = [&](QMenu& menu, QPoint) -> QAction* {
+    QAction* destination = nullptr;
+    for (QAction* action : menu.actions()) {
+      offered.push_back(ToUtf8(action->text()));
+      if (action->text() == QStringLiteral("目的地にする")) {
+        destination = action;
+      }
+    }
+    return destination;
+  };
+  const MapDrawing::Station& chosen = found();
+  QTest::keyClick(window.View(), Qt::Key_Return);
+  EXPECT_EQ(offered, (std::vector<std::string>{chosen.name, "出発点にする", "目的地にする"}));
+  EXPECT_EQ(program.endpoints.DestLine[1], chosen.line);
+  EXPECT_EQ(program.endpoints.DestStation[1], chosen.station);
 }
 
 TEST_F(NetworkMapWindowTest, ZoomsFindsAndHighlightsTheShownRoute) {

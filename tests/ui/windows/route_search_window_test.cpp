@@ -136,9 +136,13 @@ TEST_F(RouteSearchWindowTest, TwoNamesAndEnterSearchAsTheCommandLineDoes) {
   EXPECT_EQ(forms.Form4->Label2->Caption(),
             std::string(kLongOperator) + "  " + kLongLine + "  原宿");
   EXPECT_EQ(started.program->endpoints.OriginGroup, 3);
+  // The routes are read next: the keys are in their list, which says how the search ended.
+  EXPECT_EQ(Focused(), forms.Form6.Loaded()->List1);
+  EXPECT_EQ(QApplication::activeWindow(), forms.Form6.Loaded());
 
   // The reverse, from the same window.
   window.activateWindow();
+  LetEventsRun();
   window.Combo2->setFocus();
   Key(Qt::Key_R, Qt::ControlModifier);
   EXPECT_EQ(window.Combo1->Text(), "原宿");

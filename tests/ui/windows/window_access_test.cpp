@@ -4,10 +4,15 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -211,10 +216,14 @@ TEST_F(WindowAccess, ControlsAreAnnouncedByWhatTheyShow) {
       // A button's tooltip says what it does, and is read as its description.
       {"search button", main->Command3, QAccessible::Button, "探索", std::string(kSearchTip)},
       {"option", main->Option2, QAccessible::RadioButton, "最少乗換", ""},
-      {"route count scroll bar", main->VScroll1, QAccessible::ScrollBar, "", ""},
+      {"route count box", main->Text1, QAccessible::EditableText, "経路数", ""},
+      {"route count scroll bar", main->VScroll1, QAccessible::ScrollBar, "経路数", "1"},
+      {"search kind", main->Frame1, QAccessible::Grouping, "探索の基準", ""},
+      {"route mode", main->Frame2, QAccessible::Grouping, "経路の探し方", ""},
       {"origin frame", endpoints.Frame1, QAccessible::Grouping, "出発点", ""},
       // The destination is the end the next pick sets.
-      {"destination frame", endpoints.Frame2, QAccessible::Grouping, "目的地", "次に選ぶ端"},
+      {"destination frame", endpoints.Frame2, QAccessible::Grouping, "目的地（次に選ぶ端）",
+       "次に選ぶ端"},
       {"origin", endpoints.Label1, QAccessible::Button, kOdawara, kOdawara},
       {"destination", endpoints.Label2, QAccessible::Button, tokyo, tokyo},
       {"line heads", lines.Label1, QAccessible::StaticText, "   鉄道名   路線名   ", ""},
@@ -232,14 +241,128 @@ TEST_F(WindowAccess, ControlsAreAnnouncedByWhatTheyShow) {
   ExpectAnnounced({
       {"route count", found.Label1, QAccessible::StaticText, "  1 本 ", ""},
       {"search status", found.Label2, QAccessible::StaticText, " 発見しました ", ""},
-      {"found routes", found.List1, QAccessible::List, "結果本数", ""},
+      {"found routes", found.List1, QAccessible::List, "結果本数", "1 本 発見しました"},
       {"route heads", detail.Label1, QAccessible::StaticText, "    鉄道    路線     駅   ", ""},
       {"route summary", detail.Label2, QAccessible::StaticText, "       1    1    16  ",
        "鉄道 路線 駅"},
-      {"route", detail.List1, QAccessible::List, "結果", ""},
+      {"route", detail.List1, QAccessible::List, "結果", "鉄道 1 路線 1 駅 16"},
       {"overflow message", forms.Form7.Loaded()->Label1, QAccessible::StaticText, " 地名数ｵｰﾊﾞｰ ",
        ""},
   });
+}
+
+// The texts of the context menu that `open` pops up, closed again unchosen; empty for none.
+std::vector<std::string> MenuOpenedBy(const std::function<void()>& open) {
+  std::vector<std::string> texts;
+  QTimer::singleShot(0, [&texts] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      for (const QAction* action : menu->actions()) {
+        texts.push_back(ToUtf8(action->text()) + (action->isEnabled() ? "" : " (disabled)"));
+      }
+      menu->close();
+    }
+  });
+  open();
+  LetEventsRun();
+  return texts;
+}
+
+// Shift+F10 opens, where the focus is, the menu the Menu key opens there.
+TEST_F(WindowAccess, ShiftF10OpensTheMenuKeysMenuInEveryWindow) {
+  PickOdawaraToTokyo();
+  Form5& detail = SearchAndShowRoute1();
+  Form4& endpoints = *forms.Form4.Loaded();
+  Form8& landmarks = forms.Form8.Show();
+  landmarks.List1->setCurrentRow(0);
+  struct Case {
+    const char* what;
+    QWidget* focus;
+    bool hasMenu;
+  };
+  const std::vector<Case> cases = {
+      {"the main window's buttons", main->Command1, true},
+      {"the route window's selected row", detail.List1, true},
+      {"a landmark row", landmarks.List1, true},
+      {"the origin and destination", endpoints.Label1, true},
+      {"the found routes, which have no menu", forms.Form6.Loaded()->List1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.focus->window()->activateWindow();
+    LetEventsRun();
+    c.focus->setFocus();
+    // What the Menu key sends to the focused control.
+    const std::vector<std::string> menuKey = MenuOpenedBy([&c] {
+      const QPoint at = c.focus->rect().center();
+      QContextMenuEvent event(QContextMenuEvent::Keyboard, at, c.focus->mapToGlobal(at));
+      QApplication::sendEvent(c.focus, &event);
+    });
+    c.focus->window()->activateWindow();
+    LetEventsRun();
+    c.focus->setFocus();
+    const std::vector<std::string> shiftF10 =
+        MenuOpenedBy([&c] { QTest::keyClick(c.focus, Qt::Key_F10, Qt::ShiftModifier); });
+    EXPECT_EQ(shiftF10, menuKey);
+    EXPECT_EQ(shiftF10.empty(), !c.hasMenu);
+  }
+}
+
+// Opening a picker activates the picker alone: a reader hears one window open, once.
+TEST_F(WindowAccess, APickerTakesTheFocusOnceWhenItOpens) {
+  struct Activations : QObject {
+    std::vector<std::string> windows;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::WindowActivate && watched->isWidgetType() &&
+          static_cast<QWidget*>(watched)->isWindow()) {
+        windows.push_back(ToUtf8(static_cast<QWidget*>(watched)->windowTitle()));
+      }
+      return false;
+    }
+  };
+  struct Case {
+    const char* what;
+    CommandButton* Form1::*opener;
+    std::string picker;
+  };
+  const std::vector<Case> cases = {
+      {"the line picker", &Form1::Command1, "路線"},
+      {"the landmark picker, with the origin/destination window open", &Form1::Command2,
+       "ランドマーク"},
+      {"the place-name search", &Form1::Command4, "地名検索"},
+  };
+  if (QGuiApplication::platformName() == "offscreen") {
+    GTEST_SKIP() << "this platform activates every window it shows; run on a display";
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    Activations seen;
+    qApp->installEventFilter(&seen);
+    QTest::mouseClick(main->*c.opener, Qt::LeftButton);
+    QTest::qWait(200);  // the window system activates what it maps a moment later
+    qApp->removeEventFilter(&seen);
+    EXPECT_EQ(seen.windows, std::vector<std::string>{c.picker});
+  }
+}
+
+// An end not picked yet shows nothing; a reader hears which end it is and that it is not set,
+// and which end the next pick sets.
+TEST_F(WindowAccess, EndsNotPickedYetSaySo) {
+  QTest::mouseClick(main->Command1, Qt::LeftButton);
+  Form4& endpoints = *forms.Form4.Loaded();
+  const auto name = [](QWidget* control) {
+    return ToUtf8(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name));
+  };
+  EXPECT_EQ(endpoints.Label1->Caption(), "") << "the window shows what it showed";
+  EXPECT_EQ(name(endpoints.Label1), "出発点: 未選択");
+  EXPECT_EQ(name(endpoints.Label2), "目的地: 未選択");
+  EXPECT_EQ(name(endpoints.Frame1), "出発点（次に選ぶ端）");
+  EXPECT_EQ(name(endpoints.Frame2), "目的地");
+  ClickRow(forms.Form2.Loaded()->List1, 0);
+  ClickRow(forms.Form3.Loaded()->List1, 15);
+  EXPECT_EQ(name(endpoints.Label1), kOdawara);
+  EXPECT_EQ(name(endpoints.Label2), "目的地: 未選択");
 }
 
 QImage Picture(QWidget& control) {
