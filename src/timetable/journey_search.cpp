@@ -324,7 +324,10 @@ std::vector<Journey> JourneySearch::DepartRange(const JourneyQuery& query, int32
     int32_t earliest = kNever;
     for (Journey& journey : journeys) {
       earliest = std::min(earliest, journey.departure);
-      found.push_back(std::move(journey));
+      // The first search's journeys all count; the later ones' only within the window.
+      if (first || journey.departure <= last) {
+        found.push_back(std::move(journey));
+      }
     }
     next.time = earliest + 1;
   }

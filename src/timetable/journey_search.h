@@ -64,9 +64,9 @@ class JourneySearch {
   // leaving strictly later than any with fewer; fewest transfers first.
   std::vector<Journey> ArriveBy(const JourneyQuery& query);
 
-  // DepartAt's journeys, and those of leaving just after each found first departure while that
-  // is within `windowSeconds` of query.time; none that another leaves no earlier, arrives no
-  // later and changes no more than. By departure, then arrival.
+  // DepartAt's journeys, and those of leaving just after each found first departure that leave
+  // within `windowSeconds` of query.time; none that another leaves no earlier than, arrives no
+  // later than and changes no more often than. By departure, then arrival.
   std::vector<Journey> DepartRange(const JourneyQuery& query, int32_t windowSeconds);
 
  private:

@@ -93,7 +93,8 @@ std::vector<PlannedPattern> PlanPatterns(const TimetableInput& input,
       std::sort(group.begin(), group.end(), EarlierTrip);
       patterns.push_back({group.front()->timed.stops, true, std::move(group)});
     } else {
-      SplitOvertaking(group.front()->timed.stops, std::move(group), patterns);
+      std::vector<PatternStop> stops = group.front()->timed.stops;
+      SplitOvertaking(std::move(stops), std::move(group), patterns);
     }
   }
   (void)input;
