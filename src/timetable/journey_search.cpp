@@ -349,89 +349,46 @@ std::vector<Journey> JourneySearch::DepartRange(const JourneyQuery& query, int32
 
 std::vector<Journey> JourneySearch::ArriveBy(const JourneyQuery& query) {
   // Leaving later never arrives earlier, so for each number of rides the latest departure that
-  // still arrives in time is found by halving the list of departures from the origin's stops.
-  std::vector<int32_t> departures;
-  JourneyQuery probe = query;
-  PrepareServices(query);
-  for (const uint32_t stop : query.origins) {
-    if (stop >= table_.stops.size()) {
-      continue;
-    }
-    for (uint32_t k = table_.visitBegin[stop]; k < table_.visitBegin[stop + 1]; ++k) {
-      const StopVisit& visit = table_.visits[k];
-      const Pattern& pattern = table_.patterns[visit.pattern];
-      if (!table_.StopOf(pattern, visit.position).Boards() ||
-          visit.position + 1 == pattern.stopCount) {
-        continue;
-      }
-      for (uint32_t trip = pattern.firstTrip; trip < pattern.firstTrip + pattern.tripCount;
-           ++trip) {
-        const Trip& feedTrip = table_.trips[trip];
-        const int32_t departure = table_.TimeOf(feedTrip, visit.position).departure;
-        for (const int32_t serviceDay : kServiceDays) {
-          if (!Active(feedTrip.service, serviceDay)) {
-            continue;
-          }
-          const int32_t dayOffset = serviceDay * kDaySeconds;
-          if (!pattern.frequencyOnly) {
-            departures.push_back(departure + dayOffset);
-            continue;
-          }
-          for (uint32_t f = table_.frequencyBegin[trip]; f < table_.frequencyBegin[trip + 1]; ++f) {
-            const Frequency& frequency = table_.frequencies[f];
-            const int32_t base =
-                dayOffset + frequency.start - table_.TimeOf(feedTrip, 0).departure + departure;
-            for (int32_t run = 0; run < RunCount(frequency); ++run) {
-              departures.push_back(base + run * frequency.headway);
-            }
-          }
-        }
-      }
-    }
-  }
-  std::erase_if(departures, [&](int32_t departure) { return departure > query.time; });
-  std::sort(departures.begin(), departures.end());
-  departures.erase(std::unique(departures.begin(), departures.end()), departures.end());
-
-  const uint32_t rounds =
-      static_cast<uint32_t>(std::clamp(query.maxTransfers, 0, kMaxTransfers) + 1);
+  // still arrives in time is found by halving the seconds from the earliest a ride can leave
+  // (the start of the day before) to the time asked.
   std::map<int32_t, std::vector<Journey>> searched;
-  const auto journeysFrom = [&](std::size_t index) -> const std::vector<Journey>& {
-    const int32_t departure = departures[index];
+  JourneyQuery probe = query;
+  const auto inTime = [&](int32_t departure, int rides) -> const Journey* {
     auto found = searched.find(departure);
     if (found == searched.end()) {
       probe.time = departure;
       found = searched.emplace(departure, DepartAt(probe)).first;
     }
-    return found->second;
-  };
-  // The journey of at most `rides` rides from departure `index` that arrives in time, if any.
-  const auto inTime = [&](std::size_t index, uint32_t rides) -> const Journey* {
-    for (const Journey& journey : journeysFrom(index)) {
-      if (static_cast<uint32_t>(journey.transfers) < rides && journey.arrival <= query.time) {
+    for (const Journey& journey : found->second) {
+      if (journey.transfers < rides && journey.arrival <= query.time) {
         return &journey;
       }
     }
     return nullptr;
   };
+  const int rounds = std::clamp(query.maxTransfers, 0, kMaxTransfers) + 1;
   std::vector<Journey> journeys;
-  int64_t latest = -1;  // index of the latest departure so far
-  for (uint32_t rides = 1; rides <= rounds; ++rides) {
-    std::size_t low = 0;
-    std::size_t high = departures.size();  // the answer is the last index in [low, high) in time
-    while (low < high) {
-      const std::size_t middle = low + (high - low) / 2;
-      if (inTime(middle, rides) != nullptr) {
-        low = middle + 1;
-      } else {
-        high = middle;
-      }
-    }
-    if (low == 0 || static_cast<int64_t>(low - 1) <= latest) {
+  int64_t latest = INT64_MIN;
+  for (int rides = 1; rides <= rounds; ++rides) {
+    // The last second in [low, high] from which a journey is in time, if any.
+    int64_t low = -int64_t{kDaySeconds};
+    int64_t high = query.time;
+    if (inTime(static_cast<int32_t>(low), rides) == nullptr) {
       continue;
     }
-    latest = static_cast<int64_t>(low - 1);
-    journeys.push_back(*inTime(low - 1, rides));
+    while (low < high) {
+      const int64_t middle = low + (high - low + 1) / 2;
+      if (inTime(static_cast<int32_t>(middle), rides) != nullptr) {
+        low = middle;
+      } else {
+        high = middle - 1;
+      }
+    }
+    const Journey* journey = inTime(static_cast<int32_t>(low), rides);
+    if (journey->departure > latest) {
+      latest = journey->departure;
+      journeys.push_back(*journey);
+    }
   }
   return journeys;
 }
