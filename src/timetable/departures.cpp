@@ -67,8 +67,8 @@ class DepartureCollector {
       const int64_t runZero = departure + frequency.start - first;
       const int64_t late = time_ - runZero;
       int64_t run = late <= 0 ? 0 : (late + frequency.headway - 1) / frequency.headway;
-      for (std::size_t added = 0; added < count_ && frequency.start + run * frequency.headway <
-                                                        frequency.end;
+      for (std::size_t added = 0;
+           added < count_ && frequency.start + run * frequency.headway < frequency.end;
            ++added, ++run) {
         Add({static_cast<int32_t>(runZero + run * frequency.headway), stop, tripIndex, position,
              day});

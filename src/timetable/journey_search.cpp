@@ -22,7 +22,23 @@ int32_t RunCount(const Frequency& frequency) {
 }  // namespace
 
 JourneySearch::JourneySearch(const Timetable& table)
-    : table_(table), patternFrom_(table.patterns.size(), kNone) {}
+    : table_(table), patternFrom_(table.patterns.size(), kNone) {
+  earliestDeparture_.reserve(table.patterns.size());
+  latestDeparture_.reserve(table.patterns.size());
+  for (const Pattern& pattern : table.patterns) {
+    if (pattern.frequencyOnly) {
+      // Runs may leave at any time of their day: never left out.
+      earliestDeparture_.push_back(INT32_MIN / 2);
+      latestDeparture_.push_back(INT32_MAX / 2);
+      continue;
+    }
+    // No trip overtakes another: the first trip leaves first, the last one last.
+    earliestDeparture_.push_back(table.TimeOf(table.trips[pattern.firstTrip], 0).departure);
+    latestDeparture_.push_back(
+        table.TimeOf(table.trips[pattern.firstTrip + pattern.tripCount - 1], pattern.stopCount - 2)
+            .departure);
+  }
+}
 
 void JourneySearch::PrepareServices(const JourneyQuery& query) {
   active_.assign(table_.services.size(), 0);
@@ -39,6 +55,7 @@ void JourneySearch::PrepareServices(const JourneyQuery& query) {
 void JourneySearch::Reset(const JourneyQuery& query) {
   const std::size_t stops = table_.stops.size();
   changeSeconds_ = query.changeSeconds;
+  queryTime_ = query.time;
   rounds_ = static_cast<uint32_t>(std::clamp(query.maxTransfers, 0, kMaxTransfers) + 1);
   ready_.resize(rounds_ + 1);
   readyFrom_.resize(rounds_ + 1);
@@ -107,19 +124,26 @@ void JourneySearch::ScanScheduled(uint32_t patternIndex, int32_t serviceDay, uin
   const Pattern& pattern = table_.patterns[patternIndex];
   const int32_t dayOffset = serviceDay * kDaySeconds;
   const std::vector<int32_t>& ready = ready_[round_ - 1];
+  // A pattern's trips keep their times one after the other: trip k's at k * stopCount.
+  const StopTime* times = &table_.times[table_.trips[pattern.firstTrip].firstTime];
+  const auto timeOf = [&](uint32_t trip, uint32_t position) -> const StopTime& {
+    return times[std::size_t{trip} * pattern.stopCount + position];
+  };
   uint32_t trip = kNone;  // within the pattern
   uint32_t boardPosition = 0;
   for (uint32_t position = from; position < pattern.stopCount; ++position) {
     const PatternStop& stop = table_.StopOf(pattern, position);
     if (trip != kNone && stop.Alights()) {
-      const uint32_t tripIndex = pattern.firstTrip + trip;
-      Arrive(stop.stop, {table_.TimeOf(table_.trips[tripIndex], position).arrival + dayOffset,
-                         tripIndex, dayOffset, serviceDay, boardPosition, position});
+      Arrive(stop.stop, {timeOf(trip, position).arrival + dayOffset, pattern.firstTrip + trip,
+                         dayOffset, serviceDay, boardPosition, position});
     }
     if (!stop.Boards() || position + 1 == pattern.stopCount || ready[stop.stop] == kNever) {
       continue;
     }
     const int64_t wanted = int64_t{ready[stop.stop]} - dayOffset;
+    if (trip != kNone && timeOf(trip, position).departure < wanted) {
+      continue;  // no earlier trip can be caught here
+    }
     const uint32_t limit = trip == kNone ? pattern.tripCount : trip;
     // Trips of a pattern leave each stop in order: the first one leaving late enough, then the
     // first of those that runs that day.
@@ -127,8 +151,7 @@ void JourneySearch::ScanScheduled(uint32_t patternIndex, int32_t serviceDay, uin
     uint32_t high = limit;
     while (low < high) {
       const uint32_t middle = low + (high - low) / 2;
-      const Trip& candidate = table_.trips[pattern.firstTrip + middle];
-      if (table_.TimeOf(candidate, position).departure < wanted) {
+      if (timeOf(middle, position).departure < wanted) {
         low = middle + 1;
       } else {
         high = middle;
@@ -202,6 +225,13 @@ void JourneySearch::RelaxChanges() {
 
 void JourneySearch::Run(const JourneyQuery& query) {
   Reset(query);
+  // A journey ends with a ride: destinations no trip serves are never reached.
+  const bool served = std::any_of(destinations_.begin(), destinations_.end(), [&](uint32_t stop) {
+    return table_.visitBegin[stop] != table_.visitBegin[stop + 1];
+  });
+  if (!served) {
+    marked_.clear();
+  }
   for (round_ = 1; round_ <= rounds_ && !marked_.empty(); ++round_) {
     QueuePatterns();
     improved_.clear();
@@ -210,6 +240,11 @@ void JourneySearch::Run(const JourneyQuery& query) {
       const uint32_t from = patternFrom_[patternIndex];
       patternFrom_[patternIndex] = kNone;
       for (const int32_t serviceDay : kServiceDays) {
+        const int32_t dayOffset = serviceDay * kDaySeconds;
+        if (latestDeparture_[patternIndex] + dayOffset < queryTime_ ||
+            earliestDeparture_[patternIndex] + dayOffset >= bestTarget_) {
+          continue;
+        }
         if (!pattern.frequencyOnly) {
           ScanScheduled(patternIndex, serviceDay, from);
           continue;
