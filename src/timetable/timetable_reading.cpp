@@ -238,7 +238,9 @@ class TableReader {
     // The largest table: on a little-endian machine its records are the file's bytes as they are.
     static_assert(sizeof(StopTime) == kTimeRecordBytes);
     if constexpr (std::endian::native == std::endian::little) {
-      std::memcpy(table_.times.data(), bytes.data(), bytes.size());
+      if (!bytes.empty()) {  // an empty vector's data may be null, which memcpy may not take
+        std::memcpy(table_.times.data(), bytes.data(), bytes.size());
+      }
     } else {
       ByteReader times(bytes);
       for (StopTime& time : table_.times) {
