@@ -138,8 +138,8 @@ std::vector<NearPair> NearStopPairs(const Timetable& table) {
       // Farther apart east to west than the walk, at the latitude where a degree is shortest,
       // with room to spare: the haversine need not be worked out.
       const double eastWest = std::fabs(Degrees(b.lonE6) - Degrees(a.lonE6));
-      const double across = std::min(eastWest, 360.0 - eastWest) * kMetresPerDegree *
-                            std::min(cosine[i], cosine[j]);
+      const double across =
+          std::min(eastWest, 360.0 - eastWest) * kMetresPerDegree * std::min(cosine[i], cosine[j]);
       if (across > kMaxWalkMetres * 1.01 + 1) {
         continue;
       }
