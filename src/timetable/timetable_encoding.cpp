@@ -79,8 +79,7 @@ std::string PatternKey(const TimedTrip& trip, bool frequencyOnly) {
   return key.Take();
 }
 
-std::vector<PlannedPattern> PlanPatterns(const TimetableInput& input,
-                                         const std::vector<PlannedTrip>& trips,
+std::vector<PlannedPattern> PlanPatterns(const std::vector<PlannedTrip>& trips,
                                          const std::vector<bool>& hasFrequency) {
   std::map<std::string, std::vector<const PlannedTrip*>> groups;
   for (const PlannedTrip& trip : trips) {
@@ -97,7 +96,6 @@ std::vector<PlannedPattern> PlanPatterns(const TimetableInput& input,
       SplitOvertaking(std::move(stops), std::move(group), patterns);
     }
   }
-  (void)input;
   return patterns;
 }
 
@@ -152,7 +150,7 @@ class Encoder {
         trips_.push_back({k, std::move(*timed)});
       }
     }
-    patterns_ = PlanPatterns(input_, trips_, hasFrequency_);
+    patterns_ = PlanPatterns(trips_, hasFrequency_);
   }
 
   void WriteStops(const BuiltStations& stations) {

@@ -112,6 +112,37 @@ TEST(Encoding, TimesRunningBackwardsAreRaised) {
   EXPECT_EQ(table.TimeOf(table.trips[0], 1).arrival, Seconds("08:05"));
 }
 
+// What the importer should never hand over is left out, and the file still reads.
+TEST(Encoding, InconsistentInputIsLeftOut) {
+  FeedBuilder feed;
+  const int32_t a = feed.Stop("A", "A", 35.0, 139);
+  const int32_t b = feed.Stop("B", "B", 35.03, 139);
+  feed.Trip("no such stop", feed.usual, {{a, "08:00"}, {7, "08:10"}, {b, "08:20"}});
+  feed.Trip("no such service", 9, {{a, "08:00"}, {b, "08:20"}});
+  feed.Trip("beyond four days", feed.usual, {{a, "95:00"}, {b, "97:00"}});
+  const int32_t often = feed.Trip("often", feed.usual, {{a, "08:00"}, {b, "08:20"}});
+  feed.Frequency(often, "09:00", "08:00", 600);
+  feed.Frequency(often, "08:00", "09:00", 0);
+  feed.Frequency(12, "08:00", "09:00", 600);
+  feed.Transfer(a, 9, 2, 60);
+  feed.Transfer(a, b, 4, 60);
+  feed.Transfer(a, b, 2, -5);
+  feed.input.services[0].exceptions = {{20270104, 2}, {20270104, 1}, {20270105, 7}};
+  const Timetable table = testing::Encoded(feed.input);
+  std::vector<std::string_view> trips;
+  for (const Trip& trip : table.trips) {
+    trips.push_back(table.Text(trip.id));
+  }
+  std::sort(trips.begin(), trips.end());
+  EXPECT_EQ(trips, (std::vector<std::string_view>{"no such stop", "often"}));
+  EXPECT_TRUE(table.frequencies.empty());
+  EXPECT_TRUE(table.transfers.empty());
+  EXPECT_EQ(table.services[0].exceptionCount, 1u);
+  for (const Trip& trip : table.trips) {
+    EXPECT_FALSE(table.patterns[trip.pattern].frequencyOnly);
+  }
+}
+
 struct StationCase {
   const char* name;
   double metres;       // the second stop's distance north of the first
