@@ -348,10 +348,18 @@ bool SameTimes(const Journey& a, const Journey& b) {
 }  // namespace
 
 std::vector<Journey> JourneySearch::DepartRange(const JourneyQuery& query, int32_t windowSeconds) {
-  std::vector<Journey> found;
+  // Shown are the first search's journeys and the later ones' leaving within the window. One is
+  // dropped when another found leaves no earlier, arrives no later and changes no more often; for
+  // such a one to be found, the searches go on until one starts after every shown departure.
+  struct Found {
+    Journey journey;
+    bool shown;
+  };
+  std::vector<Found> found;
+  const int64_t windowEnd = int64_t{query.time} + windowSeconds;
+  int64_t searchUntil = windowEnd;  // searches go on from any start up to this
   JourneyQuery next = query;
-  const int64_t last = int64_t{query.time} + windowSeconds;
-  for (bool first = true; first || next.time <= last; first = false) {
+  for (bool first = true; first || next.time <= searchUntil + 1; first = false) {
     std::vector<Journey> journeys = DepartAt(next);
     if (journeys.empty()) {
       break;
@@ -359,21 +367,26 @@ std::vector<Journey> JourneySearch::DepartRange(const JourneyQuery& query, int32
     int32_t earliest = kNever;
     for (Journey& journey : journeys) {
       earliest = std::min(earliest, journey.departure);
-      // The first search's journeys all count; the later ones' only within the window.
-      if (first || journey.departure <= last) {
-        found.push_back(std::move(journey));
+      const bool shown = first || journey.departure <= windowEnd;
+      if (shown) {
+        searchUntil = std::max<int64_t>(searchUntil, journey.departure);
       }
+      found.push_back({std::move(journey), shown});
+    }
+    if (next.time > searchUntil) {
+      break;  // this search started after every shown departure
     }
     next.time = earliest + 1;
   }
   std::vector<Journey> kept;
   for (std::size_t k = 0; k < found.size(); ++k) {
-    bool drop = false;
+    bool drop = !found[k].shown;
     for (std::size_t other = 0; other < found.size() && !drop; ++other) {
-      drop = Dominates(found[other], found[k]) || (other < k && SameTimes(found[other], found[k]));
+      drop = Dominates(found[other].journey, found[k].journey) ||
+             (other < k && found[other].shown && SameTimes(found[other].journey, found[k].journey));
     }
     if (!drop) {
-      kept.push_back(std::move(found[k]));
+      kept.push_back(std::move(found[k].journey));
     }
   }
   std::stable_sort(kept.begin(), kept.end(), [](const Journey& a, const Journey& b) {

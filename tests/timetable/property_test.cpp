@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <random>
+#include <tuple>
 
 #include "timetable/feed_builder.h"
 #include "timetable/journey_search.h"
@@ -456,6 +457,81 @@ TEST(SearchProperty, ArriveByEqualsTheLatestDeparturesInTime) {
     answered += expected.empty() ? 0 : 1;
   }
   EXPECT_GT(answered, 30);
+}
+
+// The range over an hour: exactly the profile's points. A journey of k rides leaving at d belongs
+// when leaving a second later arrives later with k rides, and leaving at d with fewer rides
+// arrives later: then nothing leaves no earlier, arrives no later and changes no more often.
+TEST(SearchProperty, TheRangeIsTheProfileOfTheHour) {
+  std::mt19937 random(11);
+  int answered = 0;
+  for (int feedNumber = 0; feedNumber < 480; ++feedNumber) {
+    const TimetableInput input = RandomFeed(random);
+    const Timetable table = testing::Encoded(input);
+    const std::vector<Connection> connections = OracleConnections(input);
+    JourneySearch search(table);
+    const auto uniform = [&](int low, int high) {
+      return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    if (connections.empty()) {
+      continue;
+    }
+    // From the stop of some ride, a little before it leaves, so the hour holds departures.
+    const Connection& ride =
+        connections[static_cast<std::size_t>(uniform(0, static_cast<int>(connections.size()) - 1))];
+    const int32_t from = TopParent(input, ride.from);
+    const int32_t to = TopParent(input, uniform(0, static_cast<int>(input.stops.size()) - 1));
+    if (from == to) {
+      continue;
+    }
+    constexpr int32_t kWindow = 3600;
+    constexpr int kRides = 9;
+    OracleQuery oracleQuery{StopsOfStation(input, from), StopsOfStation(input, to),
+                            ride.departure - uniform(0, 1800), 120, kRides};
+    const auto arrivals = [&](int32_t departure) {
+      OracleQuery at = oracleQuery;
+      at.time = departure;
+      return OracleArrivals(input, connections, at);
+    };
+    // The profile's points among the departures from the origin within the hour.
+    std::vector<std::tuple<int32_t, int32_t, int>> expected;  // (departure, arrival, transfers)
+    std::vector<int32_t> departures;
+    for (const Connection& c : connections) {
+      if (c.boards && std::count(oracleQuery.origins.begin(), oracleQuery.origins.end(), c.from) &&
+          c.departure >= oracleQuery.time && c.departure <= oracleQuery.time + kWindow) {
+        departures.push_back(c.departure);
+      }
+    }
+    std::sort(departures.begin(), departures.end());
+    departures.erase(std::unique(departures.begin(), departures.end()), departures.end());
+    for (const int32_t departure : departures) {
+      const std::vector<int32_t> now = arrivals(departure);
+      const std::vector<int32_t> later = arrivals(departure + 1);
+      for (int k = 0; k < kRides; ++k) {
+        const bool best =
+            now[static_cast<std::size_t>(k)] != kInfinity &&
+            (k == 0 || now[static_cast<std::size_t>(k)] < now[static_cast<std::size_t>(k - 1)]);
+        if (best && now[static_cast<std::size_t>(k)] < later[static_cast<std::size_t>(k)]) {
+          expected.emplace_back(departure, now[static_cast<std::size_t>(k)], k);
+        }
+      }
+    }
+    JourneyQuery query{Unsigned(oracleQuery.origins), Unsigned(oracleQuery.destinations), kDate,
+                       oracleQuery.time};
+    std::vector<std::tuple<int32_t, int32_t, int>> found;
+    for (const Journey& journey : search.DepartRange(query, kWindow)) {
+      ExpectValid(input, table, journey, oracleQuery);
+      // The first search's journeys may leave after the hour; the profile here ends with it.
+      if (journey.departure <= oracleQuery.time + kWindow) {
+        found.emplace_back(journey.departure, journey.arrival, journey.transfers);
+      }
+    }
+    std::sort(found.begin(), found.end());
+    std::sort(expected.begin(), expected.end());
+    ASSERT_EQ(found, expected) << "feed " << feedNumber;
+    answered += expected.empty() ? 0 : 1;
+  }
+  EXPECT_GT(answered, 100);
 }
 
 }  // namespace
