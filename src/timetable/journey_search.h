@@ -65,8 +65,9 @@ class JourneySearch {
   std::vector<Journey> ArriveBy(const JourneyQuery& query);
 
   // DepartAt's journeys, and those of leaving just after each found first departure that leave
-  // within `windowSeconds` of query.time; none that another leaves no earlier than, arrives no
-  // later than and changes no more often than. By departure, then arrival.
+  // within `windowSeconds` of query.time: the profile of the window. None is given that another
+  // journey leaves no earlier than, arrives no later than and changes no more often than, also
+  // one leaving after the window. By departure, then arrival.
   std::vector<Journey> DepartRange(const JourneyQuery& query, int32_t windowSeconds);
 
  private:
