@@ -1,18 +1,13 @@
 // Finding and reading BASE.TTB, and the one line that says why it could not be.
 #include "cli/timetable_loading.h"
 
-#include <filesystem>
-
 #include "cli/reporting.h"
+#include "core/network/data_loading.h"
 #include "core/network/load_failure_texts.h"
 #include "platform/data_files.h"
 #include "timetable/timetable_reading.h"
 
 namespace sorvela {
-
-std::string TimetableFileName(std::string_view lineFileName) {
-  return std::filesystem::path(lineFileName).replace_extension(".TTB").string();
-}
 
 std::optional<timetable::Timetable> LoadTimetable(const Invocation& invocation) {
   const GlobalOptions& options = invocation.options;
