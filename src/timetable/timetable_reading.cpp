@@ -230,23 +230,14 @@ class TableReader {
   void ReadTimes() {
     const uint32_t count = Count("its stop times", kTimeRecordBytes);
     Check(count == patternTimes_, "its count of stop times");
-    table_.times.resize(count);
     std::string_view bytes;
     if (!in_.Bytes(std::size_t{count} * kTimeRecordBytes, bytes)) {
       Refuse("ends before its stop times");
     }
-    // The largest table: on a little-endian machine its records are the file's bytes as they are.
-    static_assert(sizeof(StopTime) == kTimeRecordBytes);
-    if constexpr (std::endian::native == std::endian::little) {
-      if (!bytes.empty()) {  // an empty vector's data may be null, which memcpy may not take
-        std::memcpy(table_.times.data(), bytes.data(), bytes.size());
-      }
-    } else {
-      ByteReader times(bytes);
-      for (StopTime& time : table_.times) {
-        times.I32(time.arrival);
-        times.I32(time.departure);
-      }
+    // The largest table, taken record by record into room reserved for it, never zeroed first.
+    table_.times.reserve(count);
+    for (std::size_t k = 0; k < count; ++k) {
+      table_.times.push_back(DecodeTime(bytes.data() + k * kTimeRecordBytes));
     }
     for (const Pattern& pattern : table_.patterns) {
       for (uint32_t k = 0; k < pattern.tripCount; ++k) {
@@ -257,6 +248,20 @@ class TableReader {
         }
       }
     }
+  }
+
+  // A stop time record: on a little-endian machine its bytes are the record as it is.
+  static StopTime DecodeTime(const char* record) {
+    StopTime time;
+    static_assert(sizeof(StopTime) == kTimeRecordBytes);
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&time, record, sizeof time);
+    } else {
+      ByteReader fields(std::string_view(record, kTimeRecordBytes));
+      fields.I32(time.arrival);
+      fields.I32(time.departure);
+    }
+    return time;
   }
 
   void CheckTripTimes(const Trip& trip, uint32_t stops) {
