@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <tuple>
 
 #include "timetable/geography.h"
 
@@ -73,44 +73,86 @@ void DeriveFrequencyBegin(Timetable& table) {
   }
 }
 
-void DeriveChanges(Timetable& table) {
-  std::vector<std::map<uint32_t, ChangeEdge>> edges(table.stops.size());
+// A change as gathered, before each pair keeps one: transfers.txt's rows first, the last row
+// of a pair before the others.
+struct CandidateChange {
+  uint32_t from;
+  uint32_t to;
+  uint32_t rank;  // 0 .. rows-1: transfers.txt from its last row; rows: the model's own
+  ChangeEdge edge;
+  bool forbidden;
+};
+
+bool GatherChanges(const Timetable& table, std::vector<CandidateChange>& changes) {
+  const auto ownRank = static_cast<uint32_t>(table.transfers.size());
+  std::size_t withinStations = 0;
+  for (uint32_t station = 0; station < table.stations.size(); ++station) {
+    const std::size_t stops = table.stationStopBegin[station + 1] - table.stationStopBegin[station];
+    withinStations += stops * stops;
+    if (withinStations > kMaxChanges) {
+      return false;
+    }
+  }
+  const std::optional<std::vector<NearPair>> near =
+      NearStopPairs(table, (kMaxChanges - withinStations) / 2);
+  if (!near) {
+    return false;
+  }
+  changes.reserve(withinStations + 2 * near->size() + table.transfers.size());
   for (uint32_t stop = 0; stop < table.stops.size(); ++stop) {
     const uint32_t station = table.stops[stop].station;
     for (uint32_t k = table.stationStopBegin[station]; k < table.stationStopBegin[station + 1];
          ++k) {
       const uint32_t other = table.stationStops[k];
-      edges[stop][other] = {other, 0, ChangeKind::kChange};
+      changes.push_back({stop, other, ownRank, {other, 0, ChangeKind::kChange}, false});
     }
   }
-  for (const NearPair& pair : NearStopPairs(table)) {
+  for (const NearPair& pair : *near) {
     if (table.stops[pair.a].station != table.stops[pair.b].station) {
       const int32_t seconds = WalkSeconds(pair.metres);
-      edges[pair.a][pair.b] = {pair.b, seconds, ChangeKind::kWalk};
-      edges[pair.b][pair.a] = {pair.a, seconds, ChangeKind::kWalk};
+      changes.push_back({pair.a, pair.b, ownRank, {pair.b, seconds, ChangeKind::kWalk}, false});
+      changes.push_back({pair.b, pair.a, ownRank, {pair.a, seconds, ChangeKind::kWalk}, false});
     }
   }
-  for (const Transfer& transfer : table.transfers) {
-    if (transfer.type == TransferType::kForbidden) {
-      edges[transfer.fromStop].erase(transfer.toStop);
-    } else {
-      edges[transfer.fromStop][transfer.toStop] = {transfer.toStop, transfer.minSeconds,
-                                                   ChangeKind::kFixed};
-    }
+  for (uint32_t row = 0; row < table.transfers.size(); ++row) {
+    const Transfer& transfer = table.transfers[row];
+    changes.push_back({transfer.fromStop,
+                       transfer.toStop,
+                       ownRank - 1 - row,
+                       {transfer.toStop, transfer.minSeconds, ChangeKind::kFixed},
+                       transfer.type == TransferType::kForbidden});
   }
-  table.changeBegin.assign(1, 0);
+  return true;
+}
+
+bool DeriveChanges(Timetable& table) {
+  std::vector<CandidateChange> changes;
+  if (!GatherChanges(table, changes)) {
+    return false;
+  }
+  std::sort(changes.begin(), changes.end(), [](const CandidateChange& a, const CandidateChange& b) {
+    return std::tie(a.from, a.to, a.rank) < std::tie(b.from, b.to, b.rank);
+  });
+  table.changeBegin.assign(table.stops.size() + 1, 0);
   table.changes.clear();
-  for (const auto& fromStop : edges) {
-    for (const auto& [to, edge] : fromStop) {
-      table.changes.push_back(edge);
+  for (std::size_t k = 0; k < changes.size(); ++k) {
+    const CandidateChange& change = changes[k];
+    const bool firstOfPair =
+        k == 0 || changes[k - 1].from != change.from || changes[k - 1].to != change.to;
+    if (firstOfPair && !change.forbidden) {
+      table.changes.push_back(change.edge);
+      ++table.changeBegin[change.from + 1];
     }
-    table.changeBegin.push_back(static_cast<uint32_t>(table.changes.size()));
   }
+  for (std::size_t stop = 0; stop < table.stops.size(); ++stop) {
+    table.changeBegin[stop + 1] += table.changeBegin[stop];
+  }
+  return true;
 }
 
 }  // namespace
 
-std::vector<NearPair> NearStopPairs(const Timetable& table) {
+std::optional<std::vector<NearPair>> NearStopPairs(const Timetable& table, std::size_t limit) {
   std::vector<uint32_t> placed;
   for (uint32_t stop = 0; stop < table.stops.size(); ++stop) {
     if (table.stops[stop].HasPosition()) {
@@ -146,6 +188,9 @@ std::vector<NearPair> NearStopPairs(const Timetable& table) {
       const double metres =
           HaversineMetres(Degrees(a.latE6), Degrees(a.lonE6), Degrees(b.latE6), Degrees(b.lonE6));
       if (metres <= kMaxWalkMetres) {
+        if (pairs.size() == limit) {
+          return std::nullopt;
+        }
         pairs.push_back({std::min(placed[i], placed[j]), std::max(placed[i], placed[j]), metres});
       }
     }
@@ -153,11 +198,11 @@ std::vector<NearPair> NearStopPairs(const Timetable& table) {
   return pairs;
 }
 
-void DeriveSearchTables(Timetable& table) {
+bool DeriveSearchTables(Timetable& table) {
   DeriveStationStops(table);
   DeriveVisits(table);
   DeriveFrequencyBegin(table);
-  DeriveChanges(table);
+  return DeriveChanges(table);
 }
 
 }  // namespace sorvela::timetable

@@ -327,7 +327,11 @@ TimetableRead ReadTimetable(std::string_view bytes) {
   TimetableRead read;
   try {
     Timetable table = TableReader(bytes).Read();
-    DeriveSearchTables(table);
+    if (!DeriveSearchTables(table)) {
+      read.error = "it has more changes between its stops than this program takes (" +
+                   std::to_string(kMaxChanges) + ")";
+      return read;
+    }
     read.timetable = std::move(table);
   } catch (const Refusal& refusal) {
     read.error = "it " + refusal.reason;

@@ -223,6 +223,20 @@ TEST(Reading, RefusesWhatItCannotRead) {
   EXPECT_FALSE(ReadTimetable(flipped).timetable.has_value());
 }
 
+// Stops crowded on one spot would make changes between every two of them: refused, not run out
+// of memory on.
+TEST(Reading, RefusesMoreChangesThanItTakes) {
+  TimetableInput input;
+  for (int k = 0; k < 2100; ++k) {
+    input.stops.push_back({std::to_string(k), std::to_string(k), -1, true, 35, 139});
+  }
+  const TimetableRead read = ReadTimetable(EncodeTimetable(input));
+  EXPECT_FALSE(read.timetable.has_value());
+  EXPECT_EQ(read.error, "it has more changes between its stops than this program takes (4194304)");
+  input.stops.resize(1000);
+  EXPECT_TRUE(ReadTimetable(EncodeTimetable(input)).timetable.has_value());
+}
+
 TEST(Reading, RefusesEveryTruncation) {
   const std::string good = EncodeTimetable(SmallFeed().input);
   ASSERT_TRUE(ReadTimetable(good).timetable.has_value());
