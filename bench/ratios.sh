@@ -10,7 +10,7 @@ out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 # Only the paths and floors below; the suite's other benchmarks stand on their own.
 filter='^BM_(StartupLoad|LoadFromBytes|DecodeOnly|DecodeIconv|MemcpyInput|LinkOnly|SearchPlaceNames|FindFloor'
-filter+='|ContiguousFindFloor|ResetSearch|ShortestFillsRecords|FewestTransfers|BfsFloor)'
+filter+='|ContiguousFindFloor|ResetSearch|ShortestFillsRecords|FewestTransfers|BfsFloor|Timetable)'
 "$build/bench/sorvela_bench" --benchmark_filter="$filter" --benchmark_repetitions="$repetitions" \
   --benchmark_enable_random_interleaving=true --benchmark_min_time=0.1 \
   --benchmark_format=json --benchmark_out="$out" --benchmark_out_format=json >/dev/null
@@ -36,13 +36,14 @@ pairs = [
     ("fewest transfers, fills", "BM_FewestTransfersFillsRecords", "BFS, 3 entries", "BM_FewestTransfersFloor/1/3"),
     ("fewest transfers, fills", "BM_FewestTransfersFillsRecords", "BFS, same records", "BM_FewestTransfersFloor/1/7"),
     ("shortest, fills", "BM_ShortestFillsRecords", "BFS, 20000 nodes", "BM_BfsFloor/0/20000"),
+    ("timed journey", "BM_TimetableJourney", "one connection scan", "BM_TimetableConnectionScanFloor"),
 ]
 print(f"{'path':30}{'us':>10}  {'floor':22}{'us':>10}{'ratio':>8}")
 for label, path, floor_label, floor in pairs:
     if path in median and floor in median:
         print(f"{label:30}{median[path]:10.1f}  {floor_label:22}{median[floor]:10.1f}"
               f"{median[path] / median[floor]:8.2f}")
-for name in ("BM_ResetSearch", "BM_LinkOnly"):
+for name in ("BM_ResetSearch", "BM_LinkOnly", "BM_TimetableLoad"):
     if name in median:
         print(f"{name:30}{median[name]:10.1f}")
 PY

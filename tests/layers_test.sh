@@ -15,10 +15,11 @@ declare -A allowed=(
   [platform]="platform core"
   [ui]="core platform map picture ui"
   [ui/toolkit]="core platform ui/toolkit"
-  [import]="core import"
+  [timetable]="timetable"
+  [import]="core import timetable"
   [map]="core map"
   [picture]="core platform map picture"
-  [cli]="core platform import map picture cli"
+  [cli]="core platform import map picture timetable cli"
 )
 
 failed=0
@@ -43,9 +44,9 @@ for layer in "${!allowed[@]}"; do
     fi
   fi
 done
-# The core reads no files: the platform layer hands it their bytes.
-if grep -rnE '^#include <(filesystem|fstream|fcntl\.h|unistd\.h|dirent\.h|sys/[a-z_]+\.h)>' core; then
-  echo "core includes a file-system or POSIX header"
+# The core and the timetable read no files: the platform layer hands them their bytes.
+if grep -rnE '^#include <(filesystem|fstream|fcntl\.h|unistd\.h|dirent\.h|sys/[a-z_]+\.h)>' core timetable; then
+  echo "core or timetable includes a file-system or POSIX header"
   failed=1
 fi
 exit $failed

@@ -13,8 +13,8 @@ namespace sorvela::timetable {
 inline constexpr int32_t kUntimed = -1;
 
 struct InputStop {
-  std::string id;    // stop_id
-  std::string name;  // stop_name, UTF-8 as the feed gives it
+  std::string id;       // stop_id
+  std::string name;     // stop_name, UTF-8 as the feed gives it
   int32_t parent = -1;  // index in TimetableInput::stops of its parent station, -1 for none
   bool hasPosition = false;
   double lat = 0;
@@ -43,7 +43,8 @@ struct InputService {
   int32_t startDate = 0;  // 0 with endDate 0: no calendar.txt row, only exceptions
   int32_t endDate = 0;
   uint8_t weekdays = 0;  // bit 0 Monday ... bit 6 Sunday
-  std::vector<std::pair<int32_t, uint8_t>> exceptions;  // (date, exception_type: 1 added, 2 removed)
+  std::vector<std::pair<int32_t, uint8_t>>
+      exceptions;  // (date, exception_type: 1 added, 2 removed)
 };
 
 // A frequencies.txt row: the trip runs every headway from start while before end, its times

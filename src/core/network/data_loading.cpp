@@ -266,6 +266,10 @@ std::string LandmarkFileName(std::string_view lineFileName) {
   return SiblingFileName(lineFileName, "LND");
 }
 
+std::string TimetableFileName(std::string_view lineFileName) {
+  return SiblingFileName(lineFileName, "TTB");
+}
+
 LoadOutcome LoadFileSet(Network& network, const DataFileSource& files,
                         std::string_view lineFileName, const OverflowReporter& report,
                         const LoadWatch& watch) {

@@ -69,6 +69,8 @@ enum class DataFile : int8_t { kLineFile, kTransferFile, kLandmarkFile };
 // and "LND" themselves.
 std::string TransferFileName(std::string_view lineFileName);
 std::string LandmarkFileName(std::string_view lineFileName);
+// The set's timetable, named the same way with "TTB" (NUVA.EKI gives NUVA.TTB).
+std::string TimetableFileName(std::string_view lineFileName);
 
 // How the load of a set ended.
 enum class LoadEnd : int8_t {

@@ -22,6 +22,7 @@ struct NameCase {
   const char* lineFile;
   const char* transferFile;
   const char* landmarkFile;
+  const char* timetableFile;
 };
 
 class SiblingNames : public ::testing::TestWithParam<NameCase> {};
@@ -29,15 +30,16 @@ class SiblingNames : public ::testing::TestWithParam<NameCase> {};
 TEST_P(SiblingNames, FollowTheFirstDot) {
   EXPECT_EQ(TransferFileName(GetParam().lineFile), GetParam().transferFile);
   EXPECT_EQ(LandmarkFileName(GetParam().lineFile), GetParam().landmarkFile);
+  EXPECT_EQ(TimetableFileName(GetParam().lineFile), GetParam().timetableFile);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, SiblingNames,
-                         ::testing::Values(NameCase{"NUVA.EKI", "NUVA.CHG", "NUVA.LND"},
-                                           NameCase{"a.b.eki", "a.CHG", "a.LND"},
-                                           NameCase{"tokyo.eki", "tokyo.CHG", "tokyo.LND"},
-                                           NameCase{"nodot", "CHG", "LND"},
-                                           NameCase{"", "CHG", "LND"},
-                                           NameCase{".eki", ".CHG", ".LND"}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, SiblingNames,
+    ::testing::Values(NameCase{"NUVA.EKI", "NUVA.CHG", "NUVA.LND", "NUVA.TTB"},
+                      NameCase{"a.b.eki", "a.CHG", "a.LND", "a.TTB"},
+                      NameCase{"tokyo.eki", "tokyo.CHG", "tokyo.LND", "tokyo.TTB"},
+                      NameCase{"nodot", "CHG", "LND", "TTB"}, NameCase{"", "CHG", "LND", "TTB"},
+                      NameCase{".eki", ".CHG", ".LND", ".TTB"}));
 
 TEST(LoadFileSet, ReadsTheSetOfTheLineFileAndLinksIt) {
   InMemoryFiles dir;
