@@ -2,7 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "import/gtfs_feed.h"
@@ -12,11 +13,14 @@
 namespace sorvela {
 
 // Per stop: its place, a stop standing for it (the same for all stops of one place). A place is
-// a station, the stations the feed's transfers link, and with `joinWithin` the stations of one
-// name at most that many metres apart, among those on the lines.
+// a station, the stations the feed's transfers link, and the stations of one name (white space
+// collapsed) at most `joinWithin` metres apart (none when it is 0), among those on the lines.
 std::vector<int32_t> FindPlaces(const Feed& feed, const std::vector<int32_t>& stationOf,
-                                const std::vector<PlannedLine>& lines,
-                                std::optional<double> joinWithin);
+                                const std::vector<PlannedLine>& lines, double joinWithin);
+
+// `name` without white space at its ends and with each run of it inside one space: the form by
+// which stops of one name are joined.
+std::string CollapsedName(std::string_view name);
 
 // One point per place, in the order the lines reach it. Each line's station of one name is one
 // branch of its point. Not yet cut to the capacities.
