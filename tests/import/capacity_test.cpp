@@ -128,5 +128,29 @@ TEST(Capacities, WhatDoesNotFitIsLeftOutByItsRuleAndTold) {
                         "the program loads it without saying \" 鉄道数ｵｰﾊﾞｰ \"\n"));
 }
 
+// The timetable is no table of the program's: it keeps every trip the lines' capacity left out,
+// and every stop of the line cut to 500 stations.
+TEST(Capacities, CutNothingFromTheTimetable) {
+  TempDir dir;
+  const MiniFeed feed = OverEveryCapacity();
+  testing::WriteZip(dir.path() / "feed.zip", feed.Tables());
+  ImportOptions options;
+  options.feed = dir.path() / "feed.zip";
+  options.out = dir.path() / "out";
+  const ImportReport report = testing::ImportChecked(options);
+  ASSERT_EQ(report.status, kImportDone) << report.error;
+  ASSERT_EQ(report.lines, 199);
+  ASSERT_FALSE(report.leftOutLines.empty());
+  ASSERT_FALSE(report.shortenedLines.empty());
+  int64_t stopTimes = 0;
+  for (const auto& trip : feed.trips) {
+    stopTimes += static_cast<int64_t>(trip.second.size());
+  }
+  EXPECT_EQ(report.timetable.trips, static_cast<int32_t>(feed.trips.size()));
+  EXPECT_EQ(report.timetable.stopTimes, stopTimes);
+  EXPECT_EQ(report.timetable.stops, 1 + 2 * 202 + 496);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "out" / "NUVA.TTB"));
+}
+
 }  // namespace
 }  // namespace sorvela
