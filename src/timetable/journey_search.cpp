@@ -1,0 +1,439 @@
+// The round-based search: round k finds the earliest arrivals with k rides, from the stops that
+// round k-1 reached earlier, scanning each stop pattern once per service day.
+#include "timetable/journey_search.h"
+
+#include <algorithm>
+#include <map>
+
+#include "timetable/service_calendar.h"
+
+namespace sorvela::timetable {
+namespace {
+
+constexpr int32_t kNever = INT32_MAX;
+constexpr uint32_t kNone = UINT32_MAX;
+constexpr int32_t kServiceDays[] = {-1, 0, 1};
+
+// Frequency runs j = 0, 1, ... leave the first stop at start + j * headway, before end.
+int32_t RunCount(const Frequency& frequency) {
+  return (frequency.end - frequency.start + frequency.headway - 1) / frequency.headway;
+}
+
+}  // namespace
+
+JourneySearch::JourneySearch(const Timetable& table)
+    : table_(table), patternFrom_(table.patterns.size(), kNone) {}
+
+void JourneySearch::PrepareServices(const JourneyQuery& query) {
+  active_.assign(table_.services.size(), 0);
+  for (std::size_t service = 0; service < table_.services.size(); ++service) {
+    for (int k = 0; k < 3; ++k) {
+      const auto date = query.date + std::chrono::days(kServiceDays[k]);
+      if (RunsOn(table_, table_.services[service], date)) {
+        active_[service] = static_cast<uint8_t>(active_[service] | (1 << k));
+      }
+    }
+  }
+}
+
+void JourneySearch::Reset(const JourneyQuery& query) {
+  const std::size_t stops = table_.stops.size();
+  changeSeconds_ = query.changeSeconds;
+  rounds_ = static_cast<uint32_t>(std::clamp(query.maxTransfers, 0, kMaxTransfers) + 1);
+  ready_.resize(rounds_ + 1);
+  readyFrom_.resize(rounds_ + 1);
+  alight_.resize(rounds_ + 1);
+  alighted_.resize(rounds_ + 1);
+  for (uint32_t k = 0; k <= rounds_; ++k) {
+    ready_[k].assign(stops, kNever);
+    readyFrom_[k].resize(stops);
+    alight_[k].resize(stops);
+    alighted_[k].assign(stops, 0);
+  }
+  bestArrival_.assign(stops, kNever);
+  isDestination_.assign(stops, 0);
+  destinations_.clear();
+  for (const uint32_t stop : query.destinations) {
+    if (stop < stops && isDestination_[stop] == 0) {
+      isDestination_[stop] = 1;
+      destinations_.push_back(stop);
+    }
+  }
+  bestTarget_ = kNever;
+  targetByRound_.assign(rounds_ + 1, kNever);
+  targetStopByRound_.assign(rounds_ + 1, kNone);
+  marked_.clear();
+  for (const uint32_t stop : query.origins) {
+    if (stop < stops && ready_[0][stop] == kNever) {
+      ready_[0][stop] = query.time;
+      readyFrom_[0][stop] = {kFromOrigin, 0, 0};
+      marked_.push_back(stop);
+    }
+  }
+  PrepareServices(query);
+}
+
+void JourneySearch::QueuePatterns() {
+  queued_.clear();
+  for (const uint32_t stop : marked_) {
+    for (uint32_t k = table_.visitBegin[stop]; k < table_.visitBegin[stop + 1]; ++k) {
+      const StopVisit& visit = table_.visits[k];
+      if (patternFrom_[visit.pattern] == kNone) {
+        queued_.push_back(visit.pattern);
+        patternFrom_[visit.pattern] = visit.position;
+      } else {
+        patternFrom_[visit.pattern] = std::min(patternFrom_[visit.pattern], visit.position);
+      }
+    }
+  }
+}
+
+void JourneySearch::Arrive(uint32_t stop, const Alight& alight) {
+  if (alight.arrival >= bestArrival_[stop] || alight.arrival >= bestTarget_) {
+    return;
+  }
+  bestArrival_[stop] = alight.arrival;
+  alight_[round_][stop] = alight;
+  if (alighted_[round_][stop] == 0) {
+    alighted_[round_][stop] = 1;
+    improved_.push_back(stop);
+  }
+  if (isDestination_[stop] != 0) {
+    bestTarget_ = alight.arrival;
+  }
+}
+
+void JourneySearch::ScanScheduled(uint32_t patternIndex, int32_t serviceDay, uint32_t from) {
+  const Pattern& pattern = table_.patterns[patternIndex];
+  const int32_t dayOffset = serviceDay * kDaySeconds;
+  const std::vector<int32_t>& ready = ready_[round_ - 1];
+  uint32_t trip = kNone;  // within the pattern
+  uint32_t boardPosition = 0;
+  for (uint32_t position = from; position < pattern.stopCount; ++position) {
+    const PatternStop& stop = table_.StopOf(pattern, position);
+    if (trip != kNone && stop.Alights()) {
+      const uint32_t tripIndex = pattern.firstTrip + trip;
+      Arrive(stop.stop, {table_.TimeOf(table_.trips[tripIndex], position).arrival + dayOffset,
+                         tripIndex, dayOffset, serviceDay, boardPosition, position});
+    }
+    if (!stop.Boards() || position + 1 == pattern.stopCount || ready[stop.stop] == kNever) {
+      continue;
+    }
+    const int64_t wanted = int64_t{ready[stop.stop]} - dayOffset;
+    const uint32_t limit = trip == kNone ? pattern.tripCount : trip;
+    // Trips of a pattern leave each stop in order: the first one leaving late enough, then the
+    // first of those that runs that day.
+    uint32_t low = 0;
+    uint32_t high = limit;
+    while (low < high) {
+      const uint32_t middle = low + (high - low) / 2;
+      const Trip& candidate = table_.trips[pattern.firstTrip + middle];
+      if (table_.TimeOf(candidate, position).departure < wanted) {
+        low = middle + 1;
+      } else {
+        high = middle;
+      }
+    }
+    while (low < limit && !Active(table_.trips[pattern.firstTrip + low].service, serviceDay)) {
+      ++low;
+    }
+    if (low < limit) {
+      trip = low;
+      boardPosition = position;
+    }
+  }
+}
+
+void JourneySearch::ScanFrequency(uint32_t tripIndex, const Frequency& frequency,
+                                  int32_t serviceDay, uint32_t from) {
+  const Trip& trip = table_.trips[tripIndex];
+  if (!Active(trip.service, serviceDay)) {
+    return;
+  }
+  const Pattern& pattern = table_.patterns[trip.pattern];
+  const std::vector<int32_t>& ready = ready_[round_ - 1];
+  // Run j's times are the template's plus base + j * headway.
+  const int64_t base =
+      int64_t{serviceDay} * kDaySeconds + frequency.start - table_.TimeOf(trip, 0).departure;
+  const int64_t runs = RunCount(frequency);
+  int64_t run = -1;
+  uint32_t boardPosition = 0;
+  for (uint32_t position = from; position < pattern.stopCount; ++position) {
+    const PatternStop& stop = table_.StopOf(pattern, position);
+    const StopTime& time = table_.TimeOf(trip, position);
+    if (run >= 0 && stop.Alights()) {
+      const auto offset = static_cast<int32_t>(base + run * frequency.headway);
+      Arrive(stop.stop,
+             {time.arrival + offset, tripIndex, offset, serviceDay, boardPosition, position});
+    }
+    if (!stop.Boards() || position + 1 == pattern.stopCount || ready[stop.stop] == kNever) {
+      continue;
+    }
+    const int64_t late = int64_t{ready[stop.stop]} - base - time.departure;
+    const int64_t first = late <= 0 ? 0 : (late + frequency.headway - 1) / frequency.headway;
+    if (first < runs && (run < 0 || first < run)) {
+      run = first;
+      boardPosition = position;
+    }
+  }
+}
+
+void JourneySearch::RelaxChanges() {
+  std::vector<int32_t>& ready = ready_[round_];
+  std::vector<Ready>& readyFrom = readyFrom_[round_];
+  ready = ready_[round_ - 1];
+  readyFrom = readyFrom_[round_ - 1];
+  marked_.clear();
+  for (const uint32_t stop : improved_) {
+    const int32_t arrival = alight_[round_][stop].arrival;
+    for (uint32_t k = table_.changeBegin[stop]; k < table_.changeBegin[stop + 1]; ++k) {
+      const ChangeEdge& edge = table_.changes[k];
+      const int32_t seconds = edge.Cost(changeSeconds_);
+      if (arrival + seconds < ready[edge.to]) {
+        if (ready[edge.to] == ready_[round_ - 1][edge.to]) {
+          marked_.push_back(edge.to);
+        }
+        ready[edge.to] = arrival + seconds;
+        readyFrom[edge.to] = {stop, seconds, round_};
+      }
+    }
+  }
+}
+
+void JourneySearch::Run(const JourneyQuery& query) {
+  Reset(query);
+  for (round_ = 1; round_ <= rounds_ && !marked_.empty(); ++round_) {
+    QueuePatterns();
+    improved_.clear();
+    for (const uint32_t patternIndex : queued_) {
+      const Pattern& pattern = table_.patterns[patternIndex];
+      const uint32_t from = patternFrom_[patternIndex];
+      patternFrom_[patternIndex] = kNone;
+      for (const int32_t serviceDay : kServiceDays) {
+        if (!pattern.frequencyOnly) {
+          ScanScheduled(patternIndex, serviceDay, from);
+          continue;
+        }
+        for (uint32_t trip = pattern.firstTrip; trip < pattern.firstTrip + pattern.tripCount;
+             ++trip) {
+          for (uint32_t k = table_.frequencyBegin[trip]; k < table_.frequencyBegin[trip + 1]; ++k) {
+            ScanFrequency(trip, table_.frequencies[k], serviceDay, from);
+          }
+        }
+      }
+    }
+    for (const uint32_t stop : destinations_) {
+      if (alighted_[round_][stop] != 0 && alight_[round_][stop].arrival < targetByRound_[round_]) {
+        targetByRound_[round_] = alight_[round_][stop].arrival;
+        targetStopByRound_[round_] = stop;
+      }
+    }
+    if (round_ < rounds_) {
+      RelaxChanges();
+    }
+  }
+}
+
+Journey JourneySearch::Extract(uint32_t rides, uint32_t destination) const {
+  Journey journey;
+  uint32_t stop = destination;
+  uint32_t round = rides;
+  while (round > 0) {
+    const Alight& alight = alight_[round][stop];
+    const Trip& trip = table_.trips[alight.trip];
+    const Pattern& pattern = table_.patterns[trip.pattern];
+    Leg ride;
+    ride.kind = LegKind::kRide;
+    ride.fromStop = table_.StopOf(pattern, alight.boardPosition).stop;
+    ride.toStop = stop;
+    ride.departure = table_.TimeOf(trip, alight.boardPosition).departure + alight.offset;
+    ride.arrival = alight.arrival;
+    ride.trip = alight.trip;
+    ride.boardPosition = alight.boardPosition;
+    ride.alightPosition = alight.alightPosition;
+    ride.serviceDay = alight.serviceDay;
+    ride.offset = alight.offset;
+    journey.legs.push_back(ride);
+    const Ready& from = readyFrom_[round - 1][ride.fromStop];
+    if (from.fromStop == kFromOrigin) {
+      break;
+    }
+    if (from.fromStop != ride.fromStop) {
+      Leg walk;
+      walk.kind = LegKind::kWalk;
+      walk.fromStop = from.fromStop;
+      walk.toStop = ride.fromStop;
+      walk.seconds = from.seconds;
+      walk.departure = alight_[from.alightRound][from.fromStop].arrival;
+      walk.arrival = walk.departure + from.seconds;
+      journey.legs.push_back(walk);
+    }
+    stop = from.fromStop;
+    round = from.alightRound;
+  }
+  std::reverse(journey.legs.begin(), journey.legs.end());
+  journey.departure = journey.legs.front().departure;
+  journey.arrival = journey.legs.back().arrival;
+  int rideCount = 0;
+  for (const Leg& leg : journey.legs) {
+    rideCount += leg.kind == LegKind::kRide ? 1 : 0;
+  }
+  journey.transfers = rideCount - 1;
+  return journey;
+}
+
+std::vector<Journey> JourneySearch::Collect() const {
+  std::vector<Journey> journeys;
+  int32_t best = kNever;
+  for (uint32_t rides = 1; rides <= rounds_; ++rides) {
+    if (targetByRound_[rides] < best) {
+      best = targetByRound_[rides];
+      journeys.push_back(Extract(rides, targetStopByRound_[rides]));
+    }
+  }
+  return journeys;
+}
+
+std::vector<Journey> JourneySearch::DepartAt(const JourneyQuery& query) {
+  Run(query);
+  return Collect();
+}
+
+namespace {
+
+bool Dominates(const Journey& a, const Journey& b) {
+  return a.departure >= b.departure && a.arrival <= b.arrival && a.transfers <= b.transfers &&
+         (a.departure > b.departure || a.arrival < b.arrival || a.transfers < b.transfers);
+}
+
+bool SameTimes(const Journey& a, const Journey& b) {
+  return a.departure == b.departure && a.arrival == b.arrival && a.transfers == b.transfers;
+}
+
+}  // namespace
+
+std::vector<Journey> JourneySearch::DepartRange(const JourneyQuery& query, int32_t windowSeconds) {
+  std::vector<Journey> found;
+  JourneyQuery next = query;
+  const int64_t last = int64_t{query.time} + windowSeconds;
+  for (bool first = true; first || next.time <= last; first = false) {
+    std::vector<Journey> journeys = DepartAt(next);
+    if (journeys.empty()) {
+      break;
+    }
+    int32_t earliest = kNever;
+    for (Journey& journey : journeys) {
+      earliest = std::min(earliest, journey.departure);
+      // The first search's journeys all count; the later ones' only within the window.
+      if (first || journey.departure <= last) {
+        found.push_back(std::move(journey));
+      }
+    }
+    next.time = earliest + 1;
+  }
+  std::vector<Journey> kept;
+  for (std::size_t k = 0; k < found.size(); ++k) {
+    bool drop = false;
+    for (std::size_t other = 0; other < found.size() && !drop; ++other) {
+      drop = Dominates(found[other], found[k]) || (other < k && SameTimes(found[other], found[k]));
+    }
+    if (!drop) {
+      kept.push_back(std::move(found[k]));
+    }
+  }
+  std::stable_sort(kept.begin(), kept.end(), [](const Journey& a, const Journey& b) {
+    return std::tie(a.departure, a.arrival) < std::tie(b.departure, b.arrival);
+  });
+  return kept;
+}
+
+std::vector<Journey> JourneySearch::ArriveBy(const JourneyQuery& query) {
+  // Leaving later never arrives earlier, so for each number of rides the latest departure that
+  // still arrives in time is found by halving the list of departures from the origin's stops.
+  std::vector<int32_t> departures;
+  JourneyQuery probe = query;
+  PrepareServices(query);
+  for (const uint32_t stop : query.origins) {
+    if (stop >= table_.stops.size()) {
+      continue;
+    }
+    for (uint32_t k = table_.visitBegin[stop]; k < table_.visitBegin[stop + 1]; ++k) {
+      const StopVisit& visit = table_.visits[k];
+      const Pattern& pattern = table_.patterns[visit.pattern];
+      if (!table_.StopOf(pattern, visit.position).Boards() ||
+          visit.position + 1 == pattern.stopCount) {
+        continue;
+      }
+      for (uint32_t trip = pattern.firstTrip; trip < pattern.firstTrip + pattern.tripCount;
+           ++trip) {
+        const Trip& feedTrip = table_.trips[trip];
+        const int32_t departure = table_.TimeOf(feedTrip, visit.position).departure;
+        for (const int32_t serviceDay : kServiceDays) {
+          if (!Active(feedTrip.service, serviceDay)) {
+            continue;
+          }
+          const int32_t dayOffset = serviceDay * kDaySeconds;
+          if (!pattern.frequencyOnly) {
+            departures.push_back(departure + dayOffset);
+            continue;
+          }
+          for (uint32_t f = table_.frequencyBegin[trip]; f < table_.frequencyBegin[trip + 1]; ++f) {
+            const Frequency& frequency = table_.frequencies[f];
+            const int32_t base =
+                dayOffset + frequency.start - table_.TimeOf(feedTrip, 0).departure + departure;
+            for (int32_t run = 0; run < RunCount(frequency); ++run) {
+              departures.push_back(base + run * frequency.headway);
+            }
+          }
+        }
+      }
+    }
+  }
+  std::erase_if(departures, [&](int32_t departure) { return departure > query.time; });
+  std::sort(departures.begin(), departures.end());
+  departures.erase(std::unique(departures.begin(), departures.end()), departures.end());
+
+  const uint32_t rounds =
+      static_cast<uint32_t>(std::clamp(query.maxTransfers, 0, kMaxTransfers) + 1);
+  std::map<int32_t, std::vector<Journey>> searched;
+  const auto journeysFrom = [&](std::size_t index) -> const std::vector<Journey>& {
+    const int32_t departure = departures[index];
+    auto found = searched.find(departure);
+    if (found == searched.end()) {
+      probe.time = departure;
+      found = searched.emplace(departure, DepartAt(probe)).first;
+    }
+    return found->second;
+  };
+  // The journey of at most `rides` rides from departure `index` that arrives in time, if any.
+  const auto inTime = [&](std::size_t index, uint32_t rides) -> const Journey* {
+    for (const Journey& journey : journeysFrom(index)) {
+      if (static_cast<uint32_t>(journey.transfers) < rides && journey.arrival <= query.time) {
+        return &journey;
+      }
+    }
+    return nullptr;
+  };
+  std::vector<Journey> journeys;
+  int64_t latest = -1;  // index of the latest departure so far
+  for (uint32_t rides = 1; rides <= rounds; ++rides) {
+    std::size_t low = 0;
+    std::size_t high = departures.size();  // the answer is the last index in [low, high) in time
+    while (low < high) {
+      const std::size_t middle = low + (high - low) / 2;
+      if (inTime(middle, rides) != nullptr) {
+        low = middle + 1;
+      } else {
+        high = middle;
+      }
+    }
+    if (low == 0 || static_cast<int64_t>(low - 1) <= latest) {
+      continue;
+    }
+    latest = static_cast<int64_t>(low - 1);
+    journeys.push_back(*inTime(low - 1, rides));
+  }
+  return journeys;
+}
+
+}  // namespace sorvela::timetable
