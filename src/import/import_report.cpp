@@ -220,13 +220,23 @@ void AddTimetableText(const ReportedTimetable& timetable, std::string& text) {
           Plural(static_cast<std::size_t>(timetable.frequencies), "frequency", "frequencies") +
           ", " + Plural(static_cast<std::size_t>(timetable.transfers), "transfer", "transfers") +
           "; time zone " + (timetable.timeZone.empty() ? "not given" : timetable.timeZone) + "\n";
+  if (!timetable.otherTimeZone.empty()) {
+    text += "    the agencies give more than one time zone (" + timetable.otherTimeZone +
+            " too): every time is taken as " + timetable.timeZone + "'s\n";
+  }
   if (timetable.untimedStopTimes > 0) {
     text += "    stop times without a time, between timed ones: " +
             std::to_string(timetable.untimedStopTimes) + "\n";
   }
-  if (timetable.tripsWithoutEndTimes > 0) {
-    text += "    trips left out of the timetable, without a time at their first or last stop: " +
-            std::to_string(timetable.tripsWithoutEndTimes) + "\n";
+  if (timetable.tripsWithUntimedEnds > 0) {
+    text +=
+        "    trips without a time at their first or last stop, whose stops before the first "
+        "time or after the last are left out: " +
+        std::to_string(timetable.tripsWithUntimedEnds) + "\n";
+  }
+  if (timetable.untimedTrips > 0) {
+    text += "    trips left out of the timetable, with fewer than two stops with a time: " +
+            std::to_string(timetable.untimedTrips) + "\n";
   }
   if (timetable.noCalendar) {
     text +=
@@ -514,9 +524,11 @@ Json ImportReportJson(const ImportReport& report) {
                      {"services", report.timetable.services},
                      {"frequencies", report.timetable.frequencies},
                      {"transfers", report.timetable.transfers},
-                     {"tripsWithoutEndTimes", report.timetable.tripsWithoutEndTimes},
+                     {"tripsWithUntimedEnds", report.timetable.tripsWithUntimedEnds},
+                     {"untimedTrips", report.timetable.untimedTrips},
                      {"namesWithoutControls", report.timetable.namesWithoutControls},
                      {"timeZone", report.timetable.timeZone},
+                     {"otherTimeZone", report.timetable.otherTimeZone},
                      {"noCalendar", report.timetable.noCalendar}}},
                    {"translations",
                     {{"language", report.translations.language},

@@ -82,9 +82,12 @@ struct ReportedTimetable {
   int32_t services = 0;
   int32_t frequencies = 0;
   int32_t transfers = 0;             // transfers.txt rows of type 2 and 3 between its stops
-  int32_t tripsWithoutEndTimes = 0;  // left out: no time at the first or last stop
+  int32_t untimedTrips = 0;          // left out: fewer than two stops with a time
+  int32_t tripsWithUntimedEnds = 0;  // stops before the first time or after the last: left out
   int32_t namesWithoutControls = 0;  // stop, route or headsign names whose control characters went
   std::string timeZone;
+  std::string
+      otherTimeZone;        // another agency's, which a feed should not give: times are timeZone's
   bool noCalendar = false;  // neither calendar.txt nor calendar_dates.txt: no trip runs
   std::string file;         // BASE.TTB
 };

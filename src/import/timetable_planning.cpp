@@ -1,6 +1,8 @@
 // Picking the timetable out of the feed: stops, trips, services, frequencies, transfers.
 #include "import/timetable_planning.h"
 
+#include <algorithm>
+
 #include "import/name_writing.h"
 
 namespace sorvela {
@@ -89,13 +91,18 @@ timetable::TimetableInput PlanTimetable(const Feed& feed, double joinWithinMetre
       trip.stopTimes.push_back(
           {time.stop, time.arrival, time.departure, time.pickup, time.dropOff});
     }
-    if (trip.stopTimes.size() < 2) {
+    // The timetable times a stop between two timed ones and leaves out those before the first
+    // or after the last; a trip of fewer than two timed stops cannot be ridden.
+    const auto timed = std::count_if(
+        trip.stopTimes.begin(), trip.stopTimes.end(),
+        [](const timetable::InputStopTime& time) { return time.arrival != timetable::kUntimed; });
+    if (timed < 2) {
+      counts.untimedTrips += trip.stopTimes.empty() ? 0 : 1;
       continue;
     }
-    if (trip.stopTimes.front().departure == timetable::kUntimed ||
+    if (trip.stopTimes.front().arrival == timetable::kUntimed ||
         trip.stopTimes.back().arrival == timetable::kUntimed) {
-      ++counts.tripsWithoutEndTimes;
-      continue;
+      ++counts.tripsWithUntimedEnds;
     }
     const FeedTrip& given = feed.trips[t];
     trip.id = given.id;
@@ -120,6 +127,14 @@ timetable::TimetableInput PlanTimetable(const Feed& feed, double joinWithinMetre
     }
   }
   counts.timeZone = input.timeZone;
+  for (std::size_t t = 0; t < feed.trips.size(); ++t) {
+    const FeedRoute& route = feed.routes[static_cast<std::size_t>(feed.tripRoute[t])];
+    const std::string& zone = feed.agencies[static_cast<std::size_t>(route.agency)].timeZone;
+    if (tripIndex[t] >= 0 && !zone.empty() && zone != input.timeZone) {
+      counts.otherTimeZone = zone;
+      break;
+    }
+  }
 
   const std::vector<int32_t> stopIndex = TakeStops(feed, served, input, counts);
   // Services numbered anew over those the trips kept use.

@@ -10,6 +10,8 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "timetable/station_building.h"
+
 namespace sorvela {
 namespace {
 
@@ -154,27 +156,6 @@ void JoinClose(const Feed& feed, const std::vector<int32_t>& stations, double me
 
 }  // namespace
 
-std::string CollapsedName(std::string_view name) {
-  const auto space = [](char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-  };
-  std::string collapsed;
-  collapsed.reserve(name.size());
-  bool pending = false;
-  for (const char c : name) {
-    if (space(c)) {
-      pending = !collapsed.empty();
-      continue;
-    }
-    if (pending) {
-      collapsed += ' ';
-      pending = false;
-    }
-    collapsed += c;
-  }
-  return collapsed;
-}
-
 std::vector<int32_t> FindPlaces(const Feed& feed, const std::vector<int32_t>& stationOf,
                                 const std::vector<PlannedLine>& lines, double joinWithin) {
   UnionFind places(feed.stops.size());
@@ -193,11 +174,11 @@ std::vector<int32_t> FindPlaces(const Feed& feed, const std::vector<int32_t>& st
   }
   if (joinWithin > 0) {
     // Names alone never join: only a station of the same name close by, as the two sides of a
-    // street or where two feeds meet.
+    // street or where two feeds meet; names as the timetable's stations compare them.
     std::map<std::string, std::vector<int32_t>> byName;
     for (const int32_t station : served) {
       if (feed.stops[station].hasPosition) {
-        byName[CollapsedName(feed.stops[station].name)].push_back(station);
+        byName[timetable::CollapseWhiteSpace(feed.stops[station].name)].push_back(station);
       }
     }
     for (const auto& [name, stations] : byName) {

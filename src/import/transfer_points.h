@@ -2,8 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "import/gtfs_feed.h"
@@ -17,10 +15,6 @@ namespace sorvela {
 // collapsed) at most `joinWithin` metres apart (none when it is 0), among those on the lines.
 std::vector<int32_t> FindPlaces(const Feed& feed, const std::vector<int32_t>& stationOf,
                                 const std::vector<PlannedLine>& lines, double joinWithin);
-
-// `name` without white space at its ends and with each run of it inside one space: the form by
-// which stops of one name are joined.
-std::string CollapsedName(std::string_view name);
 
 // One point per place, in the order the lines reach it. Each line's station of one name is one
 // branch of its point. Not yet cut to the capacities.

@@ -11,6 +11,7 @@
 #include "import/gtfs_import.h"
 #include "mini_feed.h"
 #include "support/temp_dir.h"
+#include "timetable/timetable_reading.h"
 
 namespace sorvela {
 namespace {
@@ -149,7 +150,13 @@ TEST(Capacities, CutNothingFromTheTimetable) {
   EXPECT_EQ(report.timetable.trips, static_cast<int32_t>(feed.trips.size()));
   EXPECT_EQ(report.timetable.stopTimes, stopTimes);
   EXPECT_EQ(report.timetable.stops, 1 + 2 * 202 + 496);
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / "out" / "NUVA.TTB"));
+  // And the file holds them, as the timetable's reader reads it.
+  const timetable::TimetableRead read =
+      timetable::ReadTimetable(testing::ReadBytes(dir.path() / "out" / "NUVA.TTB"));
+  ASSERT_TRUE(read.timetable) << read.error;
+  EXPECT_EQ(read.timetable->trips.size(), feed.trips.size());
+  EXPECT_EQ(read.timetable->times.size(), static_cast<std::size_t>(stopTimes));
+  EXPECT_EQ(read.timetable->stops.size(), static_cast<std::size_t>(report.timetable.stops));
 }
 
 }  // namespace

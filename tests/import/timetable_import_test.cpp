@@ -121,7 +121,8 @@ struct PlanCase {
   const char* text;                  // the timetable as TimetableText shows it
   std::vector<std::string> skipped;  // "TABLE:LINE: why" of the rows skipped
   int64_t untimed = 0;               // stop times without a time
-  int32_t withoutEndTimes = 0;       // trips left out for want of a time at an end
+  int32_t untimedEnds = 0;           // trips without a time at an end
+  int32_t untimedTrips = 0;          // trips left out for want of two times
 };
 
 class PlansTheTimetable : public ::testing::TestWithParam<PlanCase> {};
@@ -145,7 +146,8 @@ TEST_P(PlansTheTimetable, OfEveryChosenTripAsTheFeedGivesIt) {
   }
   EXPECT_EQ(skipped, c.skipped);
   EXPECT_EQ(counts.untimedStopTimes, c.untimed);
-  EXPECT_EQ(counts.tripsWithoutEndTimes, c.withoutEndTimes);
+  EXPECT_EQ(counts.tripsWithUntimedEnds, c.untimedEnds);
+  EXPECT_EQ(counts.untimedTrips, c.untimedTrips);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,27 +178,35 @@ INSTANTIATE_TEST_SUITE_P(
                  "trip bus 1系統 \"\" weekday: a 07:00:00/07:00:00 c 07:04:00/07:04:00\n"
                  "service weekday 20270101-20271231 days 31\n",
                  {}},
-        // Stops without times between timed ones stay, untimed; a trip without a time at an
-        // end cannot be placed in time and stays out.
+        // Stops without times stay untimed, for the timetable to time between timed ones or
+        // leave out past them; a trip with one timed stop cannot be ridden and stays out.
         PlanCase{
             "UntimedStopsBetweenTimedOnes",
-            {{"trips.txt", kTrips},
+            {{"trips.txt", std::string(kTrips) + "R1,weekday,once,\n"},
              {"calendar.txt", kCalendar},
              {"stop_times.txt",
               "trip_id,arrival_time,departure_time,stop_id,stop_sequence\n"
               "t1,08:00:00,08:00:00,a,1\n"
               "t1,,,S1,2\n"
               "t1,08:10:00,08:10:00,b,3\n"
-              "bus,08:00:00,08:00:00,a,1\n"
-              "bus,,,c,2\n"}},
+              "bus,09:00:00,09:00:00,a,1\n"
+              "bus,,,S2,2\n"
+              "bus,09:10:00,09:10:00,b,3\n"
+              "bus,,,c,4\n"
+              "once,10:00:00,10:00:00,a,1\n"
+              "once,,,b,2\n"}},
             "zone Asia/Tokyo\n"
             "stop S 中央\n"
             "stop S1 中央 1番線 in S\n"
+            "stop S2 中央 2番線 in S\n"
             "stop a あさひ\n"
             "stop b みどり\n"
+            "stop c さくら (no position)\n"
             "trip t1 本線 \"みどり行\" weekday: a 08:00:00/08:00:00 S1 -/- b 08:10:00/08:10:00\n"
+            "trip bus 1系統 \"\" weekday: a 09:00:00/09:00:00 S2 -/- b 09:10:00/09:10:00 c -/-\n"
             "service weekday 20270101-20271231 days 31\n",
             {},
+            3,
             1,
             1},
         // Only calendar_dates.txt: the service is its dates; a route's long name stands in for
