@@ -2,6 +2,7 @@
 // timed transfers, read from small inline feeds and shown as text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "import/timetable_tables.h"
 #include "support/case_name.h"
 #include "support/temp_dir.h"
+#include "timetable/timetable_reading.h"
 
 namespace sorvela {
 namespace {
@@ -302,6 +304,41 @@ INSTANTIATE_TEST_SUITE_P(
                  {"stop_times.txt:3: arrival_time is no time H:MM:SS",
                   "stop_times.txt:4: arrival_time is no time H:MM:SS"}}),
     testing::CaseName());
+
+// The whole import of a feed with untimed stops: the trip is in the timetable's file, each of
+// its stops timed, and the report counts them.
+TEST(UntimedStops, AreReadAndKeptInTheTimetablesFile) {
+  TempDir dir;
+  testing::WriteZip(dir.path() / "feed.zip",
+                    With(Base(), {{"trips.txt", kTrips},
+                                  {"calendar.txt", kCalendar},
+                                  {"stop_times.txt",
+                                   "trip_id,arrival_time,departure_time,stop_id,stop_sequence\n"
+                                   "t1,08:00:00,08:00:00,a,1\n"
+                                   "t1,,,S1,2\n"
+                                   "t1,,,S2,3\n"
+                                   "t1,08:12:00,08:12:00,b,4\n"}}));
+  ImportOptions options;
+  options.feed = dir.path() / "feed.zip";
+  options.out = dir.path() / "out";
+  const ImportReport report = testing::ImportChecked(options);
+  ASSERT_EQ(report.status, kImportDone) << report.error;
+  EXPECT_EQ(report.timetable.untimedStopTimes, 2);
+  EXPECT_NE(ImportReportText(report).find("stop times without a time, between timed ones: 2\n"),
+            std::string::npos);
+  const timetable::TimetableRead read =
+      timetable::ReadTimetable(testing::ReadBytes(dir.path() / "out" / "NUVA.TTB"));
+  ASSERT_TRUE(read.timetable) << read.error;
+  ASSERT_EQ(read.timetable->trips.size(), 1U);
+  ASSERT_EQ(read.timetable->times.size(), 4U);
+  std::vector<int32_t> arrivals;
+  for (const timetable::StopTime& time : read.timetable->times) {
+    arrivals.push_back(time.arrival);
+  }
+  EXPECT_TRUE(std::is_sorted(arrivals.begin(), arrivals.end()));
+  EXPECT_EQ(arrivals.front(), 8 * 3600);
+  EXPECT_EQ(arrivals.back(), 8 * 3600 + 12 * 60);
+}
 
 TEST(FeedTimes, AreHoursMinutesAndSecondsOfTheServiceDay) {
   EXPECT_EQ(ParseFeedTime("00:00:00"), 0);
