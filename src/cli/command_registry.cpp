@@ -3,9 +3,11 @@
 
 #include "cli/check_command.h"
 #include "cli/cli_texts.h"
+#include "cli/departures_command.h"
 #include "cli/export_command.h"
 #include "cli/find_command.h"
 #include "cli/import_command.h"
+#include "cli/journey_command.h"
 #include "cli/landmarks_command.h"
 #include "cli/lines_command.h"
 #include "cli/reach_command.h"
@@ -22,6 +24,8 @@ std::vector<std::unique_ptr<Command>> MakeCommands() {
   commands.push_back(MakeFindCommand());
   commands.push_back(MakeRouteCommand());
   commands.push_back(MakeReachCommand());
+  commands.push_back(MakeJourneyCommand());
+  commands.push_back(MakeDeparturesCommand());
   commands.push_back(MakeCheckCommand());
   commands.push_back(MakeImportCommand());
   commands.push_back(MakeExportCommand());

@@ -4,7 +4,11 @@
 namespace sorvela {
 
 void PrintJson(std::ostream& out, const Json& document) {
-  Json versioned = {{"format", kJsonFormat}};
+  PrintJson(out, document, kJsonFormat);
+}
+
+void PrintJson(std::ostream& out, const Json& document, int format) {
+  Json versioned = {{"format", format}};
   versioned.update(document);
   // Names are UTF-8 from the decoder, but an argument need not be: never fail on one.
   out << versioned.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';

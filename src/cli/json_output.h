@@ -16,6 +16,8 @@ inline constexpr int kJsonFormat = 2;
 
 // Prints one document: `{"format": kJsonFormat}` followed by the members of `document`.
 void PrintJson(std::ostream& out, const Json& document);
+// The same under a format of its own, for documents versioned apart from the others.
+void PrintJson(std::ostream& out, const Json& document, int format);
 
 // Every answer type has a RenderText and a RenderJson beside it.
 template <class Answer>

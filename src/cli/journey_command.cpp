@@ -1,0 +1,215 @@
+// The journey command: its options, the search they ask for, and the journeys as text or JSON.
+#include "cli/journey_command.h"
+
+#include <CLI/App.hpp>
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "cli/commands.h"
+#include "cli/json_output.h"
+#include "cli/option_values.h"
+#include "cli/reporting.h"
+#include "cli/timed_operands.h"
+#include "cli/timetable_loading.h"
+#include "timetable/journey_search.h"
+
+namespace sorvela {
+namespace {
+
+using timetable::Journey;
+using timetable::Leg;
+using timetable::LegKind;
+using timetable::Timetable;
+
+constexpr int kMaxCount = 100;
+constexpr int kDefaultCount = 5;
+constexpr int32_t kRangeSeconds = 3600;
+constexpr int kMaxChangeSeconds = 3600;
+
+constexpr CommandTexts kJourneyTexts = {
+    .name = "journey",
+    .synopsis = "journey FROM TO",
+    .summary = "timed journeys from FROM to TO, by the set's timetable",
+    .help = R"(Usage: sorvela-cli [--dir DIR] [--eki NAME] [--json] journey FROM TO
+           (--depart "YYYY-MM-DD HH:MM" | --arrive "YYYY-MM-DD HH:MM")
+           [--change-seconds N] [--max-transfers N] [--count N]
+
+Searches the set's timetable (BASE.TTB beside the line file, written by
+sorvela-cli import gtfs) for journeys from FROM to TO, and prints each with its
+rides and walks, by departure.
+
+  --depart          leave at this time or later: the journeys best in arrival
+                    for their number of transfers, and those leaving in the
+                    hour after the first
+  --arrive          arrive by this time: the journeys leaving latest for their
+                    number of transfers
+  --change-seconds  the time a change takes at one stop or within a station,
+                    and the least a walk takes (default 120)
+  --max-transfers   at most this many transfers, 0 to 8 (default 8)
+  --count           at most this many journeys, 1 to 100 (default 5)
+
+Times are the feed's local times. FROM and TO are a station's name as the feed
+gives it (a parent station's or a stop's, white space collapsed), or stop:ID
+for one stop. The exit status is 1 when there is no journey, and 2 when a name
+names no station or several, or the set has no timetable that can be read.
+)"};
+
+struct JourneyAnswer {
+  const Timetable& table;
+  std::chrono::sys_days date;
+  std::vector<Journey> journeys;
+};
+
+std::string TransfersText(int transfers) {
+  return std::to_string(transfers) + (transfers == 1 ? " transfer" : " transfers");
+}
+
+std::string LegText(const JourneyAnswer& answer, const Leg& leg) {
+  const Timetable& table = answer.table;
+  if (leg.kind == LegKind::kWalk) {
+    return "  walk  " + std::to_string(leg.seconds) + " s from " + StopText(table, leg.fromStop) +
+           " to " + StopText(table, leg.toStop) + "\n";
+  }
+  const timetable::Trip& trip = table.trips[leg.trip];
+  std::string text = "  ride  " + ClockTime(answer.date, leg.departure) + " " +
+                     StopText(table, leg.fromStop) + " - " + ClockTime(answer.date, leg.arrival) +
+                     " " + StopText(table, leg.toStop) + "\n        " +
+                     std::string(table.Text(trip.route));
+  if (!table.Text(trip.headsign).empty()) {
+    text += " for " + std::string(table.Text(trip.headsign));
+  }
+  return text + " (trip " + std::string(table.Text(trip.id)) + ")\n";
+}
+
+std::string RenderText(const JourneyAnswer& answer) {
+  std::string text;
+  for (std::size_t k = 0; k < answer.journeys.size(); ++k) {
+    const Journey& journey = answer.journeys[k];
+    text += "journey " + std::to_string(k + 1) + ": " + ClockTime(answer.date, journey.departure) +
+            " - " + ClockTime(answer.date, journey.arrival) + ", " +
+            TransfersText(journey.transfers) + "\n";
+    for (const Leg& leg : journey.legs) {
+      text += LegText(answer, leg);
+    }
+  }
+  return text;
+}
+
+Json LegJson(const JourneyAnswer& answer, const Leg& leg) {
+  const Timetable& table = answer.table;
+  if (leg.kind == LegKind::kWalk) {
+    return {{"kind", "walk"},
+            {"from", StopJson(table, leg.fromStop)},
+            {"to", StopJson(table, leg.toStop)},
+            {"seconds", leg.seconds}};
+  }
+  const timetable::Trip& trip = table.trips[leg.trip];
+  return {{"kind", "ride"},
+          {"route", std::string(table.Text(trip.route))},
+          {"headsign", std::string(table.Text(trip.headsign))},
+          {"trip", std::string(table.Text(trip.id))},
+          {"from", StopJson(table, leg.fromStop)},
+          {"departure", IsoTime(answer.date, leg.departure)},
+          {"to", StopJson(table, leg.toStop)},
+          {"arrival", IsoTime(answer.date, leg.arrival)}};
+}
+
+Json RenderJson(const JourneyAnswer& answer) {
+  Json journeys = Json::array();
+  for (const Journey& journey : answer.journeys) {
+    Json legs = Json::array();
+    for (const Leg& leg : journey.legs) {
+      legs.push_back(LegJson(answer, leg));
+    }
+    journeys.push_back({{"departure", IsoTime(answer.date, journey.departure)},
+                        {"arrival", IsoTime(answer.date, journey.arrival)},
+                        {"transfers", journey.transfers},
+                        {"legs", std::move(legs)}});
+  }
+  return {{"journeys", std::move(journeys)}};
+}
+
+class JourneyCommand : public Command {
+ public:
+  const CommandTexts& Texts() const override { return kJourneyTexts; }
+
+  void Declare(CLI::App& subcommand) override {
+    subcommand.add_option("FROM", from_)->required();
+    subcommand.add_option("TO", to_)->required();
+    CLI::Option* depart = AddDateTimeOption(subcommand, "--depart", depart_);
+    CLI::Option* arrive = AddDateTimeOption(subcommand, "--arrive", arrive_);
+    depart->excludes(arrive);
+    subcommand.add_option("--change-seconds", changeSeconds_)
+        ->type_name("N")
+        ->check(NumberFrom(0, kMaxChangeSeconds,
+                           "a number of seconds from 0 to " + std::to_string(kMaxChangeSeconds)));
+    subcommand.add_option("--max-transfers", maxTransfers_)
+        ->type_name("N")
+        ->check(NumberFrom(0, timetable::kMaxTransfers,
+                           "a number from 0 to " + std::to_string(timetable::kMaxTransfers)));
+    subcommand.add_option("--count", count_)
+        ->type_name("N")
+        ->check(NumberFrom(1, kMaxCount, "a number from 1 to " + std::to_string(kMaxCount)));
+  }
+
+  int Run(const Invocation& invocation) override {
+    if (!depart_ && !arrive_) {
+      return UsageError(invocation.err, "give --depart or --arrive" + SeeHelp("journey"));
+    }
+    const std::optional<Timetable> table = LoadTimetable(invocation);
+    if (!table) {
+      return kExitUsage;
+    }
+    const auto from = ResolveStation(invocation.err, *table, "FROM", from_);
+    if (!from) {
+      return kExitUsage;
+    }
+    const auto to = ResolveStation(invocation.err, *table, "TO", to_);
+    if (!to) {
+      return kExitUsage;
+    }
+    if (from->stops == to->stops) {
+      return UsageError(invocation.err, "FROM and TO name the same stops");
+    }
+    const DateTime when = depart_ ? *depart_ : *arrive_;
+    timetable::JourneyQuery query{from->stops,  to->stops,      when.date,
+                                  when.seconds, changeSeconds_, maxTransfers_};
+    timetable::JourneySearch search(*table);
+    JourneyAnswer answer{
+        *table, when.date,
+        depart_ ? search.DepartRange(query, kRangeSeconds) : search.ArriveBy(query)};
+    std::stable_sort(answer.journeys.begin(), answer.journeys.end(),
+                     [](const Journey& a, const Journey& b) { return a.departure < b.departure; });
+    if (answer.journeys.size() > static_cast<std::size_t>(count_)) {
+      answer.journeys.resize(static_cast<std::size_t>(count_));
+    }
+    if (invocation.options.json) {
+      PrintJson(invocation.out, RenderJson(answer), kTimedJsonFormat);
+    } else {
+      invocation.out << RenderText(answer);
+    }
+    if (answer.journeys.empty()) {
+      return Fail(invocation.err, "no journey from " + from->name + " to " + to->name,
+                  kExitNothingFound);
+    }
+    return kExitSuccess;
+  }
+
+ private:
+  std::string from_;
+  std::string to_;
+  std::optional<DateTime> depart_;
+  std::optional<DateTime> arrive_;
+  int32_t changeSeconds_ = timetable::kDefaultChangeSeconds;
+  int maxTransfers_ = timetable::kMaxTransfers;
+  int count_ = kDefaultCount;
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakeJourneyCommand() {
+  return std::make_unique<JourneyCommand>();
+}
+
+}  // namespace sorvela

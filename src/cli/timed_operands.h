@@ -1,0 +1,48 @@
+// What the timed commands share: a date and time on the command line, a station named, times out.
+#pragma once
+
+#include <CLI/App.hpp>
+#include <chrono>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "cli/json_output.h"
+#include "timetable/station_lookup.h"
+#include "timetable/timetable.h"
+
+namespace sorvela {
+
+// The JSON documents of journey and departures have a format of their own.
+inline constexpr int kTimedJsonFormat = 1;
+
+struct DateTime {
+  std::chrono::sys_days date{};
+  int32_t seconds = 0;  // after the date's midnight
+};
+
+// "YYYY-MM-DD HH:MM" as a date and a time of day; nothing for any other text.
+std::optional<DateTime> ParseDateTime(std::string_view text);
+
+// A checked option of that form; `target` gets its value.
+CLI::Option* AddDateTimeOption(CLI::App& app, const std::string& name,
+                               std::optional<DateTime>& target);
+
+// "2027-01-04T08:15:00": `seconds` after `date`'s midnight, for JSON.
+std::string IsoTime(std::chrono::sys_days date, int32_t seconds);
+// "08:15", or "08:15:30" when the seconds are not 0; with the date after it ("00:40
+// 2027-01-05") when it is not `date`'s.
+std::string ClockTime(std::chrono::sys_days date, int32_t seconds);
+
+// The stops an operand names; nothing after saying why there are none, with candidates.
+std::optional<timetable::StationLookup> ResolveStation(std::ostream& err,
+                                                       const timetable::Timetable& table,
+                                                       std::string_view role,
+                                                       const std::string& text);
+
+// "NAME (stop:ID)" of a stop, and its JSON {"stop": ID, "name": NAME}.
+std::string StopText(const timetable::Timetable& table, uint32_t stop);
+Json StopJson(const timetable::Timetable& table, uint32_t stop);
+
+}  // namespace sorvela

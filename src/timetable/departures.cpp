@@ -1,0 +1,96 @@
+// The next departures from a station: each visit's trips and frequency runs, earliest first.
+#include "timetable/departures.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "timetable/journey_search.h"
+#include "timetable/service_calendar.h"
+
+namespace sorvela::timetable {
+namespace {
+
+class DepartureCollector {
+ public:
+  DepartureCollector(const Timetable& table, std::chrono::sys_days date, int32_t time)
+      : table_(table), time_(time) {
+    for (std::size_t k = 0; k < 3; ++k) {
+      runs_[k].resize(table.services.size());
+      for (std::size_t service = 0; service < table.services.size(); ++service) {
+        runs_[k][service] = RunsOn(table, table.services[service],
+                                   date + std::chrono::days(static_cast<int>(k) - 1));
+      }
+    }
+  }
+
+  void Visit(uint32_t stop, const StopVisit& visit) {
+    const Pattern& pattern = table_.patterns[visit.pattern];
+    if (!table_.StopOf(pattern, visit.position).Boards() ||
+        visit.position + 1 == pattern.stopCount) {
+      return;
+    }
+    for (uint32_t trip = pattern.firstTrip; trip < pattern.firstTrip + pattern.tripCount; ++trip) {
+      for (int32_t day = -1; day <= 1; ++day) {
+        if (runs_[static_cast<std::size_t>(day + 1)][table_.trips[trip].service]) {
+          AddRuns(stop, trip, visit.position, pattern.frequencyOnly, day);
+        }
+      }
+    }
+  }
+
+  std::vector<Departure> Take(std::size_t count) {
+    const auto order = [](const Departure& a, const Departure& b) {
+      return std::tie(a.time, a.stop, a.trip) < std::tie(b.time, b.stop, b.trip);
+    };
+    const std::size_t kept = std::min(count, found_.size());
+    std::partial_sort(found_.begin(), found_.begin() + static_cast<std::ptrdiff_t>(kept),
+                      found_.end(), order);
+    found_.resize(kept);
+    return std::move(found_);
+  }
+
+ private:
+  void AddRuns(uint32_t stop, uint32_t tripIndex, uint32_t position, bool frequencyOnly,
+               int32_t day) {
+    const Trip& trip = table_.trips[tripIndex];
+    const int32_t departure = table_.TimeOf(trip, position).departure + day * kDaySeconds;
+    if (!frequencyOnly) {
+      Add({departure, stop, tripIndex, position, day});
+      return;
+    }
+    const int32_t first = table_.TimeOf(trip, 0).departure;
+    for (uint32_t k = table_.frequencyBegin[tripIndex]; k < table_.frequencyBegin[tripIndex + 1];
+         ++k) {
+      const Frequency& frequency = table_.frequencies[k];
+      for (int32_t start = frequency.start; start < frequency.end; start += frequency.headway) {
+        Add({departure + start - first, stop, tripIndex, position, day});
+      }
+    }
+  }
+
+  void Add(const Departure& departure) {
+    if (departure.time >= time_) {
+      found_.push_back(departure);
+    }
+  }
+
+  const Timetable& table_;
+  int32_t time_;
+  std::vector<bool> runs_[3];
+  std::vector<Departure> found_;
+};
+
+}  // namespace
+
+std::vector<Departure> NextDepartures(const Timetable& table, const std::vector<uint32_t>& stops,
+                                      std::chrono::sys_days date, int32_t time, std::size_t count) {
+  DepartureCollector collector(table, date, time);
+  for (const uint32_t stop : stops) {
+    for (uint32_t k = table.visitBegin[stop]; k < table.visitBegin[stop + 1]; ++k) {
+      collector.Visit(stop, table.visits[k]);
+    }
+  }
+  return collector.Take(count);
+}
+
+}  // namespace sorvela::timetable

@@ -1,0 +1,26 @@
+// The next departures from a set of stops: every ride that may be boarded there, in time order.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <vector>
+
+#include "timetable/timetable.h"
+
+namespace sorvela::timetable {
+
+struct Departure {
+  int32_t time = 0;  // seconds after the date's midnight
+  uint32_t stop = 0;
+  uint32_t trip = 0;
+  uint32_t position = 0;   // of the stop in the trip's pattern
+  int32_t serviceDay = 0;  // -1, 0, 1 from the date
+};
+
+// The first `count` departures at `time` or later from `stops`, of the services of the date, the
+// day before and the day after: where boarding is allowed and the trip goes on. By time, then stop
+// and trip.
+std::vector<Departure> NextDepartures(const Timetable& table, const std::vector<uint32_t>& stops,
+                                      std::chrono::sys_days date, int32_t time, std::size_t count);
+
+}  // namespace sorvela::timetable
