@@ -2,6 +2,7 @@
 #include "import/timetable_planning.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "import/name_writing.h"
 
@@ -38,8 +39,11 @@ std::vector<int32_t> TakeStops(const Feed& feed, const std::vector<bool>& served
     if (taken[s]) {
       index[s] = static_cast<int32_t>(input.stops.size());
       const FeedStop& stop = feed.stops[s];
-      input.stops.push_back(
-          {stop.id, Cleaned(stop.name, counts), -1, stop.hasPosition, stop.lat, stop.lon});
+      // A position off the earth ("nan", 1e300, a latitude of 95) is none: no distance can be
+      // measured from it.
+      const bool placed = stop.hasPosition && std::abs(stop.lat) <= 90 && std::abs(stop.lon) <= 180;
+      input.stops.push_back({stop.id, Cleaned(stop.name, counts), -1, placed, placed ? stop.lat : 0,
+                             placed ? stop.lon : 0});
     }
   }
   for (std::size_t s = 0; s < feed.stops.size(); ++s) {

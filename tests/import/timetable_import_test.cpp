@@ -89,7 +89,9 @@ FeedTables Base() {
            "a,あさひ,0,,35.01,139.0\n"
            "b,みどり,0,,35.02,139.0\n"
            "c,さくら,0,,,\n"
-           "x,どこにも,0,,35.5,139.5\n"}};
+           "x,どこにも,0,,35.5,139.5\n"
+           "n,なし,0,,nan,139.0\n"
+           "f,はるか,0,,95.0,1e300\n"}};
 }
 
 FeedTables With(FeedTables tables, const FeedTables& more) {
@@ -285,6 +287,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "service weekday 20270101-20271231 days 31\n"
                  "transfer S1 a type 2 300 s\n"
                  "transfer a b type 3 0 s\n",
+                 {}},
+        // A position off the earth is none: no distance is measured from it.
+        PlanCase{"PositionsOffTheEarth",
+                 {{"trips.txt", kTrips},
+                  {"calendar.txt", kCalendar},
+                  {"stop_times.txt",
+                   "trip_id,arrival_time,departure_time,stop_id,stop_sequence\n"
+                   "t1,08:00:00,08:00:00,n,1\n"
+                   "t1,08:10:00,08:10:00,f,2\n"}},
+                 "zone Asia/Tokyo\n"
+                 "stop n なし (no position)\n"
+                 "stop f はるか (no position)\n"
+                 "trip t1 本線 \"みどり行\" weekday: n 08:00:00/08:00:00 f 08:10:00/08:10:00\n"
+                 "service weekday 20270101-20271231 days 31\n",
                  {}},
         // A time that is none skips its row, as any broken row.
         PlanCase{"BrokenTimes",
