@@ -566,6 +566,8 @@ TEST(TooLargeSet, IsNotWritten) {
             "take fewer routes (--route, --agency, --route-type)");
   set.chg.resize(std::size_t{64} << 20);
   EXPECT_EQ(SetTooLarge(set, "NUVA"), "");
+  set.ttb.assign((std::size_t{64} << 20) + 1, 'x');
+  EXPECT_THAT(SetTooLarge(set, "NUVA"), ::testing::StartsWith("NUVA.TTB would be 64.0 MiB"));
 }
 
 // An import that cannot write its files (here: a file size limit) into a directory it had to
