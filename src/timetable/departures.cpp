@@ -12,8 +12,9 @@ namespace {
 
 class DepartureCollector {
  public:
-  DepartureCollector(const Timetable& table, std::chrono::sys_days date, int32_t time)
-      : table_(table), time_(time) {
+  DepartureCollector(const Timetable& table, std::chrono::sys_days date, int32_t time,
+                     std::size_t count)
+      : table_(table), time_(time), count_(count) {
     for (std::size_t k = 0; k < 3; ++k) {
       runs_[k].resize(table.services.size());
       for (std::size_t service = 0; service < table.services.size(); ++service) {
@@ -38,11 +39,11 @@ class DepartureCollector {
     }
   }
 
-  std::vector<Departure> Take(std::size_t count) {
+  std::vector<Departure> Take() {
     const auto order = [](const Departure& a, const Departure& b) {
       return std::tie(a.time, a.stop, a.trip) < std::tie(b.time, b.stop, b.trip);
     };
-    const std::size_t kept = std::min(count, found_.size());
+    const std::size_t kept = std::min(count_, found_.size());
     std::partial_sort(found_.begin(), found_.begin() + static_cast<std::ptrdiff_t>(kept),
                       found_.end(), order);
     found_.resize(kept);
@@ -58,12 +59,19 @@ class DepartureCollector {
       Add({departure, stop, tripIndex, position, day});
       return;
     }
-    const int32_t first = table_.TimeOf(trip, 0).departure;
+    // Of each frequency's runs, only the first `count_` leaving at the time asked or later.
+    const int64_t first = table_.TimeOf(trip, 0).departure;
     for (uint32_t k = table_.frequencyBegin[tripIndex]; k < table_.frequencyBegin[tripIndex + 1];
          ++k) {
       const Frequency& frequency = table_.frequencies[k];
-      for (int32_t start = frequency.start; start < frequency.end; start += frequency.headway) {
-        Add({departure + start - first, stop, tripIndex, position, day});
+      const int64_t runZero = departure + frequency.start - first;
+      const int64_t late = time_ - runZero;
+      int64_t run = late <= 0 ? 0 : (late + frequency.headway - 1) / frequency.headway;
+      for (std::size_t added = 0;
+           added < count_ && frequency.start + run * frequency.headway < frequency.end;
+           ++added, ++run) {
+        Add({static_cast<int32_t>(runZero + run * frequency.headway), stop, tripIndex, position,
+             day});
       }
     }
   }
@@ -76,6 +84,7 @@ class DepartureCollector {
 
   const Timetable& table_;
   int32_t time_;
+  std::size_t count_;
   std::vector<bool> runs_[3];
   std::vector<Departure> found_;
 };
@@ -84,13 +93,13 @@ class DepartureCollector {
 
 std::vector<Departure> NextDepartures(const Timetable& table, const std::vector<uint32_t>& stops,
                                       std::chrono::sys_days date, int32_t time, std::size_t count) {
-  DepartureCollector collector(table, date, time);
+  DepartureCollector collector(table, date, time, count);
   for (const uint32_t stop : stops) {
     for (uint32_t k = table.visitBegin[stop]; k < table.visitBegin[stop + 1]; ++k) {
       collector.Visit(stop, table.visits[k]);
     }
   }
-  return collector.Take(count);
+  return collector.Take();
 }
 
 }  // namespace sorvela::timetable

@@ -22,7 +22,23 @@ int32_t RunCount(const Frequency& frequency) {
 }  // namespace
 
 JourneySearch::JourneySearch(const Timetable& table)
-    : table_(table), patternFrom_(table.patterns.size(), kNone) {}
+    : table_(table), patternFrom_(table.patterns.size(), kNone) {
+  earliestDeparture_.reserve(table.patterns.size());
+  latestDeparture_.reserve(table.patterns.size());
+  for (const Pattern& pattern : table.patterns) {
+    if (pattern.frequencyOnly) {
+      // Runs may leave at any time of their day: never left out.
+      earliestDeparture_.push_back(INT32_MIN / 2);
+      latestDeparture_.push_back(INT32_MAX / 2);
+      continue;
+    }
+    // No trip overtakes another: the first trip leaves first, the last one last.
+    earliestDeparture_.push_back(table.TimeOf(table.trips[pattern.firstTrip], 0).departure);
+    latestDeparture_.push_back(
+        table.TimeOf(table.trips[pattern.firstTrip + pattern.tripCount - 1], pattern.stopCount - 2)
+            .departure);
+  }
+}
 
 void JourneySearch::PrepareServices(const JourneyQuery& query) {
   active_.assign(table_.services.size(), 0);
@@ -39,6 +55,7 @@ void JourneySearch::PrepareServices(const JourneyQuery& query) {
 void JourneySearch::Reset(const JourneyQuery& query) {
   const std::size_t stops = table_.stops.size();
   changeSeconds_ = query.changeSeconds;
+  queryTime_ = query.time;
   rounds_ = static_cast<uint32_t>(std::clamp(query.maxTransfers, 0, kMaxTransfers) + 1);
   ready_.resize(rounds_ + 1);
   readyFrom_.resize(rounds_ + 1);
@@ -107,19 +124,26 @@ void JourneySearch::ScanScheduled(uint32_t patternIndex, int32_t serviceDay, uin
   const Pattern& pattern = table_.patterns[patternIndex];
   const int32_t dayOffset = serviceDay * kDaySeconds;
   const std::vector<int32_t>& ready = ready_[round_ - 1];
+  // A pattern's trips keep their times one after the other: trip k's at k * stopCount.
+  const StopTime* times = &table_.times[table_.trips[pattern.firstTrip].firstTime];
+  const auto timeOf = [&](uint32_t trip, uint32_t position) -> const StopTime& {
+    return times[std::size_t{trip} * pattern.stopCount + position];
+  };
   uint32_t trip = kNone;  // within the pattern
   uint32_t boardPosition = 0;
   for (uint32_t position = from; position < pattern.stopCount; ++position) {
     const PatternStop& stop = table_.StopOf(pattern, position);
     if (trip != kNone && stop.Alights()) {
-      const uint32_t tripIndex = pattern.firstTrip + trip;
-      Arrive(stop.stop, {table_.TimeOf(table_.trips[tripIndex], position).arrival + dayOffset,
-                         tripIndex, dayOffset, serviceDay, boardPosition, position});
+      Arrive(stop.stop, {timeOf(trip, position).arrival + dayOffset, pattern.firstTrip + trip,
+                         dayOffset, serviceDay, boardPosition, position});
     }
     if (!stop.Boards() || position + 1 == pattern.stopCount || ready[stop.stop] == kNever) {
       continue;
     }
     const int64_t wanted = int64_t{ready[stop.stop]} - dayOffset;
+    if (trip != kNone && timeOf(trip, position).departure < wanted) {
+      continue;  // no earlier trip can be caught here
+    }
     const uint32_t limit = trip == kNone ? pattern.tripCount : trip;
     // Trips of a pattern leave each stop in order: the first one leaving late enough, then the
     // first of those that runs that day.
@@ -127,8 +151,7 @@ void JourneySearch::ScanScheduled(uint32_t patternIndex, int32_t serviceDay, uin
     uint32_t high = limit;
     while (low < high) {
       const uint32_t middle = low + (high - low) / 2;
-      const Trip& candidate = table_.trips[pattern.firstTrip + middle];
-      if (table_.TimeOf(candidate, position).departure < wanted) {
+      if (timeOf(middle, position).departure < wanted) {
         low = middle + 1;
       } else {
         high = middle;
@@ -202,6 +225,13 @@ void JourneySearch::RelaxChanges() {
 
 void JourneySearch::Run(const JourneyQuery& query) {
   Reset(query);
+  // A journey ends with a ride: destinations no trip serves are never reached.
+  const bool served = std::any_of(destinations_.begin(), destinations_.end(), [&](uint32_t stop) {
+    return table_.visitBegin[stop] != table_.visitBegin[stop + 1];
+  });
+  if (!served) {
+    marked_.clear();
+  }
   for (round_ = 1; round_ <= rounds_ && !marked_.empty(); ++round_) {
     QueuePatterns();
     improved_.clear();
@@ -210,6 +240,11 @@ void JourneySearch::Run(const JourneyQuery& query) {
       const uint32_t from = patternFrom_[patternIndex];
       patternFrom_[patternIndex] = kNone;
       for (const int32_t serviceDay : kServiceDays) {
+        const int32_t dayOffset = serviceDay * kDaySeconds;
+        if (latestDeparture_[patternIndex] + dayOffset < queryTime_ ||
+            earliestDeparture_[patternIndex] + dayOffset >= bestTarget_) {
+          continue;
+        }
         if (!pattern.frequencyOnly) {
           ScanScheduled(patternIndex, serviceDay, from);
           continue;
@@ -349,89 +384,46 @@ std::vector<Journey> JourneySearch::DepartRange(const JourneyQuery& query, int32
 
 std::vector<Journey> JourneySearch::ArriveBy(const JourneyQuery& query) {
   // Leaving later never arrives earlier, so for each number of rides the latest departure that
-  // still arrives in time is found by halving the list of departures from the origin's stops.
-  std::vector<int32_t> departures;
-  JourneyQuery probe = query;
-  PrepareServices(query);
-  for (const uint32_t stop : query.origins) {
-    if (stop >= table_.stops.size()) {
-      continue;
-    }
-    for (uint32_t k = table_.visitBegin[stop]; k < table_.visitBegin[stop + 1]; ++k) {
-      const StopVisit& visit = table_.visits[k];
-      const Pattern& pattern = table_.patterns[visit.pattern];
-      if (!table_.StopOf(pattern, visit.position).Boards() ||
-          visit.position + 1 == pattern.stopCount) {
-        continue;
-      }
-      for (uint32_t trip = pattern.firstTrip; trip < pattern.firstTrip + pattern.tripCount;
-           ++trip) {
-        const Trip& feedTrip = table_.trips[trip];
-        const int32_t departure = table_.TimeOf(feedTrip, visit.position).departure;
-        for (const int32_t serviceDay : kServiceDays) {
-          if (!Active(feedTrip.service, serviceDay)) {
-            continue;
-          }
-          const int32_t dayOffset = serviceDay * kDaySeconds;
-          if (!pattern.frequencyOnly) {
-            departures.push_back(departure + dayOffset);
-            continue;
-          }
-          for (uint32_t f = table_.frequencyBegin[trip]; f < table_.frequencyBegin[trip + 1]; ++f) {
-            const Frequency& frequency = table_.frequencies[f];
-            const int32_t base =
-                dayOffset + frequency.start - table_.TimeOf(feedTrip, 0).departure + departure;
-            for (int32_t run = 0; run < RunCount(frequency); ++run) {
-              departures.push_back(base + run * frequency.headway);
-            }
-          }
-        }
-      }
-    }
-  }
-  std::erase_if(departures, [&](int32_t departure) { return departure > query.time; });
-  std::sort(departures.begin(), departures.end());
-  departures.erase(std::unique(departures.begin(), departures.end()), departures.end());
-
-  const uint32_t rounds =
-      static_cast<uint32_t>(std::clamp(query.maxTransfers, 0, kMaxTransfers) + 1);
+  // still arrives in time is found by halving the seconds from the earliest a ride can leave
+  // (the start of the day before) to the time asked.
   std::map<int32_t, std::vector<Journey>> searched;
-  const auto journeysFrom = [&](std::size_t index) -> const std::vector<Journey>& {
-    const int32_t departure = departures[index];
+  JourneyQuery probe = query;
+  const auto inTime = [&](int32_t departure, int rides) -> const Journey* {
     auto found = searched.find(departure);
     if (found == searched.end()) {
       probe.time = departure;
       found = searched.emplace(departure, DepartAt(probe)).first;
     }
-    return found->second;
-  };
-  // The journey of at most `rides` rides from departure `index` that arrives in time, if any.
-  const auto inTime = [&](std::size_t index, uint32_t rides) -> const Journey* {
-    for (const Journey& journey : journeysFrom(index)) {
-      if (static_cast<uint32_t>(journey.transfers) < rides && journey.arrival <= query.time) {
+    for (const Journey& journey : found->second) {
+      if (journey.transfers < rides && journey.arrival <= query.time) {
         return &journey;
       }
     }
     return nullptr;
   };
+  const int rounds = std::clamp(query.maxTransfers, 0, kMaxTransfers) + 1;
   std::vector<Journey> journeys;
-  int64_t latest = -1;  // index of the latest departure so far
-  for (uint32_t rides = 1; rides <= rounds; ++rides) {
-    std::size_t low = 0;
-    std::size_t high = departures.size();  // the answer is the last index in [low, high) in time
-    while (low < high) {
-      const std::size_t middle = low + (high - low) / 2;
-      if (inTime(middle, rides) != nullptr) {
-        low = middle + 1;
-      } else {
-        high = middle;
-      }
-    }
-    if (low == 0 || static_cast<int64_t>(low - 1) <= latest) {
+  int64_t latest = INT64_MIN;
+  for (int rides = 1; rides <= rounds; ++rides) {
+    // The last second in [low, high] from which a journey is in time, if any.
+    int64_t low = -int64_t{kDaySeconds};
+    int64_t high = query.time;
+    if (inTime(static_cast<int32_t>(low), rides) == nullptr) {
       continue;
     }
-    latest = static_cast<int64_t>(low - 1);
-    journeys.push_back(*inTime(low - 1, rides));
+    while (low < high) {
+      const int64_t middle = low + (high - low + 1) / 2;
+      if (inTime(static_cast<int32_t>(middle), rides) != nullptr) {
+        low = middle;
+      } else {
+        high = middle - 1;
+      }
+    }
+    const Journey* journey = inTime(static_cast<int32_t>(low), rides);
+    if (journey->departure > latest) {
+      latest = journey->departure;
+      journeys.push_back(*journey);
+    }
   }
   return journeys;
 }

@@ -100,6 +100,11 @@ class JourneySearch {
   std::vector<Journey> Collect() const;
 
   const Timetable& table_;
+  // Per pattern: the earliest and the latest a ride of its service day leaves any of its stops,
+  // so that a day whose rides all leave before the query or after the best arrival is not scanned.
+  std::vector<int32_t> earliestDeparture_;
+  std::vector<int32_t> latestDeparture_;
+  int32_t queryTime_ = 0;
   int32_t changeSeconds_ = kDefaultChangeSeconds;
   uint32_t rounds_ = 0;
   uint32_t round_ = 0;

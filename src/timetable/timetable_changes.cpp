@@ -3,6 +3,7 @@
 #include "timetable/timetable_changes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "timetable/geography.h"
@@ -120,6 +121,12 @@ std::vector<NearPair> NearStopPairs(const Timetable& table) {
             [&](uint32_t a, uint32_t b) { return table.stops[a].latE6 < table.stops[b].latE6; });
   // A degree of latitude is at least 110 km anywhere; a little more room than the walk needs.
   constexpr double kLatitudeWindow = kMaxWalkMetres / 110000.0;
+  constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
+  constexpr double kMetresPerDegree = kEarthRadiusMetres * kRadiansPerDegree;
+  std::vector<double> cosine(placed.size());
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    cosine[i] = std::cos(Degrees(table.stops[placed[i]].latE6) * kRadiansPerDegree);
+  }
   std::vector<NearPair> pairs;
   for (std::size_t i = 0; i < placed.size(); ++i) {
     const Stop& a = table.stops[placed[i]];
@@ -127,6 +134,14 @@ std::vector<NearPair> NearStopPairs(const Timetable& table) {
       const Stop& b = table.stops[placed[j]];
       if (Degrees(b.latE6) - Degrees(a.latE6) > kLatitudeWindow) {
         break;
+      }
+      // Farther apart east to west than the walk, at the latitude where a degree is shortest,
+      // with room to spare: the haversine need not be worked out.
+      const double eastWest = std::fabs(Degrees(b.lonE6) - Degrees(a.lonE6));
+      const double across =
+          std::min(eastWest, 360.0 - eastWest) * kMetresPerDegree * std::min(cosine[i], cosine[j]);
+      if (across > kMaxWalkMetres * 1.01 + 1) {
+        continue;
       }
       const double metres =
           HaversineMetres(Degrees(a.latE6), Degrees(a.lonE6), Degrees(b.latE6), Degrees(b.lonE6));

@@ -1,7 +1,9 @@
 // Reading BASE.TTB: the header, each table checked as it is read, then what the search derives.
 #include "timetable/timetable_reading.h"
 
+#include <bit>
 #include <chrono>
+#include <cstring>
 
 #include "timetable/byte_codec.h"
 #include "timetable/timetable_changes.h"
@@ -229,9 +231,22 @@ class TableReader {
     const uint32_t count = Count("its stop times", kTimeRecordBytes);
     Check(count == patternTimes_, "its count of stop times");
     table_.times.resize(count);
-    for (StopTime& time : table_.times) {
-      time.arrival = I32("a stop time");
-      time.departure = I32("a stop time");
+    std::string_view bytes;
+    if (!in_.Bytes(std::size_t{count} * kTimeRecordBytes, bytes)) {
+      Refuse("ends before its stop times");
+    }
+    // The largest table: on a little-endian machine its records are the file's bytes as they are.
+    static_assert(sizeof(StopTime) == kTimeRecordBytes);
+    if constexpr (std::endian::native == std::endian::little) {
+      if (!bytes.empty()) {  // an empty vector's data may be null, which memcpy may not take
+        std::memcpy(table_.times.data(), bytes.data(), bytes.size());
+      }
+    } else {
+      ByteReader times(bytes);
+      for (StopTime& time : table_.times) {
+        times.I32(time.arrival);
+        times.I32(time.departure);
+      }
     }
     for (const Pattern& pattern : table_.patterns) {
       for (uint32_t k = 0; k < pattern.tripCount; ++k) {
