@@ -14,6 +14,7 @@
 namespace sorvela {
 namespace {
 
+using testing::FeedTables;
 using testing::MiniFeed;
 using testing::TempDir;
 
@@ -157,6 +158,28 @@ TEST(JoinWithin, TakesNamesWithTheirWhiteSpaceCollapsed) {
   ASSERT_EQ(report.status, kImportDone) << report.error;
   EXPECT_EQ(report.transferPoints, 1);
   EXPECT_EQ(testing::RouteStops(dir.path() / "out", "あさひ", "みなと").size(), 4U);
+}
+
+// The default join needs no positions: a feed whose stops.txt has none imports, its stops
+// joined by their parent stations only.
+TEST(JoinWithin, ByDefaultNeedsNoPositions) {
+  TempDir dir;
+  MiniFeed feed;
+  feed.routes = "R1,K,本線,,2\n";
+  feed.trips = {{"R1", {"a", "m"}}};
+  FeedTables tables = feed.Tables();
+  for (auto& [name, text] : tables) {
+    if (name == "stops.txt") {
+      text = "stop_id,stop_name\na,あさひ\nm,みどり\n";
+    }
+  }
+  testing::WriteZip(dir.path() / "feed.zip", tables);
+  ImportOptions options;
+  options.feed = dir.path() / "feed.zip";
+  options.out = dir.path() / "out";
+  const ImportReport report = testing::ImportChecked(options);
+  ASSERT_EQ(report.status, kImportDone) << report.error;
+  EXPECT_EQ(testing::ReadWritten(dir.path() / "out").eki, "こもれび交通,本線,あさひ,みどり,/\n");
 }
 
 TEST(Landmarks, LinkTheStationsOfTheirNames) {
