@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "import/name_writing.h"
 
@@ -62,6 +63,45 @@ std::string RouteName(const FeedRoute& route) {
                                    : route.id;
 }
 
+// Trip `t` of the feed with its stop times `run` (in feed.stopTimes), a repeated stop_sequence
+// once (the line planning reports it); nothing for a trip of fewer than two timed stops, which
+// cannot be ridden. The timetable times a stop between two timed ones and leaves out those
+// before the first or after the last: both are counted.
+std::optional<timetable::InputTrip> TimetableTrip(const Feed& feed, std::size_t t,
+                                                  std::pair<std::size_t, std::size_t> run,
+                                                  ReportedTimetable& counts) {
+  timetable::InputTrip trip;
+  for (std::size_t k = run.first; k < run.second; ++k) {
+    const FeedStopTime& time = feed.stopTimes[k];
+    if (k > run.first && feed.stopTimes[k - 1].sequence == time.sequence) {
+      continue;
+    }
+    trip.stopTimes.push_back({time.stop, time.arrival, time.departure, time.pickup, time.dropOff});
+  }
+  const auto isTimed = [](const timetable::InputStopTime& time) {
+    return time.arrival != timetable::kUntimed;
+  };
+  const auto firstTimed = std::find_if(trip.stopTimes.begin(), trip.stopTimes.end(), isTimed);
+  const auto lastTimed = std::find_if(trip.stopTimes.rbegin(), trip.stopTimes.rend(), isTimed);
+  if (std::count_if(trip.stopTimes.begin(), trip.stopTimes.end(), isTimed) < 2) {
+    counts.untimedTrips += trip.stopTimes.empty() ? 0 : 1;
+    return std::nullopt;
+  }
+  if (firstTimed != trip.stopTimes.begin() || lastTimed != trip.stopTimes.rbegin()) {
+    ++counts.tripsWithUntimedEnds;
+  }
+  counts.untimedStopTimes +=
+      std::count_if(firstTimed, lastTimed.base(),
+                    [&](const timetable::InputStopTime& time) { return !isTimed(time); });
+  counts.stopTimes += static_cast<int64_t>(trip.stopTimes.size());
+  const FeedTrip& given = feed.trips[t];
+  trip.id = given.id;
+  trip.route = Cleaned(RouteName(feed.routes[static_cast<std::size_t>(feed.tripRoute[t])]), counts);
+  trip.headsign = Cleaned(given.headsign, counts);
+  trip.service = given.service;
+  return trip;
+}
+
 }  // namespace
 
 timetable::TimetableInput PlanTimetable(const Feed& feed, double joinWithinMetres,
@@ -70,7 +110,7 @@ timetable::TimetableInput PlanTimetable(const Feed& feed, double joinWithinMetre
   input.joinWithinMetres = joinWithinMetres;
   counts.noCalendar = !feed.hasCalendar;
 
-  // Each trip's run of stop times, a repeated stop_sequence once (the line planning reports it).
+  // Each trip's run of stop times, as they are sorted by trip.
   std::vector<std::pair<std::size_t, std::size_t>> runs(feed.trips.size(), {0, 0});
   std::vector<bool> served(feed.stops.size(), false);
   for (std::size_t k = 0; k < feed.stopTimes.size();) {
@@ -86,42 +126,16 @@ timetable::TimetableInput PlanTimetable(const Feed& feed, double joinWithinMetre
   std::vector<timetable::InputTrip> trips;
   trips.reserve(feed.trips.size());
   for (std::size_t t = 0; t < feed.trips.size(); ++t) {
-    timetable::InputTrip trip;
-    for (std::size_t k = runs[t].first; k < runs[t].second; ++k) {
-      const FeedStopTime& time = feed.stopTimes[k];
-      if (k > runs[t].first && feed.stopTimes[k - 1].sequence == time.sequence) {
-        continue;
-      }
-      trip.stopTimes.push_back(
-          {time.stop, time.arrival, time.departure, time.pickup, time.dropOff});
-    }
-    // The timetable times a stop between two timed ones and leaves out those before the first
-    // or after the last; a trip of fewer than two timed stops cannot be ridden.
-    const auto timed = std::count_if(
-        trip.stopTimes.begin(), trip.stopTimes.end(),
-        [](const timetable::InputStopTime& time) { return time.arrival != timetable::kUntimed; });
-    if (timed < 2) {
-      counts.untimedTrips += trip.stopTimes.empty() ? 0 : 1;
+    std::optional<timetable::InputTrip> trip = TimetableTrip(feed, t, runs[t], counts);
+    if (!trip) {
       continue;
     }
-    if (trip.stopTimes.front().arrival == timetable::kUntimed ||
-        trip.stopTimes.back().arrival == timetable::kUntimed) {
-      ++counts.tripsWithUntimedEnds;
-    }
-    const FeedTrip& given = feed.trips[t];
-    trip.id = given.id;
-    trip.route =
-        Cleaned(RouteName(feed.routes[static_cast<std::size_t>(feed.tripRoute[t])]), counts);
-    trip.headsign = Cleaned(given.headsign, counts);
-    trip.service = given.service;
-    serviceUsed[static_cast<std::size_t>(given.service)] = true;
-    for (const timetable::InputStopTime& time : trip.stopTimes) {
+    serviceUsed[static_cast<std::size_t>(trip->service)] = true;
+    for (const timetable::InputStopTime& time : trip->stopTimes) {
       served[static_cast<std::size_t>(time.stop)] = true;
-      counts.untimedStopTimes += time.arrival == timetable::kUntimed ? 1 : 0;
     }
-    counts.stopTimes += static_cast<int64_t>(trip.stopTimes.size());
     tripIndex[t] = static_cast<int32_t>(trips.size());
-    trips.push_back(std::move(trip));
+    trips.push_back(std::move(*trip));
   }
   // A feed's agencies share one time zone; the first trip's is the timetable's.
   for (std::size_t t = 0; t < feed.trips.size() && input.timeZone.empty(); ++t) {

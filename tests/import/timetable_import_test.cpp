@@ -124,7 +124,7 @@ struct PlanCase {
   FeedTables tables;                 // besides Base()
   const char* text;                  // the timetable as TimetableText shows it
   std::vector<std::string> skipped;  // "TABLE:LINE: why" of the rows skipped
-  int64_t untimed = 0;               // stop times without a time
+  int64_t untimed = 0;               // stop times without a time between timed ones
   int32_t untimedEnds = 0;           // trips without a time at an end
   int32_t untimedTrips = 0;          // trips left out for want of two times
 };
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
             "trip bus 1系統 \"\" weekday: a 09:00:00/09:00:00 S2 -/- b 09:10:00/09:10:00 c -/-\n"
             "service weekday 20270101-20271231 days 31\n",
             {},
-            3,
+            2,
             1,
             1},
         // Only calendar_dates.txt: the service is its dates; a route's long name stands in for
