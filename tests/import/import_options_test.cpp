@@ -1,6 +1,7 @@
 // The importer's choices: route types, agencies and routes, joining by distance, landmarks, feeds.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "mini_feed.h"
 #include "support/case_name.h"
 #include "support/temp_dir.h"
+#include "timetable/timetable_reading.h"
 
 namespace sorvela {
 namespace {
@@ -127,6 +129,16 @@ TEST_P(JoinWithin, JoinsStationsOfOneNameCloseByAndNeverByNameAlone) {
   const ImportReport report = Import(dir, SameNameClose(), options);
   ASSERT_EQ(report.status, kImportDone) << report.error;
   EXPECT_EQ(testing::ReadWritten(dir.path() / "out").chg, c.chg);
+  // The timetable joins the same two stops into one station, or neither.
+  const timetable::TimetableRead read =
+      timetable::ReadTimetable(testing::ReadBytes(dir.path() / "out" / "NUVA.TTB"));
+  ASSERT_TRUE(read.timetable) << read.error;
+  std::map<std::string, uint32_t> stationOf;
+  for (const timetable::Stop& stop : read.timetable->stops) {
+    stationOf[std::string(read.timetable->strings.Get(stop.id))] = stop.station;
+  }
+  EXPECT_EQ(stationOf.at("k1") == stationOf.at("s1"), *c.chg != '\0');
+  EXPECT_NE(stationOf.at("k1"), stationOf.at("s2"));
   if (*c.chg != '\0') {
     EXPECT_EQ(testing::RouteStops(dir.path() / "out", "あさひ", "みなと"),
               (std::vector<std::string>{"本線 あさひ", "本線 中央", "港線 中央", "港線 みなと"}));
