@@ -1,8 +1,12 @@
-// Importing a generated feed of about 100 000 stop times, from a zip and from a directory; and
-// the feeds whose size once made an import quadratic: a long loop trip, many stations of one
-// name with --join-within.
+// Importing a generated feed of about 100 000 stop times, from a zip and from a directory; a
+// generated city's bus feed of 600 000 stop times, its time and its peak memory; and the feeds
+// whose size once made an import quadratic: a long loop trip, many stations of one name with
+// --join-within.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <array>
@@ -12,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "generated_city_feed.h"
 #include "import/gtfs_import.h"
 
 namespace sorvela {
@@ -200,6 +205,61 @@ void BM_ImportLongLoop(benchmark::State& state) {
   ImportOnce(state, options);
   state.SetComplexityN(stations);
 }
+// The city feed as a directory, written once.
+const TableDirectory& CityFeedDirectory() {
+  static const TableDirectory feed(bench::CityFeed());
+  return feed;
+}
+
+ImportOptions CityImport() {
+  ImportOptions options;
+  options.feed = CityFeedDirectory().dir();
+  options.out = CityFeedDirectory().dir() / "out";
+  std::string error;
+  options.routeTypes = *ParseRouteTypes("3", error);
+  return options;
+}
+
+// The whole import of a large city's bus feed: its lines cut to the capacities, and the timetable
+// of all its 12 000 trips.
+void BM_ImportCity(benchmark::State& state) {
+  const ImportOptions options = CityImport();
+  for (auto _ : state) {
+    const ImportReport report = ImportGtfs(options);
+    if (report.status != kImportDone) {
+      state.SkipWithError(report.error.c_str());
+      break;
+    }
+    state.counters["timetable_trips"] = report.timetable.trips;
+    state.counters["stop_times"] = static_cast<double>(report.timetable.stopTimes);
+  }
+}
+BENCHMARK(BM_ImportCity)->Unit(benchmark::kMillisecond);
+
+// The import's peak resident memory, of a child forked for it (what the process held at the fork
+// is counted too: at most parent_peak_MB).
+void BM_ImportCityPeakMemory(benchmark::State& state) {
+  const ImportOptions options = CityImport();
+  for (auto _ : state) {
+    rusage self{};
+    ::getrusage(RUSAGE_SELF, &self);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::_exit(ImportGtfs(options).status);
+    }
+    int status = 0;
+    rusage used{};
+    ::wait4(child, &status, 0, &used);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != kImportDone) {
+      state.SkipWithError("the import failed");
+      break;
+    }
+    state.counters["peak_MB"] = static_cast<double>(used.ru_maxrss) / 1024;
+    state.counters["parent_peak_MB"] = static_cast<double>(self.ru_maxrss) / 1024;
+  }
+}
+BENCHMARK(BM_ImportCityPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 BENCHMARK(BM_ImportLongLoop)
     ->Arg(10000)
     ->Arg(80000)

@@ -26,16 +26,19 @@ constexpr CommandTexts kImportTexts = {
            [--landmarks FILE] [--keep coverage|trips] [--language LANG]
 
 Reads the GTFS feed FEED (a .zip, or a directory of its tables) and writes the
-line, transfer and landmark files BASE.EKI, BASE.CHG and BASE.LND into DIR,
-all three or none. Each route becomes a line (one for each branch of a route
-that has several), each station that two lines share a transfer point.
+line, transfer and landmark files BASE.EKI, BASE.CHG and BASE.LND and the
+timetable BASE.TTB into DIR, all four or none. Each route becomes a line (one
+for each branch of a route that has several), each station that two lines
+share a transfer point. The timetable holds every trip of the routes taken,
+with its times, whatever the files' capacities leave out.
 
   --out          the directory to write into; made when missing
   --route-type   the route types taken, as numbers and ranges: 0,2,100-199
                  (default: the rail types 0-2,12,100-199,400-699,900-999)
   --agency       only the routes of these agency_id values
   --route        only these route_id values
-  --join-within  also join stations of the same name at most METRES apart
+  --join-within  join stations of the same name at most METRES apart
+                 (default 400; 0 joins none by name)
   --name         the base name of the files (default NUVA)
   --landmarks    a CSV of name,station name[,station name...] to link
   --keep         over 199 lines, which stay: coverage (the default: those that
@@ -54,8 +57,9 @@ that is a link or no regular file is refused. A failed import leaves DIR as it
 was; an import killed midway is completed, or its parts removed, by the next
 import into DIR.
 
-What did not fit the files' capacities, names written otherwise and rows of the
-feed that are broken are reported on standard error, with --json also as one
+What did not fit the files' capacities, names written otherwise (control
+characters are left out of every name) and rows of the feed that are broken
+are reported on standard error, with --json also as one
 JSON document on standard output. The exit status is 2 when the feed lacks a
 table or column it needs, or cannot be read or written within the limits, 1
 when it has no line to write, 0 otherwise.

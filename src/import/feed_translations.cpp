@@ -76,7 +76,9 @@ void TranslateNames(const FeedSource& source, const std::string& language, Feed&
             ++report.translations.operators;
           }
         },
-        [](int32_t, const std::string&) {});
+        [&](int32_t line, std::string reason) {
+          NoteSkipped(feed, "agency_jp.txt", line, std::move(reason));
+        });
     if (!reading.error.empty()) {
       note("agency_jp.txt", reading.error);
     }
@@ -107,7 +109,10 @@ void TranslateNames(const FeedSource& source, const std::string& language, Feed&
           byName.emplace(Key(table, field, row.values[5]), std::string(translation));
         }
       },
-      [](int32_t, const std::string&) {});
+      // A broken row is no translation, but the name it was to give goes unsaid otherwise.
+      [&](int32_t line, std::string reason) {
+        NoteSkipped(feed, "translations.txt", line, std::move(reason));
+      });
   if (!reading.error.empty()) {
     note("translations.txt", reading.error);
     return;

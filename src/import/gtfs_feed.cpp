@@ -6,6 +6,7 @@
 
 #include "core/text/number_parsing.h"
 #include "import/csv_table.h"
+#include "import/timetable_tables.h"
 
 namespace sorvela {
 namespace {
@@ -52,8 +53,16 @@ class TableReader {
   std::string& error_;
 };
 
-constexpr std::string_view kTables[] = {"agency.txt", "routes.txt",     "trips.txt",
-                                        "stops.txt",  "stop_times.txt", "transfers.txt"};
+constexpr std::string_view kTables[] = {"agency.txt",    "routes.txt",         "trips.txt",
+                                        "stops.txt",     "stop_times.txt",     "transfers.txt",
+                                        "calendar.txt",  "calendar_dates.txt", "frequencies.txt",
+                                        "agency_jp.txt", "translations.txt"};
+
+// A pickup_type or drop_off_type: 0 (the default) to 3; anything else is taken for 0.
+uint8_t BoardingType(std::string_view text) {
+  const std::optional<int32_t> type = ParseNumber<int32_t>(text);
+  return type && *type >= 0 && *type <= 3 ? static_cast<uint8_t>(*type) : uint8_t{0};
+}
 
 std::size_t TableOrder(std::string_view table) {
   return static_cast<std::size_t>(std::find(std::begin(kTables), std::end(kTables), table) -
@@ -99,15 +108,17 @@ FeedReading ReadFeed(const FeedSource& source, const RouteChoice& choice, bool n
   };
 
   std::unordered_map<std::string, int32_t> agencyIndex;
-  if (!tables.Read("agency.txt", {{"agency_name"}, {"agency_id"}}, [&](const TableRow& row) {
-        const std::string id(row.values[1]);
-        if (agencyIndex.contains(id)) {
-          tables.Skip("agency.txt", row.line, "agency_id " + id + " is given twice");
-          return;
-        }
-        agencyIndex.emplace(id, static_cast<int32_t>(feed.agencies.size()));
-        feed.agencies.push_back({id, std::string(row.values[0])});
-      })) {
+  if (!tables.Read(
+          "agency.txt", {{"agency_name"}, {"agency_id", "agency_timezone"}},
+          [&](const TableRow& row) {
+            const std::string id(row.values[1]);
+            if (agencyIndex.contains(id)) {
+              tables.Skip("agency.txt", row.line, "agency_id " + id + " is given twice");
+              return;
+            }
+            agencyIndex.emplace(id, static_cast<int32_t>(feed.agencies.size()));
+            feed.agencies.push_back({id, std::string(row.values[0]), std::string(row.values[2])});
+          })) {
     return fail();
   }
 
@@ -159,21 +170,29 @@ FeedReading ReadFeed(const FeedSource& source, const RouteChoice& choice, bool n
   // of the chosen routes get an index.
   constexpr int32_t kNotChosen = -1;
   std::unordered_map<std::string, int32_t> tripIndex;
-  if (!tables.Read("trips.txt", {{"route_id", "trip_id"}, {}}, [&](const TableRow& row) {
-        std::string id(row.values[1]);
-        if (id.empty() || tripIndex.contains(id)) {
-          tables.Skip("trips.txt", row.line,
-                      id.empty() ? "no trip_id" : "trip_id " + id + " is given twice");
-          return;
-        }
-        const auto route = routeIndex.find(std::string(row.values[0]));
-        int32_t index = kNotChosen;
-        if (route != routeIndex.end()) {
-          index = static_cast<int32_t>(feed.tripRoute.size());
-          feed.tripRoute.push_back(route->second);
-        }
-        tripIndex.emplace(std::move(id), index);
-      })) {
+  std::unordered_map<std::string, int32_t> serviceIndex;
+  if (!tables.Read("trips.txt", {{"route_id", "trip_id"}, {"service_id", "trip_headsign"}},
+                   [&](const TableRow& row) {
+                     std::string id(row.values[1]);
+                     if (id.empty() || tripIndex.contains(id)) {
+                       tables.Skip("trips.txt", row.line,
+                                   id.empty() ? "no trip_id" : "trip_id " + id + " is given twice");
+                       return;
+                     }
+                     const auto route = routeIndex.find(std::string(row.values[0]));
+                     int32_t index = kNotChosen;
+                     if (route != routeIndex.end()) {
+                       index = static_cast<int32_t>(feed.tripRoute.size());
+                       feed.tripRoute.push_back(route->second);
+                       const auto [service, added] = serviceIndex.try_emplace(
+                           std::string(row.values[2]), static_cast<int32_t>(feed.services.size()));
+                       if (added) {
+                         feed.services.push_back({service->first, 0, 0, 0, {}});
+                       }
+                       feed.trips.push_back({id, std::string(row.values[3]), service->second});
+                     }
+                     tripIndex.emplace(std::move(id), index);
+                   })) {
     return fail();
   }
 
@@ -225,7 +244,9 @@ FeedReading ReadFeed(const FeedSource& source, const RouteChoice& choice, bool n
   }
 
   if (!tables.Read(
-          "stop_times.txt", {{"trip_id", "stop_id", "stop_sequence"}, {}},
+          "stop_times.txt",
+          {{"trip_id", "stop_id", "stop_sequence"},
+           {"arrival_time", "departure_time", "pickup_type", "drop_off_type"}},
           [&](const TableRow& row) {
             const auto trip = tripIndex.find(std::string(row.values[0]));
             if (trip == tripIndex.end()) {
@@ -245,13 +266,33 @@ FeedReading ReadFeed(const FeedSource& source, const RouteChoice& choice, bool n
                                                   : "stop_sequence is no number from 0 up");
               return;
             }
-            feed.stopTimes.push_back({trip->second, *sequence, stop->second, row.line});
+            // A stop may go without times between timed ones; a time given is a time.
+            const std::optional<int32_t> arrival = row.values[3].empty()
+                                                       ? std::optional<int32_t>(timetable::kUntimed)
+                                                       : ParseFeedTime(row.values[3]);
+            const std::optional<int32_t> departure =
+                row.values[4].empty() ? std::optional<int32_t>(timetable::kUntimed)
+                                      : ParseFeedTime(row.values[4]);
+            if (!arrival || !departure) {
+              tables.Skip("stop_times.txt", row.line,
+                          std::string(!arrival ? "arrival_time" : "departure_time") +
+                              " is no time H:MM:SS");
+              return;
+            }
+            // Feeds often give one time for a stop where the train stops briefly.
+            feed.stopTimes.push_back({trip->second, *sequence, stop->second, row.line,
+                                      *arrival != timetable::kUntimed ? *arrival : *departure,
+                                      *departure != timetable::kUntimed ? *departure : *arrival,
+                                      BoardingType(row.values[5]), BoardingType(row.values[6])});
           })) {
     return fail();
   }
 
   if (source.Has("transfers.txt") &&
-      !tables.Read("transfers.txt", {{"from_stop_id", "to_stop_id"}, {"transfer_type"}},
+      !tables.Read("transfers.txt",
+                   {{"from_stop_id", "to_stop_id"},
+                    {"transfer_type", "min_transfer_time", "from_trip_id", "to_trip_id",
+                     "from_route_id", "to_route_id"}},
                    [&](const TableRow& row) {
                      const auto from = stopIndex.find(std::string(row.values[0]));
                      const auto to = stopIndex.find(std::string(row.values[1]));
@@ -268,9 +309,26 @@ FeedReading ReadFeed(const FeedSource& source, const RouteChoice& choice, bool n
                      if (type && *type >= 0 && *type <= 2) {
                        feed.transfers.emplace_back(from->second, to->second);
                      }
+                     // The timetable's rules are between stops: a row for some trips or routes
+                     // alone would be taken for all.
+                     const bool forAll = row.values[4].empty() && row.values[5].empty() &&
+                                         row.values[6].empty() && row.values[7].empty();
+                     const std::optional<int32_t> minSeconds = ParseNumber<int32_t>(row.values[3]);
+                     if (forAll && type && *type == 2 && minSeconds && *minSeconds >= 0) {
+                       feed.timedTransfers.push_back({from->second, to->second, 2, *minSeconds});
+                     } else if (forAll && type && *type == 3) {
+                       feed.timedTransfers.push_back({from->second, to->second, 3, 0});
+                     }
                    })) {
     return fail();
   }
+  if (!ReadTimetableTables(source, serviceIndex, tripIndex, feed, reading.error)) {
+    return fail();
+  }
+  std::stable_sort(feed.stopTimes.begin(), feed.stopTimes.end(),
+                   [](const FeedStopTime& a, const FeedStopTime& b) {
+                     return a.trip != b.trip ? a.trip < b.trip : a.sequence < b.sequence;
+                   });
   // The faults of parent stations were found after the other rows of stops.txt.
   SortSkippedRows(feed.skipped);
   return reading;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "import/feed_source.h"
+#include "timetable/timetable_input.h"
 
 namespace sorvela {
 
@@ -47,6 +48,7 @@ struct RouteChoice {
 struct FeedAgency {
   std::string id;
   std::string name;
+  std::string timeZone;  // agency_timezone
 };
 
 struct FeedRoute {
@@ -72,6 +74,17 @@ struct FeedStopTime {
   int32_t sequence = 0;
   int32_t stop = 0;  // index in Feed::stops
   int32_t line = 0;  // of stop_times.txt, for reporting a repeated stop_sequence
+  int32_t arrival = timetable::kUntimed;
+  int32_t departure = timetable::kUntimed;
+  uint8_t pickup = 0;
+  uint8_t dropOff = 0;
+};
+
+// What the timetable needs of a trip of a chosen route.
+struct FeedTrip {
+  std::string id;
+  std::string headsign;
+  int32_t service = 0;  // index in Feed::services
 };
 
 struct Feed {
@@ -81,11 +94,20 @@ struct Feed {
   std::map<int32_t, int32_t> skippedByType;  // route type -> routes not of a chosen type
   int32_t skippedByChoice = 0;     // of a chosen type, but not of a chosen agency or route id
   std::vector<int32_t> tripRoute;  // per trip of a chosen route: its index in routes
+  std::vector<FeedTrip> trips;     // per trip of a chosen route, as tripRoute
   std::vector<FeedStop> stops;
-  std::vector<FeedStopTime> stopTimes;                 // of the chosen trips, in file order
+  // Of the chosen trips, by trip and stop_sequence (a repeated sequence in file order).
+  std::vector<FeedStopTime> stopTimes;
   std::vector<std::pair<int32_t, int32_t>> transfers;  // stop indices between which one may change
-  std::vector<SkippedRow> skipped;                     // the first kKeptSkippedRows of each table
-  int64_t skippedUnkept = 0;                           // and how many more there were
+  // The timetable's own tables: the services of the chosen trips (with their calendar.txt and
+  // calendar_dates.txt rows), the frequencies of those trips (by index in trips), and the
+  // transfers.txt rows of type 2 and 3 between stops (by index in stops).
+  std::vector<timetable::InputService> services;
+  std::vector<timetable::InputFrequency> frequencies;
+  std::vector<timetable::InputTransfer> timedTransfers;
+  bool hasCalendar = false;         // calendar.txt or calendar_dates.txt is there
+  std::vector<SkippedRow> skipped;  // the first kKeptSkippedRows of each table
+  int64_t skippedUnkept = 0;        // and how many more there were
   std::map<std::string, int32_t, std::less<>> skippedPerTable;
 };
 
@@ -97,8 +119,9 @@ struct FeedReading {
   std::string error;  // why there is none: a missing table or column, an unreadable table
 };
 
-// Reads agency, routes, trips, stops, stop_times and (if present) transfers. `needPositions`
-// makes stop_lat and stop_lon required columns of stops.txt.
+// Reads agency, routes, trips, stops, stop_times and (if present) transfers, calendar,
+// calendar_dates and frequencies. `needPositions` makes stop_lat and stop_lon required columns
+// of stops.txt.
 FeedReading ReadFeed(const FeedSource& source, const RouteChoice& choice, bool needPositions);
 
 }  // namespace sorvela

@@ -13,8 +13,10 @@
 #include "import/output_directory.h"
 #include "import/set_writing.h"
 #include "import/station_names.h"
+#include "import/timetable_planning.h"
 #include "import/transfer_points.h"
 #include "import/written_set_review.h"
+#include "timetable/timetable_encoding.h"
 
 namespace sorvela {
 namespace {
@@ -49,13 +51,17 @@ void Run(const ImportOptions& options, ImportReport& report) {
     Fail(report, kImportFailed, error);
     return;
   }
+  const double joinWithin = options.joinWithin.value_or(kDefaultJoinWithin);
   FeedReading reading = ReadFeed(*source, {options.routeTypes, options.agencies, options.routes},
-                                 options.joinWithin.has_value());
+                                 options.joinWithin.has_value() && joinWithin > 0);
   if (!reading.feed) {
     Fail(report, kImportFailed, reading.error);
     return;
   }
   feed = std::move(*reading.feed);
+  // Encoded at once, with the feed's own names, so that only its bytes stay in memory.
+  std::string timetableBytes =
+      timetable::EncodeTimetable(PlanTimetable(feed, joinWithin, report.timetable));
   TranslateNames(*source, NameLanguage(*source, options.language), feed, report);
   report.routes = feed.routeCount;
   report.routesChosen = static_cast<int32_t>(feed.routes.size());
@@ -74,8 +80,7 @@ void Run(const ImportOptions& options, ImportReport& report) {
              " routes is a chosen one with a trip of two stations or more");
     return;
   }
-  const std::vector<int32_t> placeOf =
-      FindPlaces(feed, plan.stationOf, plan.lines, options.joinWithin);
+  const std::vector<int32_t> placeOf = FindPlaces(feed, plan.stationOf, plan.lines, joinWithin);
   CutLines(plan.lines, feed, placeOf, options.keep, report);
   MakeStationNamesDistinct(plan.lines, feed, placeOf, names, report);
   NameLines(plan.lines, feed, names, report);
@@ -86,12 +91,14 @@ void Run(const ImportOptions& options, ImportReport& report) {
     Fail(report, kImportFailed, error);
     return;
   }
-  const SetBytes set = ComposeSet(plan, names);
+  SetBytes set = ComposeSet(plan, names);
+  set.ttb = std::move(timetableBytes);
   error = SetTooLarge(set, options.name);
   if (error.empty()) {
     output.Write({{options.name + ".EKI", &set.eki},
                   {options.name + ".CHG", &set.chg},
-                  {options.name + ".LND", &set.lnd}},
+                  {options.name + ".LND", &set.lnd},
+                  {options.name + ".TTB", &set.ttb}},
                  report.files, error);
   }
   if (!error.empty()) {
@@ -99,6 +106,7 @@ void Run(const ImportOptions& options, ImportReport& report) {
     return;
   }
   CountWritten(plan, report);
+  report.timetable.file = options.name + ".TTB";
   ReviewWrittenSet(set, report);
 }
 

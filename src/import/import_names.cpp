@@ -10,11 +10,14 @@ const std::string& ImportNames::Written(std::string_view kind, const std::string
   const bool unnamed = name.empty();
   const WritableName& written = writer_.Write(unnamed ? fallback : name);
   const bool changed = unnamed || written.wasMarker || written.quotesReplaced ||
-                       written.spacesChanged || !written.replaced.empty();
+                       written.spacesChanged || written.controlsDropped ||
+                       !written.replaced.empty();
   if (changed && noted_.emplace(std::string(kind), name + '\0' + fallback).second) {
     std::string reason;
     if (unnamed) {
       reason = "the feed gives no name";
+    } else if (written.controlsDropped) {
+      reason = "control characters left out: they would act on a terminal that shows the name";
     } else if (written.wasMarker) {
       reason = "a name alone of \"/\", \"//\" or \"+\" would be a marker";
     } else if (written.quotesReplaced) {

@@ -183,7 +183,73 @@ void CountWritten(const ImportPlan& plan, ImportReport& report) {
   }
 }
 
-std::string ImportReportText(const ImportReport& report) {
+namespace {
+
+// `text` with each control character but the line break shown as \xNN: a feed's names and ids
+// reach the terminal through the report, and must not move its cursor or change its colours.
+std::string ShownSafely(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    const bool c1 = byte == 0xC2 && at + 1 < text.size() &&
+                    static_cast<unsigned char>(text[at + 1]) >= 0x80 &&
+                    static_cast<unsigned char>(text[at + 1]) <= 0x9F;
+    if ((byte < 0x20 && byte != '\n') || byte == 0x7F || c1) {
+      const std::size_t length = c1 ? 2 : 1;
+      for (std::size_t k = 0; k < length; ++k) {
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X",
+                      static_cast<unsigned>(static_cast<unsigned char>(text[at + k])));
+        shown += escaped;
+      }
+      at += length - 1;
+      continue;
+    }
+    shown += text[at];
+  }
+  return shown;
+}
+
+void AddTimetableText(const ReportedTimetable& timetable, std::string& text) {
+  text += "  timetable: " + Plural(static_cast<std::size_t>(timetable.trips), "trip", "trips") +
+          " (every one of the routes taken), " +
+          Plural(static_cast<std::size_t>(timetable.stopTimes), "stop time", "stop times") + ", " +
+          Plural(static_cast<std::size_t>(timetable.stops), "stop", "stops") + ", " +
+          Plural(static_cast<std::size_t>(timetable.services), "service", "services") + ", " +
+          Plural(static_cast<std::size_t>(timetable.frequencies), "frequency", "frequencies") +
+          ", " + Plural(static_cast<std::size_t>(timetable.transfers), "transfer", "transfers") +
+          "; time zone " + (timetable.timeZone.empty() ? "not given" : timetable.timeZone) + "\n";
+  if (!timetable.otherTimeZone.empty()) {
+    text += "    the agencies give more than one time zone (" + timetable.otherTimeZone +
+            " too): every time is taken as " + timetable.timeZone + "'s\n";
+  }
+  if (timetable.untimedStopTimes > 0) {
+    text += "    stop times without a time, between timed ones: " +
+            std::to_string(timetable.untimedStopTimes) + "\n";
+  }
+  if (timetable.tripsWithUntimedEnds > 0) {
+    text +=
+        "    trips without a time at their first or last stop, whose stops before the first "
+        "time or after the last are left out: " +
+        std::to_string(timetable.tripsWithUntimedEnds) + "\n";
+  }
+  if (timetable.untimedTrips > 0) {
+    text += "    trips left out of the timetable, with fewer than two stops with a time: " +
+            std::to_string(timetable.untimedTrips) + "\n";
+  }
+  if (timetable.noCalendar) {
+    text +=
+        "    the feed has neither calendar.txt nor calendar_dates.txt: no trip runs on any "
+        "day\n";
+  }
+  if (timetable.namesWithoutControls > 0) {
+    text += "    names taken without their control characters: " +
+            std::to_string(timetable.namesWithoutControls) + "\n";
+  }
+}
+
+std::string ReportText(const ImportReport& report) {
   std::string text;
   if (report.status == kImportFailed) {
     return "import: " + report.error + "\n";
@@ -227,6 +293,7 @@ std::string ImportReportText(const ImportReport& report) {
     text += "  transfer points: " + std::to_string(report.transferPoints) + " (" +
             std::to_string(report.branches) + " branches)\n";
     text += "  landmarks: " + std::to_string(report.landmarks) + "\n";
+    AddTimetableText(report.timetable, text);
   }
   if (!report.leftOutLines.empty()) {
     text += "  over " + std::to_string(kWrittenLines) +
@@ -352,6 +419,12 @@ std::string ImportReportText(const ImportReport& report) {
   return text;
 }
 
+}  // namespace
+
+std::string ImportReportText(const ImportReport& report) {
+  return ShownSafely(ReportText(report));
+}
+
 Json ImportReportJson(const ImportReport& report) {
   Json skippedByType = Json::array();
   for (const auto& [type, count] : report.skippedByType) {
@@ -442,6 +515,21 @@ Json ImportReportJson(const ImportReport& report) {
                    {"cappedTables", cappedTables},
                    {"strandedLines", report.strandedLines},
                    {"oneWayLoops", report.oneWayLoops},
+                   {"timetable",
+                    {{"file", report.timetable.file},
+                     {"stops", report.timetable.stops},
+                     {"trips", report.timetable.trips},
+                     {"stopTimes", report.timetable.stopTimes},
+                     {"untimedStopTimes", report.timetable.untimedStopTimes},
+                     {"services", report.timetable.services},
+                     {"frequencies", report.timetable.frequencies},
+                     {"transfers", report.timetable.transfers},
+                     {"tripsWithUntimedEnds", report.timetable.tripsWithUntimedEnds},
+                     {"untimedTrips", report.timetable.untimedTrips},
+                     {"namesWithoutControls", report.timetable.namesWithoutControls},
+                     {"timeZone", report.timetable.timeZone},
+                     {"otherTimeZone", report.timetable.otherTimeZone},
+                     {"noCalendar", report.timetable.noCalendar}}},
                    {"translations",
                     {{"language", report.translations.language},
                      {"operators", report.translations.operators},

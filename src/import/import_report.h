@@ -72,6 +72,26 @@ struct NameTranslations {
   std::vector<std::string> notes;
 };
 
+// What the timetable file holds: every trip of the chosen routes, whatever the lines' capacities
+// cut.
+struct ReportedTimetable {
+  int32_t stops = 0;  // served by its trips, with their parent stations
+  int32_t trips = 0;
+  int64_t stopTimes = 0;
+  int64_t untimedStopTimes = 0;  // stops without a time between timed ones
+  int32_t services = 0;
+  int32_t frequencies = 0;
+  int32_t transfers = 0;             // transfers.txt rows of type 2 and 3 between its stops
+  int32_t untimedTrips = 0;          // left out: fewer than two stops with a time
+  int32_t tripsWithUntimedEnds = 0;  // stops before the first time or after the last: left out
+  int32_t namesWithoutControls = 0;  // stop, route or headsign names whose control characters went
+  std::string timeZone;
+  std::string
+      otherTimeZone;        // another agency's, which a feed should not give: times are timeZone's
+  bool noCalendar = false;  // neither calendar.txt nor calendar_dates.txt: no trip runs
+  std::string file;         // BASE.TTB
+};
+
 enum ImportStatus : int {
   kImportDone = 0,
   kImportNothing = 1,  // no line to write: nothing is written
@@ -122,6 +142,7 @@ struct ImportReport {
   // Loops whose trips all run round one way, "OPERATOR LINE": the program runs a line both ways.
   std::vector<std::string> oneWayLoops;
 
+  ReportedTimetable timetable;
   NameTranslations translations;
   std::vector<ChangedName> changedNames;
   std::vector<SkippedRow> skippedRows;  // the first kKeptSkippedRows of each table

@@ -91,7 +91,48 @@ std::string TidySpaces(std::string_view text) {
   return tidy;
 }
 
+// The length of the control character at `at`, 0 when there is none: a C0 byte, DEL, or C1
+// (U+0080 to U+009F, C2 80 to C2 9F in UTF-8).
+std::size_t ControlLength(std::string_view text, std::size_t at) {
+  const auto byte = static_cast<unsigned char>(text[at]);
+  if (byte < 0x20 || byte == 0x7F) {
+    return 1;
+  }
+  if (byte == 0xC2 && at + 1 < text.size()) {
+    const auto next = static_cast<unsigned char>(text[at + 1]);
+    return next >= 0x80 && next <= 0x9F ? 2 : 0;
+  }
+  return 0;
+}
+
 }  // namespace
+
+bool HasControlCharacters(std::string_view text) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (ControlLength(text, at) > 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string WithoutControlCharacters(std::string_view text) {
+  std::string kept;
+  kept.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = ControlLength(text, at);
+    if (length == 0) {
+      kept += text[at++];
+      continue;
+    }
+    if (text[at] == '\t' || text[at] == '\n' || text[at] == '\r' || text[at] == '\v' ||
+        text[at] == '\f') {
+      kept += ' ';
+    }
+    at += length;
+  }
+  return kept;
+}
 
 struct NameWriter::Icu {
   // Each null when ICU lacks it: the next way, or the stand-in, then.
@@ -180,9 +221,16 @@ std::string NameWriter::Transliterate(std::string_view run) {
   return writable ? bare : apply(icu_->toLatin);
 }
 
-WritableName NameWriter::Make(std::string_view utf8) {
+WritableName NameWriter::Make(std::string_view given) {
   WritableName name;
   std::string bytes;
+  const std::string withoutControls = WithoutControlCharacters(given);
+  // Tab and line breaks are white space, tidied below like any other; the rest is no text.
+  for (std::size_t at = 0; at < given.size() && !name.controlsDropped; ++at) {
+    name.controlsDropped =
+        ControlLength(given, at) > 0 && given[at] != '\t' && given[at] != '\n' && given[at] != '\r';
+  }
+  const std::string_view utf8 = withoutControls;
   // Most names convert whole and read back as they were; the others go character by character.
   if (Encode(utf8, bytes) && DecodeCp932(bytes) == utf8) {
     name.text = std::string(utf8);

@@ -20,17 +20,27 @@ struct WritableName {
   // Each character (or run of them) the code page cannot hold as it is, as "X→Y" with what
   // stands for it: a look-alike the code page has, its base letters, or the stand-in.
   std::vector<std::string> replaced;
-  bool spacesChanged = false;   // white space at its ends trimmed, or an inner run made one
-  bool wasMarker = false;       // the name alone was "/", "//" or "+": written full-width
-  bool quotesReplaced = false;  // a name that needs quotes held '"': written as '”'
+  bool spacesChanged = false;    // white space at its ends trimmed, or an inner run made one
+  bool wasMarker = false;        // the name alone was "/", "//" or "+": written full-width
+  bool quotesReplaced = false;   // a name that needs quotes held '"': written as '”'
+  bool controlsDropped = false;  // it held control characters, which are left out
 };
+
+// Whether `text` holds a control character: C0 (tab and line breaks too), DEL or C1.
+bool HasControlCharacters(std::string_view text);
+
+// `text` without its control characters, which would act on a terminal that shows the name
+// (colours, a bell, the cursor moved) and no rider can type; one that is white space (tab, line
+// breaks) becomes a space, the others go.
+std::string WithoutControlCharacters(std::string_view text);
 
 // Makes names writable, each distinct name once. A character that code page 932 holds is written
 // as it is (Japanese, Greek and Cyrillic among them); one that it holds only as a look-alike
 // becomes that; a run of others falls back to its base letters through ICU's Any-Latin and
 // Latin-ASCII transliterators (Čaňa → Cana, 서울 → seoul), except Han characters, whose reading
-// depends on the language; what is still left becomes the stand-in. White space at the ends of a
-// name goes, and an inner run of it that is more than one space becomes one.
+// depends on the language; what is still left becomes the stand-in. Control characters go first.
+// White space at the ends of a name goes, and an inner run of it that is more than one space
+// becomes one.
 class NameWriter {
  public:
   NameWriter();

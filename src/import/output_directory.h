@@ -13,13 +13,19 @@ namespace sorvela {
 // A step of putting a set in place, for tests that stop an import there as a kill would.
 using WriteStepHook = std::function<void(std::string_view step)>;
 
-// One import's hold on its output directory. A set is switched in this order: the three files
-// are written under names of their own (".BASE.EKI.part-XXXXXX"), synced, then a journal
-// (".BASE.journal") naming them is written and synced with the directory; the files are renamed
-// over BASE.EKI, BASE.CHG and BASE.LND, and the journal is removed. A kill before the journal
-// is in place leaves the old set and parts, which the next import removes; a kill after it
-// leaves a journal, by which the next import into the directory completes the switch before
-// anything else.
+// One import's hold on its output directory. A set is switched in this order: its files (BASE.EKI,
+// BASE.CHG, BASE.LND and the timetable BASE.TTB) are written under names of their own
+// (".BASE.EKI.part-XXXXXX"), synced, then a journal (".BASE.journal") naming them is written and
+// synced with the directory; the parts are renamed over the files in the journal's order, and
+// the journal is removed. A kill before the journal is in place leaves the old set and parts,
+// which the next import removes; a kill after it leaves a journal, by which the next import into
+// the directory (or a reader that finds it) completes the switch before anything else.
+//
+// The journal is text, one line (ending in LF) per file in the order they are renamed: the part's
+// name, a tab, the name of the file it replaces, both names in the directory and without "/".
+// A line is trusted only when its file is BASE with one of the extensions .EKI, .CHG, .LND or .TTB
+// and its part's name begins with ".FILE.part-"; a line whose part is gone was renamed already.
+// Completing the switch renames each part still there over its file, then removes the journal.
 class OutputDirectory {
  public:
   OutputDirectory(std::filesystem::path path, std::string base, WriteStepHook hook = {});

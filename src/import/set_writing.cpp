@@ -60,12 +60,14 @@ SetBytes ComposeSet(const ImportPlan& plan, ImportNames& names) {
       }
     }
   }
-  return {std::move(eki), std::move(chg), std::move(lnd)};
+  return {std::move(eki), std::move(chg), std::move(lnd), {}};
 }
 
 std::string SetTooLarge(const SetBytes& set, const std::string& base) {
-  const std::pair<std::string, const std::string*> files[] = {
-      {base + ".EKI", &set.eki}, {base + ".CHG", &set.chg}, {base + ".LND", &set.lnd}};
+  const std::pair<std::string, const std::string*> files[] = {{base + ".EKI", &set.eki},
+                                                              {base + ".CHG", &set.chg},
+                                                              {base + ".LND", &set.lnd},
+                                                              {base + ".TTB", &set.ttb}};
   for (const auto& [name, bytes] : files) {
     if (bytes->size() > kMaxDataFileBytes) {
       return name + " would be " + SizeText(bytes->size()) + ", more than the " +

@@ -1,4 +1,4 @@
-// The bytes of the three files of a planned set.
+// The bytes of the files of a planned set.
 #pragma once
 
 #include <string>
@@ -8,16 +8,17 @@
 
 namespace sorvela {
 
-// The bytes of the line, transfer and landmark file.
+// The bytes of the line, transfer and landmark file, and of the timetable.
 struct SetBytes {
   std::string eki;
   std::string chg;
   std::string lnd;
+  std::string ttb;
 };
 
 SetBytes ComposeSet(const ImportPlan& plan, ImportNames& names);
 
-// Why the readers would refuse one of the three files (larger than they read), or "".
+// Why the readers would refuse one of the four files (larger than they read), or "".
 std::string SetTooLarge(const SetBytes& set, const std::string& base);
 
 }  // namespace sorvela

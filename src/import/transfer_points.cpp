@@ -10,6 +10,8 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "timetable/station_building.h"
+
 namespace sorvela {
 namespace {
 
@@ -155,8 +157,7 @@ void JoinClose(const Feed& feed, const std::vector<int32_t>& stations, double me
 }  // namespace
 
 std::vector<int32_t> FindPlaces(const Feed& feed, const std::vector<int32_t>& stationOf,
-                                const std::vector<PlannedLine>& lines,
-                                std::optional<double> joinWithin) {
+                                const std::vector<PlannedLine>& lines, double joinWithin) {
   UnionFind places(feed.stops.size());
   for (const auto& [from, to] : feed.transfers) {
     places.Join(stationOf[from], stationOf[to]);
@@ -171,16 +172,17 @@ std::vector<int32_t> FindPlaces(const Feed& feed, const std::vector<int32_t>& st
       }
     }
   }
-  if (joinWithin) {
-    // Names alone never join: only a station of the same name close by, as where two feeds meet.
+  if (joinWithin > 0) {
+    // Names alone never join: only a station of the same name close by, as the two sides of a
+    // street or where two feeds meet; names as the timetable's stations compare them.
     std::map<std::string, std::vector<int32_t>> byName;
     for (const int32_t station : served) {
       if (feed.stops[station].hasPosition) {
-        byName[feed.stops[station].name].push_back(station);
+        byName[timetable::CollapseWhiteSpace(feed.stops[station].name)].push_back(station);
       }
     }
     for (const auto& [name, stations] : byName) {
-      JoinClose(feed, stations, *joinWithin, places);
+      JoinClose(feed, stations, joinWithin, places);
     }
   }
 

@@ -11,6 +11,7 @@
 #include "import/gtfs_import.h"
 #include "mini_feed.h"
 #include "support/temp_dir.h"
+#include "timetable/timetable_reading.h"
 
 namespace sorvela {
 namespace {
@@ -126,6 +127,36 @@ TEST(Capacities, WhatDoesNotFitIsLeftOutByItsRuleAndTold) {
   EXPECT_THAT(ImportReportText(report),
               HasSubstr("the line table holds 199 lines of its 200: one short of full, so that "
                         "the program loads it without saying \" 鉄道数ｵｰﾊﾞｰ \"\n"));
+}
+
+// The timetable is no table of the program's: it keeps every trip the lines' capacity left out,
+// and every stop of the line cut to 500 stations.
+TEST(Capacities, CutNothingFromTheTimetable) {
+  TempDir dir;
+  const MiniFeed feed = OverEveryCapacity();
+  testing::WriteZip(dir.path() / "feed.zip", feed.Tables());
+  ImportOptions options;
+  options.feed = dir.path() / "feed.zip";
+  options.out = dir.path() / "out";
+  const ImportReport report = testing::ImportChecked(options);
+  ASSERT_EQ(report.status, kImportDone) << report.error;
+  ASSERT_EQ(report.lines, 199);
+  ASSERT_FALSE(report.leftOutLines.empty());
+  ASSERT_FALSE(report.shortenedLines.empty());
+  int64_t stopTimes = 0;
+  for (const auto& trip : feed.trips) {
+    stopTimes += static_cast<int64_t>(trip.second.size());
+  }
+  EXPECT_EQ(report.timetable.trips, static_cast<int32_t>(feed.trips.size()));
+  EXPECT_EQ(report.timetable.stopTimes, stopTimes);
+  EXPECT_EQ(report.timetable.stops, 1 + 2 * 202 + 496);
+  // And the file holds them, as the timetable's reader reads it.
+  const timetable::TimetableRead read =
+      timetable::ReadTimetable(testing::ReadBytes(dir.path() / "out" / "NUVA.TTB"));
+  ASSERT_TRUE(read.timetable) << read.error;
+  EXPECT_EQ(read.timetable->trips.size(), feed.trips.size());
+  EXPECT_EQ(read.timetable->times.size(), static_cast<std::size_t>(stopTimes));
+  EXPECT_EQ(read.timetable->stops.size(), static_cast<std::size_t>(report.timetable.stops));
 }
 
 }  // namespace

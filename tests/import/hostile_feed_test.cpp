@@ -71,6 +71,7 @@ void PlantOldSet(const std::filesystem::path& out) {
   std::ofstream(out / "NUVA.EKI", std::ios::binary) << "old,line,a,/\r\n";
   std::ofstream(out / "NUVA.CHG", std::ios::binary) << "";
   std::ofstream(out / "NUVA.LND", std::ios::binary) << "old,old,line,a,/\r\n";
+  std::ofstream(out / "NUVA.TTB", std::ios::binary) << "an old timetable";
 }
 
 // How an import run in a child process ended.
@@ -397,8 +398,8 @@ TEST_P(Hostile, FeedOrDirectoryEndsInAMessageOrAWholeSet) {
   }
   EXPECT_EQ(run.status, kImportDone) << run.error;
   EXPECT_THAT(run.text, HasSubstr(c.report));
-  // A whole set: the three files, nothing beside them but what was planted.
-  for (const char* file : {"NUVA.EKI", "NUVA.CHG", "NUVA.LND"}) {
+  // A whole set: the four files, nothing beside them but what was planted.
+  for (const char* file : {"NUVA.EKI", "NUVA.CHG", "NUVA.LND", "NUVA.TTB"}) {
     EXPECT_EQ(std::filesystem::symlink_status(options.out / file).type(),
               std::filesystem::file_type::regular)
         << file;
@@ -416,10 +417,10 @@ TEST_P(Hostile, FeedOrDirectoryEndsInAMessageOrAWholeSet) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Hostile, ::testing::ValuesIn(kHostileCases), testing::CaseName());
 
-// The three files of the set in `dir`, as they are.
+// The four files of the set in `dir`, as they are.
 std::string SetIn(const std::filesystem::path& dir) {
   return testing::ReadBytes(dir / "NUVA.EKI") + "|" + testing::ReadBytes(dir / "NUVA.CHG") + "|" +
-         testing::ReadBytes(dir / "NUVA.LND");
+         testing::ReadBytes(dir / "NUVA.LND") + "|" + testing::ReadBytes(dir / "NUVA.TTB");
 }
 
 std::string NewSetOf(const TempDir& dir, const std::filesystem::path& feed) {
@@ -479,7 +480,7 @@ TEST_P(KilledImport, LeavesAWholeSetOnceTheNextImportHasRun) {
     names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"NUVA.CHG", "NUVA.EKI", "NUVA.LND"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"NUVA.CHG", "NUVA.EKI", "NUVA.LND", "NUVA.TTB"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -488,7 +489,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KillCase{"AfterTheJournal", "journal written", true},
                       KillCase{"AfterTheLineFile", "renamed NUVA.EKI", true},
                       KillCase{"AfterTheTransferFile", "renamed NUVA.CHG", true},
-                      KillCase{"AfterTheLandmarkFile", "renamed NUVA.LND", true}),
+                      KillCase{"AfterTheLandmarkFile", "renamed NUVA.LND", true},
+                      KillCase{"AfterTheTimetable", "renamed NUVA.TTB", true}),
     testing::CaseName());
 
 TEST(KilledImport, IsCompletedAndSaidSoByTheNextImport) {
@@ -553,7 +555,7 @@ TEST(ConcurrentImports, LeaveTheWholeSetOfOne) {
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(out)) {
     ++entries;
   }
-  EXPECT_EQ(entries, 3U);
+  EXPECT_EQ(entries, 4U);
 }
 
 TEST(TooLargeSet, IsNotWritten) {
@@ -564,6 +566,8 @@ TEST(TooLargeSet, IsNotWritten) {
             "take fewer routes (--route, --agency, --route-type)");
   set.chg.resize(std::size_t{64} << 20);
   EXPECT_EQ(SetTooLarge(set, "NUVA"), "");
+  set.ttb.assign((std::size_t{64} << 20) + 1, 'x');
+  EXPECT_THAT(SetTooLarge(set, "NUVA"), ::testing::StartsWith("NUVA.TTB would be 64.0 MiB"));
 }
 
 // An import that cannot write its files (here: a file size limit) into a directory it had to

@@ -1,6 +1,8 @@
 // The importer's choices: route types, agencies and routes, joining by distance, landmarks, feeds.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,10 +11,12 @@
 #include "mini_feed.h"
 #include "support/case_name.h"
 #include "support/temp_dir.h"
+#include "timetable/timetable_reading.h"
 
 namespace sorvela {
 namespace {
 
+using testing::FeedTables;
 using testing::MiniFeed;
 using testing::TempDir;
 
@@ -108,20 +112,86 @@ MiniFeed SameNameClose() {
   return feed;
 }
 
-TEST(JoinWithin, JoinsStationsOfOneNameCloseByAndNeverByNameAlone) {
-  TempDir apart;
-  ASSERT_EQ(Import(apart, SameNameClose()).status, kImportDone);
-  EXPECT_EQ(testing::ReadWritten(apart.path() / "out").chg, "");
+struct JoinCase {
+  const char* name;
+  std::optional<double> joinWithin;  // --join-within; nullopt: not given
+  const char* chg;
+};
 
-  TempDir joined;
+class JoinWithin : public ::testing::TestWithParam<JoinCase> {};
+
+// Within the distance, 中央 and 中央 are one transfer point; the third 中央, 5 km off, never is.
+TEST_P(JoinWithin, JoinsStationsOfOneNameCloseByAndNeverByNameAlone) {
+  const JoinCase& c = GetParam();
+  TempDir dir;
   ImportOptions options;
-  options.joinWithin = 100;
-  const ImportReport report = Import(joined, SameNameClose(), options);
+  options.joinWithin = c.joinWithin;
+  const ImportReport report = Import(dir, SameNameClose(), options);
   ASSERT_EQ(report.status, kImportDone) << report.error;
-  EXPECT_EQ(testing::ReadWritten(joined.path() / "out").chg,
-            "こもれび交通,本線,中央,+,そよかぜ電鉄,港線,中央,/\n");
-  EXPECT_EQ(testing::RouteStops(joined.path() / "out", "あさひ", "みなと"),
-            (std::vector<std::string>{"本線 あさひ", "本線 中央", "港線 中央", "港線 みなと"}));
+  EXPECT_EQ(testing::ReadWritten(dir.path() / "out").chg, c.chg);
+  // The timetable joins the same two stops into one station, or neither.
+  const timetable::TimetableRead read =
+      timetable::ReadTimetable(testing::ReadBytes(dir.path() / "out" / "NUVA.TTB"));
+  ASSERT_TRUE(read.timetable) << read.error;
+  std::map<std::string, uint32_t> stationOf;
+  for (const timetable::Stop& stop : read.timetable->stops) {
+    stationOf[std::string(read.timetable->strings.Get(stop.id))] = stop.station;
+  }
+  EXPECT_EQ(stationOf.at("k1") == stationOf.at("s1"), *c.chg != '\0');
+  EXPECT_NE(stationOf.at("k1"), stationOf.at("s2"));
+  if (*c.chg != '\0') {
+    EXPECT_EQ(testing::RouteStops(dir.path() / "out", "あさひ", "みなと"),
+              (std::vector<std::string>{"本線 あさひ", "本線 中央", "港線 中央", "港線 みなと"}));
+  }
+}
+
+constexpr const char* kJoined = "こもれび交通,本線,中央,+,そよかぜ電鉄,港線,中央,/\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Distances, JoinWithin,
+    ::testing::Values(JoinCase{"ByDefaultWithin400Metres", std::nullopt, kJoined},
+                      JoinCase{"Given", 100, kJoined}, JoinCase{"TooShort", 20, ""},
+                      JoinCase{"ZeroTurnsItOff", 0, ""}),
+    testing::CaseName());
+
+// Two stops of one name 200 m apart (a street's two sides), one with a space too many: joined by
+// default, so that the line through each has its transfer point.
+TEST(JoinWithin, TakesNamesWithTheirWhiteSpaceCollapsed) {
+  TempDir dir;
+  MiniFeed feed;
+  feed.routes = "R1,K,本線,,2\nR2,K,1系統,,2\n";
+  feed.stops =
+      "a,Main  Street,,35.0000,139.0000\n"
+      "b,Main Street ,,35.0018,139.0000\n"
+      "c,あさひ,,35.0100,139.0000\n"
+      "d,みなと,,35.0200,139.0000\n";
+  feed.trips = {{"R1", {"c", "a"}}, {"R2", {"b", "d"}}};
+  const ImportReport report = Import(dir, feed);
+  ASSERT_EQ(report.status, kImportDone) << report.error;
+  EXPECT_EQ(report.transferPoints, 1);
+  EXPECT_EQ(testing::RouteStops(dir.path() / "out", "あさひ", "みなと").size(), 4U);
+}
+
+// The default join needs no positions: a feed whose stops.txt has none imports, its stops
+// joined by their parent stations only.
+TEST(JoinWithin, ByDefaultNeedsNoPositions) {
+  TempDir dir;
+  MiniFeed feed;
+  feed.routes = "R1,K,本線,,2\n";
+  feed.trips = {{"R1", {"a", "m"}}};
+  FeedTables tables = feed.Tables();
+  for (auto& [name, text] : tables) {
+    if (name == "stops.txt") {
+      text = "stop_id,stop_name\na,あさひ\nm,みどり\n";
+    }
+  }
+  testing::WriteZip(dir.path() / "feed.zip", tables);
+  ImportOptions options;
+  options.feed = dir.path() / "feed.zip";
+  options.out = dir.path() / "out";
+  const ImportReport report = testing::ImportChecked(options);
+  ASSERT_EQ(report.status, kImportDone) << report.error;
+  EXPECT_EQ(testing::ReadWritten(dir.path() / "out").eki, "こもれび交通,本線,あさひ,みどり,/\n");
 }
 
 TEST(Landmarks, LinkTheStationsOfTheirNames) {

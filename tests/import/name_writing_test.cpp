@@ -18,6 +18,7 @@ struct NameCase {
   const char* text;   // what the reader reads back
   std::vector<std::string> replaced;
   bool spacesChanged = false;
+  bool controlsDropped = false;
 };
 
 class WritesNames : public ::testing::TestWithParam<NameCase> {};
@@ -31,6 +32,7 @@ TEST_P(WritesNames, SoThatTheFieldReaderReadsThemBack) {
   EXPECT_EQ(written.text, c.text);
   EXPECT_EQ(written.replaced, c.replaced);
   EXPECT_EQ(written.spacesChanged, c.spacesChanged);
+  EXPECT_EQ(written.controlsDropped, c.controlsDropped);
   // Between two other fields, as on a line of the line file.
   FieldReader reader("a," + written.field + ",/\r\n");
   reader.ReadField();
@@ -65,7 +67,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "a〓b",
                  "a〓b",
                  {"\xEF\xBF\xBD→〓"}},
-        NameCase{"①髙﨑", "①髙﨑", "①髙﨑", {}}));
+        NameCase{"①髙﨑", "①髙﨑", "①髙﨑", {}},
+        // Control characters would act on a terminal that shows the name: they go.
+        NameCase{"ctl\x01\x07\x1b[31mred", "ctl[31mred", "ctl[31mred", {}, false, true},
+        NameCase{"a\x7F"
+                 "b\u009Bc",
+                 "abc",
+                 "abc",
+                 {},
+                 false,
+                 true},
+        NameCase{"a\vb", "a b", "a b", {}, false, true}));
 
 }  // namespace
 }  // namespace sorvela

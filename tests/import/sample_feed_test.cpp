@@ -9,6 +9,7 @@
 #include "feed_fixture.h"
 #include "import/gtfs_import.h"
 #include "support/temp_dir.h"
+#include "timetable/timetable_reading.h"
 
 namespace sorvela {
 namespace {
@@ -52,6 +53,17 @@ TEST(SampleFeed, ImportsChecksAndRoutes) {
   EXPECT_TRUE(trip.complete);
   EXPECT_EQ(trip.overflows, std::vector<int16_t>());
   EXPECT_EQ(trip.problems, std::vector<std::string>());
+  // The timetable: the eight trips of the three rail routes with their frequencies, read back.
+  EXPECT_EQ(report.timetable.trips, 8);
+  EXPECT_EQ(report.timetable.frequencies, 2);
+  EXPECT_EQ(report.timetable.timeZone, "Europe/Warsaw");
+  EXPECT_EQ(report.timetable.otherTimeZone, "Europe/Berlin");
+  const timetable::TimetableRead read =
+      timetable::ReadTimetable(testing::ReadBytes(dir.path() / "NUVA.TTB"));
+  ASSERT_TRUE(read.timetable) << read.error;
+  EXPECT_EQ(read.timetable->trips.size(), 8U);
+  EXPECT_EQ(read.timetable->frequencies.size(), 2U);
+  EXPECT_EQ(read.timetable->services.size(), 4U);
   EXPECT_EQ(testing::RouteStops(dir.path(), "Lake", "Awesome Museum"),
             (std::vector<std::string>{"Babbage Lake", "Babbage International Airport (ABC)",
                                       "Cerf International Airport (ABC)", "Cerf Awesome Museum"}));

@@ -360,6 +360,73 @@ TEST(Translations, AJapaneseFeedIsWrittenInJapaneseOrInTheLanguageAsked) {
   }
 }
 
+// A translations.txt row with an unterminated quote or a field over 4 096 bytes gives no name,
+// and says so among the rows skipped, rather than vanishing.
+TEST(Translations, BrokenRowsAreReportedNotLost) {
+  MiniFeed feed;
+  feed.agency =
+      "agency_id,agency_name,agency_url,agency_timezone,agency_lang\n"
+      "K,Komorebi Kotsu,https://k.example/,Asia/Tokyo,ja\n";
+  feed.routes = "R1,K,,Honsen,2\n";
+  feed.stops = "a,Asahi,,,\nm,Midori,,,\n";
+  feed.trips = {{"R1", {"a", "m"}}};
+  struct Case {
+    const char* name;
+    std::string rows;
+    std::string skipped;  // the start of the row's note
+  };
+  const Case cases[] = {
+      {"a field over 4096 bytes",
+       "stops,stop_name,ja," + std::string(5000, 'x') + ",a\nstops,stop_name,ja,みどり,m\n",
+       "translations.txt:2: field 4 is longer than the 4096 bytes"},
+      {"an unterminated quote", "stops,stop_name,ja,みどり,m\nstops,stop_name,ja,\"あさひ,a\n",
+       "translations.txt:3: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FeedTables tables = feed.Tables();
+    tables.emplace_back("translations.txt",
+                        "table_name,field_name,language,translation,record_id\n" + c.rows);
+    TempDir dir;
+    const ImportReport report = Import(dir, tables);
+    ASSERT_EQ(report.status, kImportDone) << report.error;
+    EXPECT_EQ(testing::ReadWritten(dir.path() / "out").eki,
+              "Komorebi Kotsu,Honsen,Asahi,みどり,/\n");
+    std::vector<std::string> skipped;
+    for (const SkippedRow& row : report.skippedRows) {
+      skipped.push_back(row.table + ":" + std::to_string(row.line) + ": " + row.reason);
+    }
+    ASSERT_EQ(skipped.size(), 1U) << ImportReportText(report);
+    EXPECT_THAT(skipped[0], ::testing::StartsWith(c.skipped));
+    EXPECT_THAT(ImportReportText(report), HasSubstr("rows skipped: 1\n    " + skipped[0]));
+  }
+}
+
+// A stop named with control characters would ring, recolour or move a terminal that shows it:
+// the written name goes without them, the report names it, and the report itself shows what
+// it quotes with the characters as \xNN.
+TEST(ControlCharacters, AreLeftOutOfNamesAndShownEscapedInTheReport) {
+  MiniFeed feed;
+  feed.routes = "R1,K,本線\x1b[2J,,2\n";
+  feed.stops = "a,ctl\x01\x07\x1b[31mred,,,\nm,みどり,,,\n";
+  feed.trips = {{"R1", {"a", "m"}}};
+  TempDir dir;
+  const ImportReport report = Import(dir, feed.Tables());
+  ASSERT_EQ(report.status, kImportDone) << report.error;
+  EXPECT_EQ(testing::ReadWritten(dir.path() / "out").eki,
+            "こもれび交通,本線[2J,ctl[31mred,みどり,/\n");
+  EXPECT_EQ(Written(report), (std::vector<std::string>{"ctl\x01\x07\x1b[31mred -> ctl[31mred",
+                                                       "本線\x1b[2J -> 本線[2J"}));
+  EXPECT_THAT(report.changedNames[0].reason, HasSubstr("control characters left out"));
+  const std::string text = ImportReportText(report);
+  EXPECT_EQ(text.find('\x1b'), std::string::npos) << text;
+  EXPECT_EQ(text.find('\x07'), std::string::npos) << text;
+  EXPECT_THAT(text,
+              HasSubstr("station \"ctl\\x01\\x07\\x1B[31mred\" on こもれび交通 本線\\x1B[2J as "
+                        "\"ctl[31mred\""));
+  EXPECT_THAT(text, HasSubstr("names taken without their control characters: 2\n"));
+}
+
 // A bus line of 260 stops: both searches stop at their 200 levels with the far end still ahead.
 // The report says how often before a rider meets it, and the search says so when it happens.
 TEST(SearchLimits, ALongBusLineIsReportedAndStopsWithTheRightStatus) {
