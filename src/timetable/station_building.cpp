@@ -4,7 +4,7 @@
 #include <map>
 #include <numeric>
 
-#include "timetable/geography.h"
+#include "timetable/nearby_join.h"
 
 namespace sorvela::timetable {
 namespace {
@@ -53,10 +53,6 @@ void JoinByParent(const TimetableInput& input, StopUnion& stations) {
   }
 }
 
-bool Within(const InputStop& a, const InputStop& b, double metres) {
-  return a.hasPosition && b.hasPosition && HaversineMetres(a.lat, a.lon, b.lat, b.lon) <= metres;
-}
-
 void JoinByName(const TimetableInput& input, const std::vector<std::string>& collapsed,
                 StopUnion& stations) {
   if (input.joinWithinMetres <= 0) {
@@ -64,15 +60,18 @@ void JoinByName(const TimetableInput& input, const std::vector<std::string>& col
   }
   std::map<std::string_view, std::vector<std::size_t>> byName;
   for (std::size_t stop = 0; stop < input.stops.size(); ++stop) {
-    byName[collapsed[stop]].push_back(stop);
+    if (input.stops[stop].hasPosition) {
+      byName[collapsed[stop]].push_back(stop);
+    }
   }
   for (const auto& [name, stops] : byName) {
-    for (std::size_t i = 0; i < stops.size(); ++i) {
-      for (std::size_t j = i + 1; j < stops.size(); ++j) {
-        if (Within(input.stops[stops[i]], input.stops[stops[j]], input.joinWithinMetres)) {
-          stations.Join(stops[i], stops[j]);
-        }
-      }
+    std::vector<Position> places;
+    places.reserve(stops.size());
+    for (const std::size_t stop : stops) {
+      places.push_back({input.stops[stop].lat, input.stops[stop].lon});
+    }
+    for (const auto& [a, b] : NearbyJoins(places, input.joinWithinMetres)) {
+      stations.Join(stops[a], stops[b]);
     }
   }
 }
