@@ -121,6 +121,25 @@ std::vector<StationRef> ByFullName(const Network& network, std::string_view text
 
 }  // namespace
 
+std::vector<StationRef> PlaceStations(const Network& network, const ResolvedPlace& place) {
+  if (place.kind != PlaceKind::kLandmark) {
+    return place.stations;
+  }
+  std::vector<StationRef> stations;
+  if (place.landmark < 1 || place.landmark > network.LandmarkCount) {
+    return stations;
+  }
+  const LandmarkRecord& landmark = network.Landmarks[static_cast<std::size_t>(place.landmark)];
+  for (int16_t a = 1; a <= landmark.AccessCount && a <= kMaxAccess; ++a) {
+    const StationRef ref{landmark.AccessLineIndex[static_cast<std::size_t>(a)],
+                         landmark.AccessStationIndex[static_cast<std::size_t>(a)]};
+    if (ref.line != 0 && ref.station != 0) {
+      stations.push_back(ref);
+    }
+  }
+  return stations;
+}
+
 std::string QualifiedStationName(const Network& network, int16_t line, int16_t station) {
   const LineRecord& record = network.Lines[static_cast<std::size_t>(line)];
   return std::string(record.StationName[static_cast<std::size_t>(station)].view()) + " (" +

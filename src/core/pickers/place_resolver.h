@@ -44,6 +44,9 @@ struct PlaceResolution {
 // Several stations of one full or qualified name are ambiguous; anything else is unknown.
 PlaceResolution ResolvePlaceName(const Network& network, std::string_view text);
 
+// Every station a place stands for: its one, a group's all, a landmark's linked ones.
+std::vector<StationRef> PlaceStations(const Network& network, const ResolvedPlace& place);
+
 // "name (operator line)": a station told apart from others of its name.
 std::string QualifiedStationName(const Network& network, int16_t line, int16_t station);
 

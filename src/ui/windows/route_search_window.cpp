@@ -159,7 +159,8 @@ void RouteSearchWindow::SearchClick() {
   {
     // The routes come to the front; the keys stay here for the next names.
     const FocusStays stays;
-    SearchAndShowRoutes(program_, forms_, kind, mode);
+    SearchAndShowRankedRoutes(program_, forms_, kind, PlaceStations(program_.network, *ends.origin),
+                              PlaceStations(program_.network, *ends.destination));
   }
   std::vector<RecentSearch> recent = ReadRecentSearches();
   RememberSearch(recent, {ends.origin->name, ends.destination->name, kind, mode,

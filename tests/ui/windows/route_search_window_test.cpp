@@ -13,6 +13,7 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "core/search/ranked_routes.h"
 #include "support/temp_dir.h"
 #include "ui/windows/conditions_window.h"
 #include "ui/windows/endpoints_window.h"
@@ -44,10 +45,11 @@ void WriteSet(const TempDir& dir) {
   dir.WriteCp932("NUVA.LND", "新宿御苑," + op + "," + line + "," + kLongStation + ",/\r\n");
 }
 
-// The found-routes part of what sorvela-cli route prints for the same texts and settings.
+// The found-routes part of what sorvela-cli route --ranked prints for the same texts and
+// settings: the route search window asks for ranked routes.
 std::string CliFoundRoutes(const TempDir& dir, const std::string& from, const std::string& to,
                            const std::vector<std::string>& settings = {}) {
-  std::vector<std::string> args = {"--dir", dir.path().string(), "route", from, to};
+  std::vector<std::string> args = {"--dir", dir.path().string(), "route", from, to, "--ranked"};
   args.insert(args.end(), settings.begin(), settings.end());
   std::ostringstream out;
   std::ostringstream err;
@@ -259,6 +261,8 @@ TEST_F(RouteSearchWindowTest, SearchesWithTheMainWindowsKindModeAndCount) {
   EXPECT_EQ(CopiedRoutes(forms),
             CliFoundRoutes(set, "新宿御苑", "東京 (みやこ地下鉄 丸ノ内線)",
                            {"--kind", "fewest-transfers", "--mode", "weak", "--count", "3"}));
+  // The window says what kind of answer it holds.
+  EXPECT_EQ(forms.Form6->toolTip().toStdString(), kRankedAnswerText);
 }
 
 TEST_F(RouteSearchWindowTest, ANameOfNoOnePlaceIsSaidAndNothingIsSearched) {
