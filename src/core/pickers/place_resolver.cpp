@@ -24,25 +24,122 @@ std::vector<StationRef> StationsNamed(const Network& network, std::string_view n
   return stations;
 }
 
-// Whether one transfer point holds every one of `stations` (and they fit one endpoint).
-bool JoinedByOnePoint(const Network& network, const std::vector<StationRef>& stations) {
-  if (stations.size() < 2 || stations.size() > static_cast<std::size_t>(kMaxCandidates)) {
-    return false;
+// Which lines a rider can get between, lines and transfer points taken both ways: a number
+// for each line, the same for lines that reach one another.
+std::vector<int16_t> ReachableLineSets(const Network& network) {
+  std::vector<int16_t> set(static_cast<std::size_t>(network.LineCount) + 1);
+  for (int16_t l = 0; l <= network.LineCount; ++l) {
+    set[static_cast<std::size_t>(l)] = l;
   }
+  const auto root = [&](int16_t l) {
+    while (set[static_cast<std::size_t>(l)] != l) {
+      l = set[static_cast<std::size_t>(l)] =
+          set[static_cast<std::size_t>(set[static_cast<std::size_t>(l)])];
+    }
+    return l;
+  };
+  for (int16_t p = 1; p <= network.XferPointCount; ++p) {
+    const TransferPointRecord& point = network.XferPoints[static_cast<std::size_t>(p)];
+    int16_t first = 0;
+    for (int16_t b = 1; b <= point.BranchCount && b <= kMaxBranches; ++b) {
+      const int16_t line = point.BranchLineIndex[static_cast<std::size_t>(b)];
+      if (line < 1 || line > network.LineCount) {
+        continue;
+      }
+      if (first == 0) {
+        first = line;
+      } else {
+        set[static_cast<std::size_t>(root(line))] = root(first);
+      }
+    }
+  }
+  for (int16_t l = 1; l <= network.LineCount; ++l) {
+    set[static_cast<std::size_t>(l)] = root(l);
+  }
+  return set;
+}
+
+// The places the stations of one name are. One transfer point that holds several of them joins
+// those into a group; the others belong with it when a rider can get between them. Two such
+// points are two groups, and a station no point joins stays apart from them; stations a rider
+// cannot get between are apart too. Groups first, largest first, then the single stations, each
+// in table order.
+std::vector<std::vector<StationRef>> SameNamedPlaces(const Network& network,
+                                                     const std::vector<StationRef>& stations) {
   const auto pointOf = [&](const StationRef& ref) {
     return network.Lines[static_cast<std::size_t>(ref.line)]
         .XferPoint[static_cast<std::size_t>(ref.station)];
   };
-  const int16_t point = pointOf(stations.front());
-  if (point == 0) {
-    return false;
-  }
+  std::vector<int16_t> points;  // the points that join two or more of them
   for (const StationRef& ref : stations) {
-    if (pointOf(ref) != point) {
-      return false;
+    const int16_t point = pointOf(ref);
+    if (point != 0 && std::find(points.begin(), points.end(), point) == points.end() &&
+        std::count_if(stations.begin(), stations.end(),
+                      [&](const StationRef& other) { return pointOf(other) == point; }) >= 2) {
+      points.push_back(point);
     }
   }
-  return true;
+  std::vector<std::vector<StationRef>> places;
+  std::vector<StationRef> loose;
+  if (points.size() >= 2) {
+    for (const int16_t point : points) {
+      places.emplace_back();
+      for (const StationRef& ref : stations) {
+        if (pointOf(ref) == point) {
+          places.back().push_back(ref);
+        }
+      }
+    }
+    for (const StationRef& ref : stations) {
+      if (std::find(points.begin(), points.end(), pointOf(ref)) == points.end()) {
+        loose.push_back(ref);
+      }
+    }
+  } else {
+    // One point, or none: the stations a rider can get between are one place.
+    const std::vector<int16_t> reach = ReachableLineSets(network);
+    std::vector<int16_t> order;
+    for (const StationRef& ref : stations) {
+      const int16_t set = reach[static_cast<std::size_t>(ref.line)];
+      const auto at = std::find(order.begin(), order.end(), set);
+      if (at == order.end()) {
+        order.push_back(set);
+        places.push_back({ref});
+      } else {
+        places[static_cast<std::size_t>(at - order.begin())].push_back(ref);
+      }
+    }
+    if (places.size() == 1) {
+      return places;
+    }
+    std::vector<std::vector<StationRef>> groups;
+    for (std::vector<StationRef>& place : places) {
+      if (place.size() == 1) {
+        loose.push_back(place.front());
+      } else {
+        groups.push_back(std::move(place));
+      }
+    }
+    places = std::move(groups);
+  }
+  std::stable_sort(places.begin(), places.end(),
+                   [](const auto& a, const auto& b) { return a.size() > b.size(); });
+  for (const StationRef& ref : loose) {
+    places.push_back({ref});
+  }
+  return places;
+}
+
+std::string GroupName(const Network& network, const std::vector<StationRef>& group) {
+  const StationRef& first = group.front();
+  return GroupCaption(network.Lines[static_cast<std::size_t>(first.line)]
+                          .StationName[static_cast<std::size_t>(first.station)]
+                          .view(),
+                      static_cast<int16_t>(group.size()));
+}
+
+ResolvedPlace GroupPlace(const Network& network, const std::vector<StationRef>& group) {
+  return {PlaceKind::kGroup, 0, group, GroupName(network, group)};
 }
 
 ResolvedPlace StationPlace(const StationRef& ref, std::string name) {
@@ -69,10 +166,46 @@ PlaceResolution OneStation(const Network& network, const std::vector<StationRef>
 
 PlaceResolution ByStationName(const Network& network, std::string_view text,
                               const std::vector<StationRef>& stations) {
-  if (JoinedByOnePoint(network, stations)) {
-    return Found({PlaceKind::kGroup, 0, stations, std::string(text)});
+  const std::vector<std::vector<StationRef>> places = SameNamedPlaces(network, stations);
+  if (places.size() == 1) {
+    return places.front().size() == 1
+               ? Found(StationPlace(places.front().front(), std::string(text)))
+               : Found({PlaceKind::kGroup, 0, places.front(), std::string(text)});
   }
-  return OneStation(network, stations, text);
+  PlaceResolution resolution{ResolveOutcome::kAmbiguous, std::nullopt, {}};
+  for (const std::vector<StationRef>& place : places) {
+    resolution.choices.push_back(
+        place.size() == 1
+            ? StationPlace(place.front(),
+                           QualifiedStationName(network, place.front().line, place.front().station))
+            : GroupPlace(network, place));
+  }
+  return resolution;
+}
+
+// "name (n路線)", as the completer offers a group of a name that holds several: that group.
+std::optional<PlaceResolution> ByGroupName(const Network& network, std::string_view text) {
+  const std::size_t open = text.rfind(" (");
+  if (open == std::string_view::npos) {
+    return std::nullopt;
+  }
+  const std::vector<StationRef> named = StationsNamed(network, text.substr(0, open));
+  if (named.size() < 2) {
+    return std::nullopt;
+  }
+  std::vector<ResolvedPlace> matching;
+  for (const std::vector<StationRef>& place : SameNamedPlaces(network, named)) {
+    if (place.size() >= 2 && GroupName(network, place) == text) {
+      matching.push_back(GroupPlace(network, place));
+    }
+  }
+  if (matching.empty()) {
+    return std::nullopt;
+  }
+  if (matching.size() == 1) {
+    return Found(std::move(matching.front()));
+  }
+  return PlaceResolution{ResolveOutcome::kAmbiguous, std::nullopt, std::move(matching)};
 }
 
 // "name (operator line)": the stations so named, or none when the text has not that form.
@@ -165,6 +298,9 @@ PlaceResolution ResolvePlaceName(const Network& network, std::string_view text) 
   if (const std::vector<StationRef> named = ByQualifiedName(network, text); !named.empty()) {
     return OneStation(network, named, text);
   }
+  if (std::optional<PlaceResolution> group = ByGroupName(network, text)) {
+    return *std::move(group);
+  }
   return {};
 }
 
@@ -233,15 +369,22 @@ PlaceNameIndex MakePlaceNameIndex(const Network& network) {
     if (landmarkNames.contains(name)) {
       continue;
     }
-    if (stations.size() == 1 || JoinedByOnePoint(network, stations)) {
+    if (stations.size() == 1) {
       add(std::string(name));
       continue;
     }
-    for (const StationRef& ref : stations) {
+    const std::vector<std::vector<StationRef>> places = SameNamedPlaces(network, stations);
+    if (places.size() == 1) {
+      add(std::string(name));
+      continue;
+    }
+    for (const std::vector<StationRef>& place : places) {
       // Two stations of one name on one line read alike; one of them is offered.
-      std::string qualified = QualifiedStationName(network, ref.line, ref.station);
-      if (qualifiedNames.insert(qualified).second) {
-        add(std::move(qualified));
+      std::string offered = place.size() == 1 ? QualifiedStationName(network, place.front().line,
+                                                                     place.front().station)
+                                              : GroupName(network, place);
+      if (qualifiedNames.insert(offered).second) {
+        add(std::move(offered));
       }
     }
   }

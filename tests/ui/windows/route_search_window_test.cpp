@@ -32,14 +32,15 @@ constexpr const char* kLongOperator = "北辰旅客鉄道株式会社長距離�
 constexpr const char* kLongLine = "瑞波湾岸環状運転系統快速線";
 constexpr const char* kLongStation = "瑞波国際展示場前臨海副都心ターミナル";
 
-// 新宿 on three lines joined by one transfer point, 東京 on two lines that none joins, and long
-// names.
+// 新宿 on three lines joined by one transfer point, 東京 on two lines that none joins (新宿
+// links them) and on an island line, and long names.
 void WriteSet(const TempDir& dir) {
   const std::string op = kLongOperator;
   const std::string line = kLongLine;
   dir.WriteCp932("NUVA.EKI", op + "," + line + ",新宿," + kLongStation + ",原宿,//\r\n" + op +
                                  ",中央快速線,新宿,四ツ谷,東京,/\r\n"
-                                 "みやこ地下鉄,丸ノ内線,新宿,四谷三丁目,東京,/\r\n");
+                                 "みやこ地下鉄,丸ノ内線,新宿,四谷三丁目,東京,/\r\n"
+                                 "島鉄道,島線,東京,島,/\r\n");
   dir.WriteCp932("NUVA.CHG", op + "," + line + ",新宿,+," + op +
                                  ",中央快速線,新宿,+,みやこ地下鉄,丸ノ内線,新宿,/\r\n");
   dir.WriteCp932("NUVA.LND", "新宿御苑," + op + "," + line + "," + kLongStation + ",/\r\n");
@@ -281,8 +282,7 @@ TEST_F(RouteSearchWindowTest, ANameOfNoOnePlaceIsSaidAndNothingIsSearched) {
   TypeInto(window.Combo2->lineEdit(), "東京");
   EXPECT_EQ(window.Combo2->Offered(), both);
   EXPECT_EQ(window.Combo2->Offered(),
-            (std::vector<std::string>{std::string("東京 (") + kLongOperator + " 中央快速線)",
-                                      "東京 (みやこ地下鉄 丸ノ内線)"}));
+            (std::vector<std::string>{"東京 (2路線)", "東京 (島鉄道 島線)"}));
   window.Combo1->SetText("品川");
   window.SearchClick();
   EXPECT_EQ(window.Label3->Caption(), "出発: 「品川」という駅・ランドマークはありません");
