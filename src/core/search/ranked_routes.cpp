@@ -237,10 +237,24 @@ class RankedSearch {
       }
       Expand(at);
     }
+    if (query_.work != nullptr) {
+      query_.work->partialRoutes = entries_.size();
+      query_.work->bytes = HeldBytes();
+    }
     return found;
   }
 
  private:
+  std::size_t HeldBytes() const {
+    std::size_t bytes = entries_.capacity() * sizeof(Entry) + least_.capacity() * sizeof(Cost) +
+                        open_.size() * sizeof(Open) + walk_.NodeCount() * sizeof(int32_t) +
+                        taken_.size() * (sizeof(uint64_t) + sizeof(std::vector<int32_t>) + 16);
+    for (const auto& [key, same] : taken_) {
+      bytes += same.capacity() * sizeof(int32_t);
+    }
+    return bytes;
+  }
+
   bool IsEnd(const Entry& entry) const {
     return entry.parent >= 0 && entry.viaPassed == via_.size() &&
            destinations_.Has(entry.line, entry.station);

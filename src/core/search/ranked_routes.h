@@ -23,6 +23,11 @@ struct RankedQuery {
   const StationSet* barred = nullptr;        // no route changes lines at these
   SearchKind kind = SearchKind::Shortest;
   int count = 1;
+  // When set, told how much the search held at its end: for the benchmarks.
+  struct Work {
+    std::size_t partialRoutes = 0;  // taken out of the queue or still in it
+    std::size_t bytes = 0;          // of the search's own tables
+  }* work = nullptr;
 };
 
 struct RankedStop {
