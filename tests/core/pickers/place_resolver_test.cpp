@@ -66,6 +66,22 @@ TEST(PickPlace, AGroupIsOneEndpointWithEveryStationAndShowsItsLineCount) {
   EXPECT_EQ(DestCandidateCount(*network, endpoints), 1);
 }
 
+TEST(PickPlace, AGroupOfMoreThanTheCandidatesHoldIsToldAndKeptWhole) {
+  const auto network = ResolverNetwork();
+  Endpoints endpoints;
+  endpoints.PickState = 1;
+  const PlaceResolution group = ResolvePlaceName(*network, "池袋");
+  ASSERT_TRUE(group.place.has_value());
+  const auto shown = PickPlace(endpoints, *network, *group.place);
+  ASSERT_TRUE(shown.has_value());
+  EXPECT_EQ(shown->caption, "池袋 (13路線)");
+  EXPECT_EQ(EndpointText(*network, endpoints, Endpoint::kOrigin), "池袋 (13路線)");
+  EXPECT_EQ(OriginCandidateCount(*network, endpoints), kMaxCandidates);
+  EXPECT_EQ(endpoints.OriginGroupStations, group.place->stations);
+  SwapEnds(endpoints);
+  EXPECT_EQ(EndpointText(*network, endpoints, Endpoint::kDestination), "池袋 (13路線)");
+}
+
 TEST(SwapEnds, ExchangesLandmarksGroupsAndStations) {
   const auto network = ResolverNetwork();
   Endpoints endpoints;
