@@ -2,14 +2,110 @@
 #include "core/pickers/place_resolver.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
 #include "core/network/data_check.h"
+#include "core/text/utf8.h"
 
 namespace sorvela {
 namespace {
+
+// The large kana of a small one, ヶ and ヵ as the ケ and カ they are read as; any other code point
+// as it is.
+char32_t LargeKana(char32_t c) {
+  switch (c) {
+    case U'ヶ':
+      return U'ケ';
+    case U'ヵ':
+      return U'カ';
+    case U'ゕ':
+      return U'か';
+    case U'ゖ':
+      return U'け';
+    case U'っ':
+      return U'つ';
+    case U'ッ':
+      return U'ツ';
+    case U'ゎ':
+      return U'わ';
+    case U'ヮ':
+      return U'ワ';
+    default:
+      break;
+  }
+  const bool smallVowel = (c >= U'ぁ' && c <= U'ぉ') || (c >= U'ァ' && c <= U'ォ');
+  const bool smallY =
+      c == U'ゃ' || c == U'ゅ' || c == U'ょ' || c == U'ャ' || c == U'ュ' || c == U'ョ';
+  // Each small kana sits just before its large one; the vowels alternate small and large.
+  if ((smallVowel && (c - U'ぁ') % 2 == 0 && c <= U'ぉ') ||
+      (smallVowel && c >= U'ァ' && (c - U'ァ') % 2 == 0) || smallY) {
+    return c + 1;
+  }
+  return c;
+}
+
+std::u32string CodePoints(std::string_view text) {
+  std::u32string points;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = Utf8CharacterLength(text, at);
+    points.push_back(Utf8CodePoint(text.substr(at, length)));
+    at += length;
+  }
+  return points;
+}
+
+// Levenshtein's distance, one row at a time.
+std::size_t EditDistance(const std::u32string& a, const std::u32string& b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) {
+    row[j] = j;
+  }
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+// The one name of the network (a landmark's or a station's) that folds alike with `text`, when
+// there is exactly one.
+std::optional<std::string> NameFoldedAlike(const Network& network, std::string_view text) {
+  const std::string wanted = FoldKana(text);
+  std::optional<std::string> found;
+  const auto consider = [&](std::string_view name) {
+    if (FoldKana(name) != wanted || (found && *found == name)) {
+      return true;
+    }
+    if (found) {
+      return false;  // two names: neither is meant more than the other
+    }
+    found = std::string(name);
+    return true;
+  };
+  for (int16_t m = 1; m <= network.LandmarkCount; ++m) {
+    if (!consider(network.Landmarks[static_cast<std::size_t>(m)].LandmarkName.view())) {
+      return std::nullopt;
+    }
+  }
+  for (int16_t l = 1; l <= network.LineCount; ++l) {
+    const LineRecord& line = network.Lines[static_cast<std::size_t>(l)];
+    for (int16_t s = 1; s <= line.StationCount; ++s) {
+      if (!consider(line.StationName[static_cast<std::size_t>(s)].view())) {
+        return std::nullopt;
+      }
+    }
+  }
+  return found;
+}
 
 std::vector<StationRef> StationsNamed(const Network& network, std::string_view name) {
   std::vector<StationRef> stations;
@@ -301,6 +397,10 @@ PlaceResolution ResolvePlaceName(const Network& network, std::string_view text) 
   if (std::optional<PlaceResolution> group = ByGroupName(network, text)) {
     return *std::move(group);
   }
+  if (const std::optional<std::string> name = NameFoldedAlike(network, text);
+      name && *name != text) {
+    return ResolvePlaceName(network, *name);
+  }
   return {};
 }
 
@@ -329,7 +429,68 @@ std::string FoldForCompletion(std::string_view text) {
   // lead bytes EF BC..EF BE): those fold to themselves, without decoding.
   const bool plain = text.find_first_of(" \t\xEF") == std::string_view::npos &&
                      text.find("\xE3\x80\x80") == std::string_view::npos;
-  return plain ? std::string(text) : FoldSpacesAndWidth(text);
+  return FoldKana(plain ? text : std::string_view(FoldSpacesAndWidth(text)));
+}
+
+std::string FoldKana(std::string_view text) {
+  std::string folded;
+  folded.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = Utf8CharacterLength(text, at);
+    const std::string_view character = text.substr(at, length);
+    at += length;
+    // Kana are three bytes led by E3 81..E3 83; anything else is copied as it is.
+    if (length != 3 || character[0] != '\xE3') {
+      folded += character;
+      continue;
+    }
+    const char32_t large = LargeKana(Utf8CodePoint(character));
+    AppendUtf8(folded, large);
+  }
+  return folded;
+}
+
+std::vector<std::string> NearestPlaceNames(const PlaceNameIndex& index, std::string_view text,
+                                           std::size_t limit) {
+  const std::u32string wanted = CodePoints(FoldForCompletion(text));
+  if (wanted.empty() || limit == 0) {
+    return {};
+  }
+  const std::size_t most = std::max<std::size_t>(1, wanted.size() / 3);
+  std::vector<std::pair<std::size_t, std::size_t>> near;  // distance, index
+  for (std::size_t k = 0; k < index.names.size(); ++k) {
+    const std::size_t begin = index.starts[k];
+    const std::size_t end = index.folded.find('\0', begin);
+    const std::u32string name =
+        CodePoints(std::string_view(index.folded).substr(begin, end - begin));
+    const std::size_t gap =
+        name.size() > wanted.size() ? name.size() - wanted.size() : wanted.size() - name.size();
+    if (gap > most) {
+      continue;
+    }
+    const std::size_t distance = EditDistance(wanted, name);
+    if (distance > 0 && distance <= most) {
+      near.emplace_back(distance, k);
+    }
+  }
+  std::stable_sort(near.begin(), near.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string> names;
+  for (std::size_t k = 0; k < near.size() && names.size() < limit; ++k) {
+    names.push_back(index.names[near[k].second]);
+  }
+  return names;
+}
+
+std::vector<std::string> OfferPlaceNames(const PlaceNameIndex& index, std::string_view typed,
+                                         std::size_t limit) {
+  std::vector<std::string> names = CompletePlaceNames(index, typed, limit);
+  return names.empty() ? NearestPlaceNames(index, typed, limit) : names;
+}
+
+std::vector<std::string> NearestPlaceNames(const Network& network, std::string_view text,
+                                           std::size_t limit) {
+  return NearestPlaceNames(MakePlaceNameIndex(network), text, limit);
 }
 
 PlaceNameIndex MakePlaceNameIndex(const Network& network) {

@@ -41,6 +41,8 @@ struct PlaceResolution {
 //                             joins are a group, taken together as one endpoint's candidates;
 //                             several it does not join are ambiguous
 //   "name (operator line)"    that station, as the completer offers an ambiguous name
+//   "name (n路線)"            that group of a name that holds several places
+//   a name with kana folded   as the name it folds alike with (FoldKana), when only one does
 // Several stations of one full or qualified name are ambiguous; anything else is unknown.
 PlaceResolution ResolvePlaceName(const Network& network, std::string_view text);
 
@@ -70,7 +72,25 @@ PlaceNameIndex MakePlaceNameIndex(const Network& network);
 std::vector<std::string> CompletePlaceNames(const PlaceNameIndex& index, std::string_view typed,
                                             std::size_t limit);
 
-// The text a place name is compared by while typing: widths made one (FoldSpacesAndWidth).
+// What the completer offers for `typed`: the names that hold it (CompletePlaceNames), else the
+// nearest names (NearestPlaceNames), so that a typo still offers what was meant.
+std::vector<std::string> OfferPlaceNames(const PlaceNameIndex& index, std::string_view typed,
+                                         std::size_t limit);
+
+// The text a place name is compared by while typing: widths made one (FoldSpacesAndWidth), and
+// the kana folded as FoldKana folds them.
 std::string FoldForCompletion(std::string_view text);
+
+// Kana as riders type them alike: ヶ and ヵ as ケ and カ, small kana as their large forms
+// (ッ as ツ, ょ as よ). Everything else is kept.
+std::string FoldKana(std::string_view text);
+
+// The place names nearest to `text` by edit distance (characters inserted, removed or changed),
+// nearest first and in table order among equals: the names that differ in at most a third of
+// their characters (one at least), at most `limit`. For an unknown name, "did you mean".
+std::vector<std::string> NearestPlaceNames(const Network& network, std::string_view text,
+                                           std::size_t limit);
+std::vector<std::string> NearestPlaceNames(const PlaceNameIndex& index, std::string_view text,
+                                           std::size_t limit);
 
 }  // namespace sorvela

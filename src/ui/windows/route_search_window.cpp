@@ -35,7 +35,7 @@ RouteSearchWindow::RouteSearchWindow(Program& program, Forms& forms) : FormWindo
     if (namesStale_) {
       IndexNames();
     }
-    return CompletePlaceNames(names_, typed, kOfferedNames);
+    return OfferPlaceNames(names_, typed, kOfferedNames);
   };
   Label1 = new Label(this, {240, 300, 720, 264}, {}, kTypedOriginCaption);
   Combo1 = new PlaceNameBox(this, {960, 240, 3960, 372}, complete, kLightCyan);

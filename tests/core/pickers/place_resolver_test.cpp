@@ -146,6 +146,40 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{"NothingTyped", "", {}}),
     testing::CaseName());
 
+// Names as riders type them: ヶ for ケ, large kana for small, a typo.
+struct TypedAlikeCase {
+  const char* name;
+  const char* typed;
+  std::vector<StationRef> resolved;  // none: not resolved
+  std::vector<std::string> offered;
+};
+
+class TypedAlikeTest : public ::testing::TestWithParam<TypedAlikeCase> {};
+
+TEST_P(TypedAlikeTest, ResolvesAndOffers) {
+  const TypedAlikeCase& c = GetParam();
+  auto network = ResolverNetwork();
+  testing::AddLine(*network, "みやこ交通", "外濠線", {"市ケ谷", "きょうだい", "キャンパス"});
+  const PlaceResolution resolution = ResolvePlaceName(*network, c.typed);
+  if (c.resolved.empty()) {
+    EXPECT_FALSE(resolution.place.has_value());
+  } else {
+    ASSERT_TRUE(resolution.place.has_value());
+    EXPECT_EQ(resolution.place->stations, c.resolved);
+  }
+  EXPECT_EQ(OfferPlaceNames(MakePlaceNameIndex(*network), c.typed, 10), c.offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, TypedAlikeTest,
+    ::testing::Values(TypedAlikeCase{"SmallKeIsKe", "市ヶ谷", {{25, 1}}, {"市ケ谷"}},
+                      TypedAlikeCase{"SmallKeWhileTyping", "市ヶ", {}, {"市ケ谷"}},
+                      TypedAlikeCase{"LargeKanaForSmall", "きようだい", {{25, 2}}, {"きょうだい"}},
+                      TypedAlikeCase{"SmallKatakanaAnyWidth", "ｷｬﾝﾊﾟｽ", {}, {"キャンパス"}},
+                      TypedAlikeCase{"ATypoOffersTheNearestName", "新塾", {}, {"新宿"}},
+                      TypedAlikeCase{"NothingNearIsNothingOffered", "品川", {}, {}}),
+    testing::CaseName());
+
 TEST(CompletePlaceNames, StopsAtTheLimit) {
   const auto network = ResolverNetwork();
   const PlaceNameIndex index = MakePlaceNameIndex(*network);
