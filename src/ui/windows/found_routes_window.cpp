@@ -79,7 +79,7 @@ void SearchAndShowRoutes(Program& program, Forms& forms, SearchKind kind, RouteM
   forms.CloseWindowsFor(ClosingCommand::kSearch);
 }
 
-void SearchAndShowRankedRoutes(Program& program, Forms& forms, SearchKind kind,
+bool SearchAndShowRankedRoutes(Program& program, Forms& forms, SearchKind kind,
                                const std::vector<StationRef>& origins,
                                const std::vector<StationRef>& destinations) {
   const RankedAnswer answer =
@@ -93,6 +93,7 @@ void SearchAndShowRankedRoutes(Program& program, Forms& forms, SearchKind kind,
   form6.ShowFoundRoutes(answer.view);
   form6.ShowRouteNotes(tips, ConditionLines(program.network, program.conditions), true);
   forms.CloseWindowsFor(ClosingCommand::kSearch);
+  return answer.refusal == ConditionRefusal::kNone;
 }
 
 }  // namespace sorvela

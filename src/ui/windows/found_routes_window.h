@@ -45,8 +45,8 @@ void SearchAndShowRoutes(Program& program, Forms& forms, SearchKind kind, RouteM
 
 // The same with the ranked search, from every station of `origins` to every one of
 // `destinations` (the places as typed, however many stations they hold), the route count
-// asking for that many routes.
-void SearchAndShowRankedRoutes(Program& program, Forms& forms, SearchKind kind,
+// asking for that many routes. False when the conditions refused the search.
+bool SearchAndShowRankedRoutes(Program& program, Forms& forms, SearchKind kind,
                                const std::vector<StationRef>& origins,
                                const std::vector<StationRef>& destinations);
 

@@ -156,11 +156,19 @@ void RouteSearchWindow::SearchClick() {
   const Form1* main = forms_.Form1.Loaded();
   const SearchKind kind = main != nullptr ? main->ChosenKind() : kStartSettings.kind;
   const RouteMode mode = main != nullptr ? main->ChosenMode() : kStartSettings.mode;
+  bool searched = false;
   {
     // The routes come to the front; the keys stay here for the next names.
     const FocusStays stays;
-    SearchAndShowRankedRoutes(program_, forms_, kind, PlaceStations(program_.network, *ends.origin),
-                              PlaceStations(program_.network, *ends.destination));
+    searched = SearchAndShowRankedRoutes(program_, forms_, kind,
+                                         PlaceStations(program_.network, *ends.origin),
+                                         PlaceStations(program_.network, *ends.destination));
+  }
+  // A search the conditions refused is none to come back to.
+  if (!searched) {
+    raise();
+    activateWindow();
+    return;
   }
   std::vector<RecentSearch> recent = ReadRecentSearches();
   RememberSearch(recent, {ends.origin->name, ends.destination->name, kind, mode,

@@ -13,6 +13,7 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "core/search/conditioned_search.h"
 #include "core/search/ranked_routes.h"
 #include "support/temp_dir.h"
 #include "ui/windows/conditions_window.h"
@@ -264,6 +265,24 @@ TEST_F(RouteSearchWindowTest, SearchesWithTheMainWindowsKindModeAndCount) {
                            {"--kind", "fewest-transfers", "--mode", "weak", "--count", "3"}));
   // The window says what kind of answer it holds.
   EXPECT_EQ(forms.Form6->toolTip().toStdString(), kRankedAnswerText);
+}
+
+TEST_F(RouteSearchWindowTest, ASearchTheConditionsRefuseIsNotRecorded) {
+  StartedProgram started(set.path());
+  Forms& forms = started.forms;
+  OpenRouteSearch(forms);
+  RouteSearchWindow& window = *forms.RouteSearch.Loaded();
+  started.program->conditions.avoid = {ConditionPlace::StationName("原宿")};
+  window.Combo1->SetText("原宿");
+  window.Combo2->SetText("新宿");
+  window.SearchClick();
+  ASSERT_TRUE(forms.Form6.IsLoaded());
+  EXPECT_EQ(forms.Form6->Label2->Caption(), kOriginClosedText);
+  EXPECT_TRUE(ReadRecentSearches().empty());
+  started.program->conditions.avoid.clear();
+  window.SearchClick();
+  ASSERT_EQ(ReadRecentSearches().size(), 1u);
+  EXPECT_EQ(ReadRecentSearches().front().origin, "原宿");
 }
 
 TEST_F(RouteSearchWindowTest, ANameOfNoOnePlaceIsSaidAndNothingIsSearched) {
