@@ -46,6 +46,11 @@ class Walk {
         nameOf_[NodeOf(l, s)] = it->second;
       }
     }
+    nameCount_ = numbers.size();
+    for (int16_t l = 1; l <= network.LineCount; ++l) {
+      stationCount_ +=
+          static_cast<std::size_t>(network.Lines[static_cast<std::size_t>(l)].StationCount);
+    }
   }
 
   bool IsStation(int16_t line, int16_t station) const {
@@ -59,6 +64,8 @@ class Walk {
     return query_.barred != nullptr && query_.barred->Contains(line, station);
   }
   int32_t NameOf(int16_t line, int16_t station) const { return nameOf_[NodeOf(line, station)]; }
+  std::size_t NameCount() const { return nameCount_; }
+  std::size_t StationCount() const { return stationCount_; }
 
   // The next station one step along the line in `direction`, or 0 at the end of a line that is
   // no loop.
@@ -105,6 +112,8 @@ class Walk {
   const Network& network_;
   const RankedQuery& query_;
   std::vector<int32_t> nameOf_;
+  std::size_t nameCount_ = 0;
+  std::size_t stationCount_ = 0;
 };
 
 class StationFlags {
@@ -125,10 +134,17 @@ class StationFlags {
 
 // The least cost from each station to a destination, every rule but looplessness and the via
 // places kept: no route from there costs less, so it can guide the search without losing one.
-std::vector<Cost> LeastCostsToEnd(const Walk& walk, const StationFlags& destinations,
-                                  const std::vector<StationRef>& destinationList, SearchKind kind) {
+struct CostsToEnd {
+  std::vector<Cost> least;
+  std::vector<StationRef> next;  // the station after it on a least-cost way to the end
+};
+
+CostsToEnd LeastCostsToEnd(const Walk& walk, const StationFlags& destinations,
+                           const std::vector<StationRef>& destinationList, SearchKind kind) {
   const Network& network = walk.network();
-  std::vector<Cost> least(walk.NodeCount(), kUnreachable);
+  CostsToEnd costs{std::vector<Cost>(walk.NodeCount(), kUnreachable),
+                   std::vector<StationRef>(walk.NodeCount())};
+  std::vector<Cost>& least = costs.least;
   // Who changes into each station: the changes read backwards.
   std::vector<std::pair<std::size_t, StationRef>> changesInto;
   for (int16_t l = 1; l <= network.LineCount; ++l) {
@@ -150,13 +166,14 @@ std::vector<Cost> LeastCostsToEnd(const Walk& walk, const StationFlags& destinat
       open.push({0, end});
     }
   }
-  const auto relax = [&](int16_t line, int16_t station, Cost cost) {
+  const auto relax = [&](int16_t line, int16_t station, Cost cost, StationRef toward) {
     if (walk.Closed(line, station)) {
       return;
     }
     Cost& known = least[NodeOf(line, station)];
     if (cost < known) {
       known = cost;
+      costs.next[NodeOf(line, station)] = toward;
       open.push({cost, StationRef{line, station}});
     }
   };
@@ -169,7 +186,7 @@ std::vector<Cost> LeastCostsToEnd(const Walk& walk, const StationFlags& destinat
     for (const int16_t direction : {int16_t{1}, int16_t{-1}}) {
       const int16_t from = walk.Along(at.line, at.station, direction);
       if (from != 0) {
-        relax(at.line, from, cost + StepCost(kind, false));
+        relax(at.line, from, cost + StepCost(kind, false), at);
       }
     }
     const bool intoEnd = destinations.Has(at.line, at.station);
@@ -177,10 +194,10 @@ std::vector<Cost> LeastCostsToEnd(const Walk& walk, const StationFlags& destinat
     auto it = std::lower_bound(changesInto.begin(), changesInto.end(), node,
                                [](const auto& entry, std::size_t n) { return entry.first < n; });
     for (; it != changesInto.end() && it->first == node; ++it) {
-      relax(it->second.line, it->second.station, cost + StepCost(kind, !intoEnd));
+      relax(it->second.line, it->second.station, cost + StepCost(kind, !intoEnd), at);
     }
   }
-  return least;
+  return costs;
 }
 
 // One partial route: its last stop and the one before it (an index into the search's entries).
@@ -221,7 +238,11 @@ class RankedSearch {
     if (query_.count <= 0) {
       return found;
     }
-    least_ = LeastCostsToEnd(walk_, destinations_, query_.destinations, query_.kind);
+    CostsToEnd costs = LeastCostsToEnd(walk_, destinations_, query_.destinations, query_.kind);
+    least_ = std::move(costs.least);
+    next_ = std::move(costs.next);
+    nameStamp_.assign(walk_.NameCount(), 0);
+    nodeStamp_.assign(walk_.NodeCount(), 0);
     SeedOrigins();
     while (!open_.empty() && found.size() < static_cast<std::size_t>(query_.count)) {
       const int32_t at = std::get<2>(open_.top());
@@ -235,7 +256,9 @@ class RankedSearch {
         }
         continue;
       }
-      Expand(at);
+      if (CanStillEnd(at)) {
+        Expand(at);
+      }
     }
     if (query_.work != nullptr) {
       query_.work->partialRoutes = entries_.size();
@@ -253,6 +276,65 @@ class RankedSearch {
       bytes += same.capacity() * sizeof(int32_t);
     }
     return bytes;
+  }
+
+  // Whether some way may lead on from the partial route to a destination through no name it has
+  // passed and no origin: without one, nothing it leads to is a route, and on a network where
+  // few routes are left to find, following such partial routes would never end. The way may
+  // break the rules of direction and changes (it only has to show there is none).
+  bool CanStillEnd(int32_t at) {
+    ++stamp_;
+    const Entry& end = entries_[static_cast<std::size_t>(at)];
+    for (int32_t i = end.parent; i >= 0; i = entries_[static_cast<std::size_t>(i)].parent) {
+      const int32_t name = entries_[static_cast<std::size_t>(i)].name;
+      if (name != end.name) {
+        nameStamp_[static_cast<std::size_t>(name)] = stamp_;
+      }
+    }
+    const auto open = [&](StationRef to) {
+      return nameStamp_[static_cast<std::size_t>(walk_.NameOf(to.line, to.station))] != stamp_ &&
+             !walk_.Closed(to.line, to.station) && !origins_.Has(to.line, to.station);
+    };
+    // Most often the least-cost way is free.
+    StationRef step{end.line, end.station};
+    for (std::size_t n = 0; n < walk_.NodeCount(); ++n) {
+      if (destinations_.Has(step.line, step.station)) {
+        return true;
+      }
+      step = next_[NodeOf(step.line, step.station)];
+      if (!walk_.IsStation(step.line, step.station) || !open(step)) {
+        break;
+      }
+    }
+    // Looking the whole network through costs as much as the network: worth it only once the
+    // search has taken out more partial routes than there are stations.
+    if (taken_.size() <= walk_.StationCount()) {
+      return true;
+    }
+    std::vector<StationRef>& queue = wayOut_;
+    queue.assign(1, StationRef{end.line, end.station});
+    nodeStamp_[NodeOf(end.line, end.station)] = stamp_;
+    const auto reach = [&](int16_t line, int16_t station) {
+      const StationRef to{line, station};
+      uint32_t& seen = nodeStamp_[NodeOf(line, station)];
+      if (seen != stamp_ && open(to)) {
+        seen = stamp_;
+        queue.push_back(to);
+      }
+    };
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+      const StationRef here = queue[head];
+      if (destinations_.Has(here.line, here.station)) {
+        return true;
+      }
+      for (const int16_t direction : {int16_t{1}, int16_t{-1}}) {
+        if (const int16_t next = walk_.Along(here.line, here.station, direction); next != 0) {
+          reach(here.line, next);
+        }
+      }
+      walk_.ForEachChange(here.line, here.station, reach);
+    }
+    return false;
   }
 
   bool IsEnd(const Entry& entry) const {
@@ -422,7 +504,12 @@ class RankedSearch {
   StationFlags destinations_;
   std::vector<StationFlags> via_;
   std::vector<Cost> least_;
+  std::vector<StationRef> next_;
+  std::vector<uint32_t> nameStamp_;  // == stamp_: a name the partial route has passed
+  std::vector<uint32_t> nodeStamp_;  // == stamp_: a station the way out has reached
+  uint32_t stamp_ = 0;
   std::vector<Entry> entries_;
+  std::vector<StationRef> wayOut_;                   // CanStillEnd's queue, kept for its room
   using Open = std::tuple<Cost, uint64_t, int32_t>;  // estimate, then the order pushed
   std::priority_queue<Open, std::vector<Open>, std::greater<>> open_;
   uint64_t order_ = 0;
