@@ -424,6 +424,23 @@ std::optional<EndpointCaption> PickPlace(Endpoints& endpoints, const Network& ne
   return PickStation(endpoints, network, ref.line, ref.station);
 }
 
+std::optional<EndpointCaption> PickStationsPlace(Endpoints& endpoints, const Network& network,
+                                                 int16_t line, int16_t station) {
+  if (line >= 1 && line <= network.LineCount && station >= 1 &&
+      station <= network.Lines[static_cast<std::size_t>(line)].StationCount) {
+    const std::string_view name = network.Lines[static_cast<std::size_t>(line)]
+                                      .StationName[static_cast<std::size_t>(station)];
+    const StationRef picked{line, station};
+    for (const std::vector<StationRef>& place :
+         SameNamedPlaces(network, StationsNamed(network, name))) {
+      if (place.size() >= 2 && std::find(place.begin(), place.end(), picked) != place.end()) {
+        return PickPlace(endpoints, network, GroupPlace(network, place));
+      }
+    }
+  }
+  return PickStation(endpoints, network, line, station);
+}
+
 std::string FoldForCompletion(std::string_view text) {
   // Most names hold no space and nothing of the two widths (both lie in U+FF01..U+FF9F, UTF-8
   // lead bytes EF BC..EF BE): those fold to themselves, without decoding.

@@ -57,6 +57,12 @@ std::string QualifiedStationName(const Network& network, int16_t line, int16_t s
 std::optional<EndpointCaption> PickPlace(Endpoints& endpoints, const Network& network,
                                          const ResolvedPlace& place);
 
+// Gives the place a station is to the endpoint PickState selects, as a click on the station in
+// the map means it: the group of its name that holds it (as its name typed would), else the one
+// station.
+std::optional<EndpointCaption> PickStationsPlace(Endpoints& endpoints, const Network& network,
+                                                 int16_t line, int16_t station);
+
 // Every name the completer offers for a loaded set, in table order: landmark names first, then
 // each station name once (or, for stations that share a name unjoined, each qualified). Their
 // folded forms are kept end to end, each followed by a NUL, so that a match is one scan.

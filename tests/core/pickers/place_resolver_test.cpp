@@ -82,6 +82,29 @@ TEST(PickPlace, AGroupOfMoreThanTheCandidatesHoldIsToldAndKeptWhole) {
   EXPECT_EQ(EndpointText(*network, endpoints, Endpoint::kDestination), "池袋 (13路線)");
 }
 
+TEST(PickStationsPlace, AStationOfAGroupPicksTheGroupAndOneApartItself) {
+  const auto network = ResolverNetwork();
+  struct Case {
+    StationRef station;
+    std::string caption;
+    int16_t group;
+  } const cases[] = {
+      {{16, 1}, "池袋 (13路線)", 10},  // outside the point of ten, but linked to it
+      {{3, 3}, "東京 (2路線)", 2},
+      {{5, 1}, "島鉄道  島線  東京", 0},  // the island's 東京 stands apart
+      {{22, 1}, "大手町 (2路線)", 2},
+      {{2, 3}, "大江戸電鉄  環状線  渋谷", 0},
+  };
+  for (const Case& c : cases) {
+    Endpoints endpoints;
+    endpoints.PickState = 2;
+    const auto shown = PickStationsPlace(endpoints, *network, c.station.line, c.station.station);
+    ASSERT_TRUE(shown.has_value()) << c.caption;
+    EXPECT_EQ(shown->caption, c.caption);
+    EXPECT_EQ(endpoints.DestGroup, c.group) << c.caption;
+  }
+}
+
 TEST(SwapEnds, ExchangesLandmarksGroupsAndStations) {
   const auto network = ResolverNetwork();
   Endpoints endpoints;
