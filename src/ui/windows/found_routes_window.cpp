@@ -81,17 +81,18 @@ void SearchAndShowRoutes(Program& program, Forms& forms, SearchKind kind, RouteM
 
 bool SearchAndShowRankedRoutes(Program& program, Forms& forms, SearchKind kind,
                                const std::vector<StationRef>& origins,
-                               const std::vector<StationRef>& destinations) {
+                               const std::vector<StationRef>& destinations,
+                               const SearchConditions& conditions) {
   const RankedAnswer answer =
       RunRankedSearch(program.network, origins, destinations, program.search, kind,
-                      program.Multiplicity, program.conditions);
+                      program.Multiplicity, conditions);
   std::vector<std::string> tips;
   for (int16_t k = 1; k <= program.search.FoundCount; ++k) {
     tips.push_back(RouteTransfersText(program.search, k));
   }
   Form6& form6 = forms.Form6.Show();
   form6.ShowFoundRoutes(answer.view);
-  form6.ShowRouteNotes(tips, ConditionLines(program.network, program.conditions), true);
+  form6.ShowRouteNotes(tips, ConditionLines(program.network, conditions), true);
   forms.CloseWindowsFor(ClosingCommand::kSearch);
   return answer.refusal == ConditionRefusal::kNone;
 }

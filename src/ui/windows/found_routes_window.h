@@ -6,6 +6,7 @@
 
 #include "core/pickers/endpoints.h"
 #include "core/search/found_routes_view.h"
+#include "core/search/search_conditions.h"
 #include "core/search/search_state.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/form_window.h"
@@ -45,9 +46,11 @@ void SearchAndShowRoutes(Program& program, Forms& forms, SearchKind kind, RouteM
 
 // The same with the ranked search, from every station of `origins` to every one of
 // `destinations` (the places as typed, however many stations they hold), the route count
-// asking for that many routes. False when the conditions refused the search.
+// asking for that many routes, under `conditions` (the 探索条件 window's with the search's own).
+// False when the conditions refused the search.
 bool SearchAndShowRankedRoutes(Program& program, Forms& forms, SearchKind kind,
                                const std::vector<StationRef>& origins,
-                               const std::vector<StationRef>& destinations);
+                               const std::vector<StationRef>& destinations,
+                               const SearchConditions& conditions);
 
 }  // namespace sorvela

@@ -171,11 +171,14 @@ TEST_F(RouteSearchWindowTest, AViaTypedBetweenTheEndsSearchesAsTheCommandLinesVi
   EXPECT_EQ(CopiedRoutes(forms),
             CliFoundRoutes(set, "原宿", "東京 (みやこ地下鉄 丸ノ内線)", {"--via", "四ツ谷"}) +
                 "探索条件\n経由  四ツ谷\n");
-  EXPECT_EQ(started.program->conditions.via,
-            std::vector<ConditionPlace>{ConditionPlace::StationName("四ツ谷")});
+  // It was this search's: the conditions in force stay as they were, and the main window's
+  // search afterwards does not go via it.
+  EXPECT_TRUE(started.program->conditions.via.empty());
+  SearchAndShowRoutes(*started.program, forms, SearchKind::Shortest, RouteMode::Single);
+  EXPECT_EQ(CopiedRoutes(forms).find("四ツ谷"), std::string::npos);
 }
 
-TEST_F(RouteSearchWindowTest, TheViaBoxReplacesItsOwnPlaceAndKeepsTheMenusAfterIt) {
+TEST_F(RouteSearchWindowTest, TheViaBoxPlaceGoesFirstForItsSearchAloneAndKeepsTheMenusAfterIt) {
   StartedProgram started(set.path());
   Forms& forms = started.forms;
   OpenRouteSearch(forms);
@@ -187,19 +190,19 @@ TEST_F(RouteSearchWindowTest, TheViaBoxReplacesItsOwnPlaceAndKeepsTheMenusAfterI
   window.Combo3->SetText("四ツ谷");
   window.Combo2->SetText("東京 (みやこ地下鉄 丸ノ内線)");
   window.SearchClick();
-  EXPECT_EQ(via, (std::vector<ConditionPlace>{ConditionPlace::StationName("四ツ谷"), fromMenu}));
+  EXPECT_EQ(via, std::vector<ConditionPlace>{fromMenu});
   EXPECT_EQ(CopiedRoutes(forms), CliFoundRoutes(set, "原宿", "東京 (みやこ地下鉄 丸ノ内線)",
                                                 {"--via", "四ツ谷", "--via", "四谷三丁目"}) +
                                      "探索条件\n経由  四ツ谷\n経由  四谷三丁目\n");
-  // The 探索条件 window lists it as any via place.
+  // The 探索条件 window lists what stays in force.
   forms.Conditions.Show().ShowConditions();
-  EXPECT_EQ(forms.Conditions->List1->Rows(),
-            (std::vector<std::string>{"経由  四ツ谷", "経由  四谷三丁目"}));
+  EXPECT_EQ(forms.Conditions->List1->Rows(), (std::vector<std::string>{"経由  四谷三丁目"}));
   window.Combo3->SetText("新宿御苑");
   window.SearchClick();
-  EXPECT_EQ(via, (std::vector<ConditionPlace>{ConditionPlace::Landmark(1), fromMenu}));
-  EXPECT_EQ(forms.Conditions->List1->Rows(),
-            (std::vector<std::string>{"経由  新宿御苑", "経由  四谷三丁目"}));
+  EXPECT_EQ(via, std::vector<ConditionPlace>{fromMenu});
+  EXPECT_EQ(CopiedRoutes(forms), CliFoundRoutes(set, "原宿", "東京 (みやこ地下鉄 丸ノ内線)",
+                                                {"--via", "新宿御苑", "--via", "四谷三丁目"}) +
+                                     "探索条件\n経由  新宿御苑\n経由  四谷三丁目\n");
 
   // Ctrl+R leaves the via where it is.
   window.activateWindow();
@@ -224,7 +227,7 @@ TEST_F(RouteSearchWindowTest, TheViaBoxReplacesItsOwnPlaceAndKeepsTheMenusAfterI
     window.SearchClick();
     EXPECT_EQ(window.Label3->Caption(), c.problem);
     EXPECT_FALSE(forms.Form6.IsLoaded());
-    EXPECT_EQ(via, (std::vector<ConditionPlace>{ConditionPlace::Landmark(1), fromMenu}));
+    EXPECT_EQ(via, std::vector<ConditionPlace>{fromMenu});
   }
   // Four via places are one too many.
   via.push_back(ConditionPlace::StationName("新宿"));
@@ -236,12 +239,12 @@ TEST_F(RouteSearchWindowTest, TheViaBoxReplacesItsOwnPlaceAndKeepsTheMenusAfterI
   via.pop_back();
   via.pop_back();
 
-  // An empty box takes its place away and adds none.
+  // An empty box adds none.
   window.Combo3->SetText("");
   window.SearchClick();
   EXPECT_EQ(window.Label3->Caption(), "");
   EXPECT_EQ(via, std::vector<ConditionPlace>{fromMenu});
-  // A place the menus set already is not set twice, nor taken away by the box later.
+  // A place the menus set already is not set twice, nor taken away by the box.
   window.Combo3->SetText("四谷三丁目");
   window.SearchClick();
   window.Combo3->SetText("");
