@@ -23,6 +23,7 @@
 #include "core/pickers/place_search.h"
 #include "core/program.h"
 #include "core/search/found_routes_view.h"
+#include "core/search/ranked_routes.h"
 #include "core/search/search_command.h"
 #include "core/search/search_reset.h"
 #include "fuzz_support.h"
@@ -216,8 +217,83 @@ void CheckRoute(const sorvela::Program& program, int16_t route,
   Require(!view.summary.empty(), "a listed route has its summary");
 }
 
+// The ranked search between the same candidates: every route a loopless ride by the moves of
+// the network from an origin to a destination, in the order asked, no two passing the same
+// names.
+void CheckRanked(const sorvela::Program& program, sorvela::SearchKind kind, int16_t count) {
+  const sorvela::Network& network = program.network;
+  const sorvela::Endpoints& endpoints = program.endpoints;
+  sorvela::RankedQuery query;
+  for (const Candidate& c : Candidates(network, endpoints.OriginLandmark, endpoints.OriginLine,
+                                       endpoints.OriginStation)) {
+    query.origins.push_back({c.line, c.station});
+  }
+  for (const Candidate& c :
+       Candidates(network, endpoints.DestLandmark, endpoints.DestLine, endpoints.DestStation)) {
+    query.destinations.push_back({c.line, c.station});
+  }
+  query.kind = kind;
+  query.count = count;
+  const std::vector<sorvela::RankedRoute> routes = sorvela::FindRankedRoutes(network, query);
+  Require(routes.size() <= static_cast<std::size_t>(std::max<int16_t>(count, 0)),
+          "no more ranked routes than asked");
+  std::vector<std::vector<std::string_view>> seen;
+  std::pair<int, int> last{0, 0};
+  for (const sorvela::RankedRoute& route : routes) {
+    Require(route.stops.size() >= 2, "a ranked route has two stops at least");
+    const auto at = [](const sorvela::RankedStop& stop) {
+      return sorvela::StationRef{stop.line, stop.station};
+    };
+    const auto in = [](const std::vector<sorvela::StationRef>& set, sorvela::StationRef ref) {
+      return std::find(set.begin(), set.end(), ref) != set.end();
+    };
+    Require(in(query.origins, at(route.stops.front())), "a ranked route starts at an origin");
+    Require(in(query.destinations, at(route.stops.back())), "a ranked route ends at a destination");
+    std::vector<std::string_view> names;
+    for (std::size_t i = 0; i < route.stops.size(); ++i) {
+      const sorvela::RankedStop& stop = route.stops[i];
+      Require(stop.line >= 1 && stop.line <= network.LineCount && stop.station >= 1 &&
+                  stop.station <= LineOf(network, stop.line).StationCount,
+              "every ranked stop is a loaded station");
+      for (std::size_t j = 0; j < i; ++j) {
+        Require(at(route.stops[j]) != at(stop), "a ranked route repeats no station");
+      }
+      const std::string_view name =
+          LineOf(network, stop.line).StationName[static_cast<std::size_t>(stop.station)].view();
+      if (names.empty() || names.back() != name) {
+        Require(std::find(names.begin(), names.end(), name) == names.end(),
+                "a ranked route passes no name twice");
+        names.push_back(name);
+      }
+      if (i == 0) {
+        continue;
+      }
+      const sorvela::RankedStop& prev = route.stops[i - 1];
+      const sorvela::RouteStop from{prev.line, prev.station, 0};
+      const sorvela::RouteStop to{stop.line, stop.station, 0};
+      if (stop.transfer) {
+        Require(!prev.transfer && IsTransfer(network, from, to), "a ranked change is a transfer");
+      } else {
+        Require(stop.line == prev.line && stop.station == NextOnLine(LineOf(network, prev.line),
+                                                                     prev.station, stop.direction),
+                "a ranked line move reaches the neighbour");
+      }
+    }
+    Require(std::find(seen.begin(), seen.end(), names) == seen.end(), "no ranked near-copies");
+    seen.push_back(names);
+    Require(route.transfers == sorvela::CountTransfers(route.stops), "transfers counted once");
+    const int stops = static_cast<int>(route.stops.size());
+    const std::pair<int, int> key = kind == sorvela::SearchKind::FewestTransfers
+                                        ? std::pair(route.transfers, stops)
+                                        : std::pair(stops, route.transfers);
+    Require(last <= key, "ranked routes come in the order asked");
+    last = key;
+  }
+}
+
 void SearchAndCheck(sorvela::Program& program, sorvela::SearchKind kind, sorvela::RouteMode mode,
                     int16_t multiplicity) {
+  CheckRanked(program, kind, multiplicity);
   program.Multiplicity = multiplicity;
   const sorvela::FoundRoutesView view = sorvela::RunSearchCommand(
       program.network, program.endpoints, program.search, multiplicity, kind, mode);

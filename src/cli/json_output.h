@@ -13,7 +13,7 @@ using Json = nlohmann::ordered_json;
 
 // The version of the JSON documents' shape; it changes when a key changes its meaning or goes
 // away, and when route gained its conditions and each route its transfers (2).
-inline constexpr int kJsonFormat = 2;
+inline constexpr int kJsonFormat = 3;
 
 // Prints one document: `{"format": kJsonFormat}` followed by the members of `document`.
 void PrintJson(std::ostream& out, const Json& document);

@@ -12,6 +12,9 @@
 namespace sorvela {
 namespace {
 
+// How many near names an unknown name's error offers.
+constexpr std::size_t kNearestNames = 3;
+
 PlaceLookup Found(Place place) {
   PlaceLookup lookup;
   lookup.place = place;
@@ -149,8 +152,14 @@ PlaceLookup ByText(const Network& network, std::string_view text) {
     }
   }
   if (hits.empty()) {
-    return FailedWith(network, "no station or landmark name contains \"" + std::string(text) + "\"",
-                      ByFoldedText(network, text));
+    std::string error = "no station or landmark name contains \"" + std::string(text) + "\"";
+    std::vector<Place> folded = ByFoldedText(network, text);
+    // A typo: the names nearest to it, as the route search window offers them.
+    const std::vector<std::string> near = NearestPlaceNames(network, text, kNearestNames);
+    for (std::size_t k = 0; folded.empty() && k < near.size(); ++k) {
+      error += (k == 0 ? "; the nearest names: " : ", ") + near[k];
+    }
+    return FailedWith(network, error, std::move(folded));
   }
   return OneOf(network, text, hits);
 }

@@ -21,7 +21,7 @@ constexpr CommandTexts kRouteTexts = {
     .summary = "the routes from FROM to TO, and the stops of each",
     .help = R"(Usage: sorvela-cli [--dir DIR] [--eki NAME] [--json] route FROM TO
            [--kind shortest|fewest-transfers] [--mode single|strong|weak]
-           [--count N] [--detail all|K]
+           [--count N] [--detail all|K] [--ranked]
            [--via PLACE]... [--avoid PLACE]... [--avoid-line LINE]...
            [--only-operator NAME]... [--no-change-at PLACE]...
            [--sort transfers|stops] [--distinct]
@@ -35,6 +35,10 @@ its rows, and its heads with the summary under them.
   --mode    single (単一路, the default), strong (複数路強) or weak (複数路弱)
   --count   the route count, 0 to 10 (default 1)
   --detail  all (the default), or the number of one route
+  --ranked  the route search window's answer: the N best routes by the kind
+            (fewest-transfers: fewest transfers, then fewest stops; shortest:
+            fewest stops, then fewest transfers), none passing a station twice,
+            near-copies left out; --mode is not used, a count of 0 asks for 10
 
 Conditions, as the 探索条件 window sets them (each but --sort and --distinct
 may be given again):
@@ -106,6 +110,7 @@ class RouteCommand : public LoadingCommand {
         ->transform(NumberFrom(1, kMaxFoundRoutes,
                                "all or a route from 1 to " + std::to_string(kMaxFoundRoutes), "all",
                                kEveryRoute));
+    subcommand.add_flag("--ranked", options_.ranked);
     DeclareConditions(subcommand, conditionArguments_);
   }
 

@@ -3,6 +3,7 @@
 
 #include "cli/route_conditions.h"
 #include "core/pickers/endpoint_picking.h"
+#include "core/search/ranked_answer.h"
 
 namespace sorvela {
 namespace {
@@ -21,6 +22,30 @@ void Pick(Program& program, const Place& place) {
   } else {
     PickStation(program.endpoints, program.network, place.line, place.station);
   }
+}
+
+// Every station a place stands for: a group's all, however many.
+std::vector<StationRef> StationsOfPlace(const Network& network, const Place& place) {
+  if (place.IsGroup()) {
+    return place.group;
+  }
+  if (place.IsLandmark()) {
+    return LandmarkStations(network, place.landmark);
+  }
+  return {StationRef{place.line, place.station}};
+}
+
+ConditionedSearchResult Search(Program& program, const Place& from, const Place& to,
+                               const RouteOptions& options) {
+  if (!options.ranked) {
+    return RunSearchWithConditions(program.network, program.endpoints, program.search,
+                                   program.Multiplicity, options.kind, options.mode,
+                                   program.conditions);
+  }
+  RankedAnswer ranked = RunRankedSearch(program.network, StationsOfPlace(program.network, from),
+                                        StationsOfPlace(program.network, to), program.search,
+                                        options.kind, options.count, program.conditions);
+  return {std::move(ranked.view), ranked.refusal, ranked.refusedVia};
 }
 
 ShownStop MakeShownStop(const Network& network, const RouteStop& stop) {
@@ -101,9 +126,7 @@ RouteAnswer AnswerRoute(Program& program, const Place& from, const Place& to,
   program.Multiplicity = options.count;
   program.conditions = conditions;
 
-  const ConditionedSearchResult result =
-      RunSearchWithConditions(program.network, program.endpoints, program.search,
-                              program.Multiplicity, options.kind, options.mode, program.conditions);
+  const ConditionedSearchResult result = Search(program, from, to, options);
   RouteAnswer answer{.from = {from, PlaceText(program.network, from)},
                      .to = {to, PlaceText(program.network, to)},
                      .options = options,
@@ -168,6 +191,7 @@ Json RenderJson(const RouteAnswer& answer) {
           {"kind", ChoiceName(kSearchKindNames, answer.options.kind)},
           {"mode", ChoiceName(kRouteModeNames, answer.options.mode)},
           {"count", answer.options.count},
+          {"ranked", answer.options.ranked},
           {"conditions", answer.conditions},
           {"found",
            {{"rows", answer.found.rows},

@@ -26,6 +26,7 @@ struct RouteOptions {
   RouteMode mode = kStartSettings.mode;
   int16_t count = kStartSettings.routeCount;  // Multiplicity, 0..10
   int16_t detail = kEveryRoute;               // or the one route (from 1) to show
+  bool ranked = false;  // the ranked search of the route search window, not the search button's
 };
 
 // The names of the options' values, on the command line and in the JSON.

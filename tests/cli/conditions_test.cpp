@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"7:4", "6:9", "--no-change-at", "本町"},
                       0,
                       {8},
-                      {2},
+                      {1},
                       "本町 瑞波 瑞波 西瑞波 柳町 若葉台 南瑞波 南瑞波",
                       ""},
         ConditionCase{"AnAvoidedDestination",

@@ -167,7 +167,7 @@ TEST(JsonOutput, EveryDocumentBeginsWithItsFormat) {
     const auto document = nlohmann::ordered_json::parse(RunCliWith(args).out);
     ASSERT_TRUE(document.is_object()) << command.front();
     EXPECT_EQ(document.begin().key(), "format") << command.front();
-    EXPECT_EQ(document.begin().value(), 2) << command.front();
+    EXPECT_EQ(document.begin().value(), 3) << command.front();
   }
 }
 

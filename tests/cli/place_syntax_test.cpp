@@ -96,6 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
                   std::nullopt,
                   "no station or landmark name contains \"x/y/z\"",
                   {}},
+        PlaceCase{"ATypoNamesTheNearestNames",
+                  "あさび",
+                  std::nullopt,
+                  "no station or landmark name contains \"あさび\"; the nearest names: あさひ",
+                  {}},
         PlaceCase{"UnknownTextListsWidthVariants",
                   "ガーデン",
                   std::nullopt,
@@ -173,9 +178,12 @@ TEST_P(TypedNamesTest, ResolveAsTheRouteSearchWindowDoes) {
   }
   EXPECT_FALSE(lookup.place.has_value());
   if (c.outcome == ResolveOutcome::kAmbiguous) {
+    // Each choice as the command line writes it: a group by its stations and name.
     std::vector<std::string> listed;
-    for (const StationRef& ref : c.stations) {
-      listed.push_back(PlaceText(*network, Place{ref.line, ref.station, 0, {}}));
+    for (const std::string& choice : c.choices) {
+      const PlaceLookup named = ResolvePlace(*network, choice);
+      ASSERT_TRUE(named.place.has_value()) << choice;
+      listed.push_back(PlaceText(*network, *named.place));
     }
     EXPECT_EQ(lookup.candidates, listed);
   }

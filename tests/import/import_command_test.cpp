@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/cli_fixture.h"
+#include "cli/json_output.h"
 #include "feed_fixture.h"
 #include "mini_feed.h"
 #include "support/case_name.h"
@@ -74,7 +75,7 @@ TEST_F(ImportCommand, PrintsTheReportAsJsonToo) {
   const CliRun run = RunCliWith({"--json", "import", "gtfs", zip(), "--out", out()});
   ASSERT_EQ(run.status, 0) << run.err;
   const nlohmann::json json = nlohmann::json::parse(run.out);
-  EXPECT_EQ(json["format"], 2);
+  EXPECT_EQ(json["format"], kJsonFormat);
   EXPECT_EQ(json["lines"]["written"], 3);
   EXPECT_EQ(json["transferPoints"]["written"], 2);
   EXPECT_EQ(json["files"].size(), 4U);
@@ -102,7 +103,7 @@ TEST_P(ImportOutcomes, NameHowTheImportEndedAndWhy) {
   const CliRun run = RunCliWith(args);
   EXPECT_EQ(run.status, GetParam().status) << run.err;
   const nlohmann::json json = nlohmann::json::parse(run.out);
-  EXPECT_EQ(json["format"], 2);
+  EXPECT_EQ(json["format"], kJsonFormat);
   EXPECT_EQ(json["outcome"], GetParam().outcome);
   ASSERT_TRUE(json.contains("error")) << run.out;
   EXPECT_TRUE(json["error"].get<std::string>().starts_with(GetParam().error)) << run.out;

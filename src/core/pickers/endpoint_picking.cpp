@@ -146,6 +146,7 @@ std::optional<EndpointCaption> PickGroup(Endpoints& endpoints, const std::vector
   }
   (origin ? endpoints.OriginLandmark : endpoints.DestLandmark) = 0;
   (origin ? endpoints.OriginGroup : endpoints.DestGroup) = count;
+  (origin ? endpoints.OriginGroupStations : endpoints.DestGroupStations) = group;
   return EndpointCaption{origin ? Endpoint::kOrigin : Endpoint::kDestination,
                          CutForDisplay(std::string(caption), TextLength::kShown)};
 }
@@ -155,6 +156,7 @@ void SwapEnds(Endpoints& endpoints) {
   std::swap(endpoints.OriginGroup, endpoints.DestGroup);
   std::swap(endpoints.OriginLine, endpoints.DestLine);
   std::swap(endpoints.OriginStation, endpoints.DestStation);
+  std::swap(endpoints.OriginGroupStations, endpoints.DestGroupStations);
 }
 
 std::string GroupCaption(std::string_view stationName, int16_t lineCount) {
@@ -176,8 +178,11 @@ std::string EndpointText(const Network& network, const Endpoints& endpoints, End
   }
   const LineRecord* record = LineAt(network, line);
   if (group > 0 && record != nullptr && station >= 0 && station <= kMaxStations) {
+    // A group of more stations than the candidates hold is told by all of them.
+    const auto& all = origin ? endpoints.OriginGroupStations : endpoints.DestGroupStations;
+    const auto count = static_cast<int16_t>(std::max<std::size_t>(group, all.size()));
     return CutForDisplay(
-        GroupCaption(record->StationName[static_cast<std::size_t>(station)].view(), group),
+        GroupCaption(record->StationName[static_cast<std::size_t>(station)].view(), count),
         TextLength::kShown);
   }
   return StationText(network, line, station, TextLength::kShown);

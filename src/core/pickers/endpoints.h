@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/network/network_tables.h"
 
@@ -40,6 +41,10 @@ struct Endpoints {
   // are no landmark: when not 0, how many candidate entries that end has, landmark or not.
   int16_t OriginCandidateCount = 0;
   int16_t DestCandidateCount = 0;
+  // Every station of a group end, however many (read while its group count is not 0): the
+  // candidates hold the first kMaxCandidates of them, a ranked search takes them all.
+  std::vector<StationRef> OriginGroupStations;
+  std::vector<StationRef> DestGroupStations;
 };
 
 // How many candidate entries an end has: the count a leg of a search with via places gives, its

@@ -4,9 +4,13 @@
 namespace sorvela {
 namespace {
 
-// Nothing when `text` names one place; otherwise the line that says why not.
-std::optional<std::string> Problem(const PlaceResolution& resolution, std::string_view role,
-                                   std::string_view text) {
+// How many near names an unknown name's line offers.
+constexpr std::size_t kSuggestedNames = 3;
+
+// Nothing when `text` names one place; otherwise the line that says why not, with the nearest
+// names when it names none.
+std::optional<std::string> Problem(const Network& network, const PlaceResolution& resolution,
+                                   std::string_view role, std::string_view text) {
   const std::string quoted = "「" + std::string(text) + "」";
   switch (resolution.outcome) {
     case ResolveOutcome::kFound:
@@ -20,7 +24,12 @@ std::optional<std::string> Problem(const PlaceResolution& resolution, std::strin
   if (text.empty()) {
     return std::string(role) + "を入力してください";
   }
-  return std::string(role) + ": " + quoted + "という駅・ランドマークはありません";
+  std::string problem = std::string(role) + ": " + quoted + "という駅・ランドマークはありません";
+  const std::vector<std::string> near = NearestPlaceNames(network, text, kSuggestedNames);
+  for (std::size_t k = 0; k < near.size(); ++k) {
+    problem += (k == 0 ? std::string(kNearNamesText) : std::string("、")) + near[k];
+  }
+  return problem;
 }
 
 }  // namespace
@@ -29,14 +38,15 @@ TypedEnds ResolveTypedEnds(const Network& network, std::string_view origin,
                            std::string_view destination) {
   TypedEnds ends;
   const PlaceResolution from = ResolvePlaceName(network, origin);
-  if (const std::optional<std::string> problem = Problem(from, kTypedOriginCaption, origin)) {
+  if (const std::optional<std::string> problem =
+          Problem(network, from, kTypedOriginCaption, origin)) {
     ends.wrongEnd = Endpoint::kOrigin;
     ends.problem = *problem;
     return ends;
   }
   const PlaceResolution to = ResolvePlaceName(network, destination);
   if (const std::optional<std::string> problem =
-          Problem(to, kTypedDestinationCaption, destination)) {
+          Problem(network, to, kTypedDestinationCaption, destination)) {
     ends.wrongEnd = Endpoint::kDestination;
     ends.problem = *problem;
     return ends;
@@ -52,7 +62,8 @@ TypedVia ResolveTypedVia(const Network& network, std::string_view text) {
     return via;
   }
   const PlaceResolution resolution = ResolvePlaceName(network, text);
-  if (const std::optional<std::string> problem = Problem(resolution, kTypedViaCaption, text)) {
+  if (const std::optional<std::string> problem =
+          Problem(network, resolution, kTypedViaCaption, text)) {
     via.problem = *problem;
     return via;
   }
@@ -65,7 +76,7 @@ TypedVia ResolveTypedVia(const Network& network, std::string_view text) {
   const std::string name = network.Lines[static_cast<std::size_t>(first.line)]
                                .StationName[static_cast<std::size_t>(first.station)];
   // A bare name means the station whichever line it is on; a qualified text means that one.
-  if (place.kind == PlaceKind::kGroup || text == name) {
+  if (place.kind == PlaceKind::kGroup || FoldKana(text) == FoldKana(name)) {
     via.place = ConditionPlace::StationName(name);
   } else {
     via.place = ConditionPlace::Station(first.line, first.station);

@@ -18,6 +18,8 @@ inline constexpr std::string_view kTypedOriginCaption = "出発";
 inline constexpr std::string_view kTypedViaCaption = "経由";
 inline constexpr std::string_view kTypedDestinationCaption = "到着";
 inline constexpr std::string_view kSwapCaption = "⇅";
+// Before the nearest names on the line that says a typed name names nothing.
+inline constexpr std::string_view kNearNamesText = "。近い名前: ";
 
 struct TypedEnds {
   std::optional<ResolvedPlace> origin;

@@ -12,6 +12,7 @@
 #include "core/display/route_path.h"
 #include "core/search/destination_tests.h"
 #include "core/search/fewest_transfers_search.h"
+#include "core/search/ranked_routes.h"
 #include "core/search/search_command.h"
 #include "core/search/search_reset.h"
 #include "core/search/shortest_search.h"
@@ -93,9 +94,14 @@ class NearCopyFilter : public FoundRouteFilter {
   SearchKind kind_;
 };
 
+// As the route window numbers them: a change at the origin or into the destination is none.
 int16_t TransfersOf(const Chain& chain) {
-  return static_cast<int16_t>(std::count_if(chain.begin(), chain.end(),
-                                            [](const SearchRecord& r) { return r.XferFlag == 1; }));
+  std::vector<bool> arrivals;
+  arrivals.reserve(chain.size());
+  for (const SearchRecord& record : chain) {
+    arrivals.push_back(record.XferFlag == 1);
+  }
+  return static_cast<int16_t>(CountTransfers(arrivals));
 }
 
 // For the length of a search, a station where no route may change is no transfer point: it has
@@ -355,13 +361,12 @@ class ViaSearch {
       if (leg.size() < 2) {
         continue;
       }
-      const int16_t legTransfers = TransfersOf(leg);
       for (const Joined& partial : partials) {
         Joined whole = partial;
         // The via station once: the leg's seed stands where the partial route ended.
         whole.stops.insert(whole.stops.end(), leg.begin() + (partial.stops.empty() ? 0 : 1),
                            leg.end());
-        whole.transfers = static_cast<int16_t>(whole.transfers + legTransfers);
+        whole.transfers = TransfersOf(whole.stops);
         if (whole.stops.size() > static_cast<std::size_t>(kMaxRouteStops)) {
           tooLong_ = true;
           continue;

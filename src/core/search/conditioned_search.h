@@ -52,7 +52,8 @@ ConditionedSearchResult RunSearchWithConditions(Network& network, const Endpoint
 // The refusal as the found-routes window's status says it.
 std::string_view RefusalText(ConditionRefusal refusal);
 
-// How many transfers found route k makes: records on its chain reached by a transfer.
+// How many transfers found route k makes: records on its chain reached by a transfer, but for a
+// change at the origin or into the destination (CountTransfers).
 int16_t RouteTransfers(const SearchState& search, int16_t route);
 
 // The tooltip of route k's row in the found-routes list: "乗換 2回".

@@ -3,6 +3,7 @@
 
 #include "core/program.h"
 #include "core/search/conditioned_search.h"
+#include "core/search/ranked_answer.h"
 #include "core/window_texts.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/route_detail_window.h"
@@ -36,12 +37,20 @@ void Form6::ShowRowReadings(const std::vector<std::string>& readings) {
 }
 
 void Form6::ShowRouteNotes(const std::vector<std::string>& rowTips,
-                           const std::vector<std::string>& conditionLines) {
+                           const std::vector<std::string>& conditionLines, bool ranked) {
   List1->SetRowToolTips(rowTips);
   conditionLines_ = conditionLines;
+  std::vector<std::string> tipLines;
+  if (ranked) {
+    tipLines.emplace_back(kRankedAnswerText);
+  }
+  if (!conditionLines.empty()) {
+    tipLines.emplace_back(kConditionsCaption);
+    tipLines.insert(tipLines.end(), conditionLines.begin(), conditionLines.end());
+  }
   std::string tip;
-  for (const std::string& line : conditionLines) {
-    tip += (tip.empty() ? std::string(kConditionsCaption) + "\n" : "\n") + line;
+  for (const std::string& line : tipLines) {
+    tip += (tip.empty() ? "" : "\n") + line;
   }
   setToolTip(ToQString(tip));
 }
@@ -80,6 +89,24 @@ void SearchAndShowRoutes(Program& program, Forms& forms, SearchKind kind, RouteM
   form6.ShowRowReadings(readings);
   form6.ShowRouteNotes(tips, ConditionLines(program.network, program.conditions));
   forms.CloseWindowsFor(ClosingCommand::kSearch);
+}
+
+bool SearchAndShowRankedRoutes(Program& program, Forms& forms, SearchKind kind,
+                               const std::vector<StationRef>& origins,
+                               const std::vector<StationRef>& destinations,
+                               const SearchConditions& conditions) {
+  const RankedAnswer answer =
+      RunRankedSearch(program.network, origins, destinations, program.search, kind,
+                      program.Multiplicity, conditions);
+  std::vector<std::string> tips;
+  for (int16_t k = 1; k <= program.search.FoundCount; ++k) {
+    tips.push_back(RouteTransfersText(program.search, k));
+  }
+  Form6& form6 = forms.Form6.Show();
+  form6.ShowFoundRoutes(answer.view);
+  form6.ShowRouteNotes(tips, ConditionLines(program.network, conditions), true);
+  forms.CloseWindowsFor(ClosingCommand::kSearch);
+  return answer.refusal == ConditionRefusal::kNone;
 }
 
 }  // namespace sorvela

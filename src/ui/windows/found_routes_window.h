@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/pickers/endpoints.h"
 #include "core/search/found_routes_view.h"
+#include "core/search/search_conditions.h"
 #include "core/search/search_state.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/form_window.h"
@@ -22,8 +24,9 @@ class Form6 : public FormWindow {
   void ShowRowReadings(const std::vector<std::string>& readings);
   // Each row's tooltip (its transfers), and the conditions the search kept to, one line each:
   // the window's tooltip names them, and so does its copy.
+  // A ranked answer says so in the tooltip's first line.
   void ShowRouteNotes(const std::vector<std::string>& rowTips,
-                      const std::vector<std::string>& conditionLines);
+                      const std::vector<std::string>& conditionLines, bool ranked = false);
 
   Label* Label1;   // the route count
   Label* Label2;   // the search status
@@ -42,5 +45,14 @@ class Form6 : public FormWindow {
 // The Click of Command3 on Form1, with the options read from it: searches from the program's
 // origin to its destination, lists the result in Form6 and closes the pickers.
 void SearchAndShowRoutes(Program& program, Forms& forms, SearchKind kind, RouteMode mode);
+
+// The same with the ranked search, from every station of `origins` to every one of
+// `destinations` (the places as typed, however many stations they hold), the route count
+// asking for that many routes, under `conditions` (the 探索条件 window's with the search's own).
+// False when the conditions refused the search.
+bool SearchAndShowRankedRoutes(Program& program, Forms& forms, SearchKind kind,
+                               const std::vector<StationRef>& origins,
+                               const std::vector<StationRef>& destinations,
+                               const SearchConditions& conditions);
 
 }  // namespace sorvela

@@ -22,6 +22,7 @@
 #include <cmath>
 
 #include "core/pickers/endpoint_picking.h"
+#include "core/pickers/place_resolver.h"
 #include "core/program.h"
 #include "core/window_texts.h"
 #include "map/layout_cache.h"
@@ -606,8 +607,8 @@ bool NetworkMapWindow::RunStationCommand(int index, std::string_view text) {
   // station picker do it.
   Form4& endpoints = forms_.Form4.Show();
   endpoints.ApplyFrameColours(ClickEndpointLabel(program_.endpoints, endpoint));
-  ShowPickInForm4(forms_,
-                  PickStation(program_.endpoints, program_.network, station.line, station.station));
+  ShowPickInForm4(forms_, PickStationsPlace(program_.endpoints, program_.network, station.line,
+                                            station.station));
   return true;
 }
 

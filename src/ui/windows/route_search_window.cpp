@@ -36,7 +36,7 @@ RouteSearchWindow::RouteSearchWindow(Program& program, Forms& forms) : FormWindo
     if (namesStale_) {
       IndexNames();
     }
-    return CompletePlaceNames(names_, typed, kOfferedNames);
+    return OfferPlaceNames(names_, typed, kOfferedNames);
   };
   Label1 = new Label(this, {240, 300, 720, 264}, {}, kTypedOriginCaption);
   Combo1 = new PlaceNameBox(this, {960, 240, 3960, 372}, complete, kLightCyan);
@@ -107,15 +107,11 @@ void RouteSearchWindow::SwapClick() {
 void RouteSearchWindow::SearchClick() {
   const TypedEnds ends = ResolveTypedEnds(program_.network, Combo1->Text(), Combo2->Text());
   TypedVia via = ResolveTypedVia(program_.network, Combo3->Text());
-  // The box's place comes first: it is typed between the ends, where the route leaves the
-  // origin, and the places set from the context menus keep their own order after it.
-  std::vector<ConditionPlace> viaPlaces = program_.conditions.via;
-  if (boxVia_) {
-    if (const auto last = std::find(viaPlaces.begin(), viaPlaces.end(), *boxVia_);
-        last != viaPlaces.end()) {
-      viaPlaces.erase(last);
-    }
-  }
+  // The box's place belongs to this search alone: it goes before the via places set in the
+  // 探索条件 window (it is typed between the ends, where the route leaves the origin), which
+  // keep their own order after it and stay as they are.
+  SearchConditions conditions = program_.conditions;
+  std::vector<ConditionPlace>& viaPlaces = conditions.via;
   const bool setAlready =
       via.place && std::find(viaPlaces.begin(), viaPlaces.end(), *via.place) != viaPlaces.end();
   if (via.place && !setAlready && viaPlaces.size() >= kMaxViaPlaces) {
@@ -145,13 +141,6 @@ void RouteSearchWindow::SearchClick() {
   }
   if (via.place && !setAlready) {
     viaPlaces.insert(viaPlaces.begin(), *via.place);
-    boxVia_ = via.place;
-  } else {
-    boxVia_.reset();
-  }
-  program_.conditions.via = std::move(viaPlaces);
-  if (ConditionsWindow* shown = forms_.Conditions.Loaded()) {
-    shown->ShowConditions();
   }
   const TypedPicks picks =
       PickTypedEnds(program_.endpoints, program_.network, *ends.origin, *ends.destination);
@@ -167,10 +156,19 @@ void RouteSearchWindow::SearchClick() {
   const Form1* main = forms_.Form1.Loaded();
   const SearchKind kind = main != nullptr ? main->ChosenKind() : kStartSettings.kind;
   const RouteMode mode = main != nullptr ? main->ChosenMode() : kStartSettings.mode;
+  bool searched = false;
   {
     // The routes come to the front; the keys stay here for the next names.
     const FocusStays stays;
-    SearchAndShowRoutes(program_, forms_, kind, mode);
+    searched = SearchAndShowRankedRoutes(
+        program_, forms_, kind, PlaceStations(program_.network, *ends.origin),
+        PlaceStations(program_.network, *ends.destination), conditions);
+  }
+  // A search the conditions refused is none to come back to.
+  if (!searched) {
+    raise();
+    activateWindow();
+    return;
   }
   RememberRecentSearch({ends.origin->name, ends.destination->name, kind, mode,
                         program_.Multiplicity, Combo3->Text()});

@@ -50,9 +50,6 @@ class RouteSearchWindow : public FormWindow {
 
   PlaceNameIndex names_;
   bool namesStale_ = true;
-  // The via place the box set at its last search, to be replaced by the next one; none when it
-  // set none or the place was set already from a context menu.
-  std::optional<ConditionPlace> boxVia_;
 };
 
 // Shows the route search window with the focus in the origin's box, its text selected.

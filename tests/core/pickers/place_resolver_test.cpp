@@ -66,6 +66,45 @@ TEST(PickPlace, AGroupIsOneEndpointWithEveryStationAndShowsItsLineCount) {
   EXPECT_EQ(DestCandidateCount(*network, endpoints), 1);
 }
 
+TEST(PickPlace, AGroupOfMoreThanTheCandidatesHoldIsToldAndKeptWhole) {
+  const auto network = ResolverNetwork();
+  Endpoints endpoints;
+  endpoints.PickState = 1;
+  const PlaceResolution group = ResolvePlaceName(*network, "池袋");
+  ASSERT_TRUE(group.place.has_value());
+  const auto shown = PickPlace(endpoints, *network, *group.place);
+  ASSERT_TRUE(shown.has_value());
+  EXPECT_EQ(shown->caption, "池袋 (13路線)");
+  EXPECT_EQ(EndpointText(*network, endpoints, Endpoint::kOrigin), "池袋 (13路線)");
+  EXPECT_EQ(OriginCandidateCount(*network, endpoints), kMaxCandidates);
+  EXPECT_EQ(endpoints.OriginGroupStations, group.place->stations);
+  SwapEnds(endpoints);
+  EXPECT_EQ(EndpointText(*network, endpoints, Endpoint::kDestination), "池袋 (13路線)");
+}
+
+TEST(PickStationsPlace, AStationOfAGroupPicksTheGroupAndOneApartItself) {
+  const auto network = ResolverNetwork();
+  struct Case {
+    StationRef station;
+    std::string caption;
+    int16_t group;
+  } const cases[] = {
+      {{16, 1}, "池袋 (13路線)", 10},  // outside the point of ten, but linked to it
+      {{3, 3}, "東京 (2路線)", 2},
+      {{5, 1}, "島鉄道  島線  東京", 0},  // the island's 東京 stands apart
+      {{22, 1}, "大手町 (2路線)", 2},
+      {{2, 3}, "大江戸電鉄  環状線  渋谷", 0},
+  };
+  for (const Case& c : cases) {
+    Endpoints endpoints;
+    endpoints.PickState = 2;
+    const auto shown = PickStationsPlace(endpoints, *network, c.station.line, c.station.station);
+    ASSERT_TRUE(shown.has_value()) << c.caption;
+    EXPECT_EQ(shown->caption, c.caption);
+    EXPECT_EQ(endpoints.DestGroup, c.group) << c.caption;
+  }
+}
+
 TEST(SwapEnds, ExchangesLandmarksGroupsAndStations) {
   const auto network = ResolverNetwork();
   Endpoints endpoints;
@@ -115,14 +154,53 @@ INSTANTIATE_TEST_SUITE_P(
         // Prefixes first, then names that hold the text elsewhere, each in table order.
         CompletionCase{"PrefixThenSubstring", "宿", {"新宿御苑", "原宿", "新宿"}},
         CompletionCase{"PrefixBeforeSubstring", "新宿", {"新宿御苑", "新宿"}},
-        CompletionCase{"UnjoinedStationsOfOneNameAreQualified",
-                       "東京",
-                       {"東京 (大江戸電鉄 本線)", "東京 (みやこ交通 地下鉄線)"}},
+        CompletionCase{"AGroupThenTheStationApart", "東京", {"東京 (2路線)", "東京 (島鉄道 島線)"}},
+        CompletionCase{"StationsNoWayLinksAreQualified",
+                       "中央",
+                       {"中央 (みやこ交通 地下鉄線)", "中央 (みやこ交通 港線)"}},
+        CompletionCase{"AGroupOfAnySizeIsOneName", "池", {"池袋", "北池袋"}},
+        CompletionCase{"EachJoinedGroupLargestFirst",
+                       "大手町",
+                       {"大手町 (3路線)", "大手町 (2路線)", "大手町 (大手町鉄道 線6)"}},
         CompletionCase{"FullWidthKatakanaFindsHalfWidth", "シティ", {"ｼﾃｨﾎｰﾙ"}},
         CompletionCase{"HalfWidthFindsItAnywhere", "ﾎｰﾙ", {"ｼﾃｨﾎｰﾙ"}},
         CompletionCase{"AsciiLettersAndDigitsEitherWidth", "sK2", {}},
         CompletionCase{"AsciiOfTheOtherWidth", "SK2", {"ＳＫ２"}},
         CompletionCase{"NothingTyped", "", {}}),
+    testing::CaseName());
+
+// Names as riders type them: ヶ for ケ, large kana for small, a typo.
+struct TypedAlikeCase {
+  const char* name;
+  const char* typed;
+  std::vector<StationRef> resolved;  // none: not resolved
+  std::vector<std::string> offered;
+};
+
+class TypedAlikeTest : public ::testing::TestWithParam<TypedAlikeCase> {};
+
+TEST_P(TypedAlikeTest, ResolvesAndOffers) {
+  const TypedAlikeCase& c = GetParam();
+  auto network = ResolverNetwork();
+  testing::AddLine(*network, "みやこ交通", "外濠線", {"市ケ谷", "きょうだい", "キャンパス"});
+  const PlaceResolution resolution = ResolvePlaceName(*network, c.typed);
+  if (c.resolved.empty()) {
+    EXPECT_FALSE(resolution.place.has_value());
+  } else {
+    ASSERT_TRUE(resolution.place.has_value());
+    EXPECT_EQ(resolution.place->stations, c.resolved);
+  }
+  EXPECT_EQ(OfferPlaceNames(MakePlaceNameIndex(*network), c.typed, 10), c.offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, TypedAlikeTest,
+    ::testing::Values(TypedAlikeCase{"SmallKeIsKe", "市ヶ谷", {{25, 1}}, {"市ケ谷"}},
+                      TypedAlikeCase{"SmallKeWhileTyping", "市ヶ", {}, {"市ケ谷"}},
+                      TypedAlikeCase{"LargeKanaForSmall", "きようだい", {{25, 2}}, {"きょうだい"}},
+                      TypedAlikeCase{"SmallKatakanaAnyWidth", "ｷｬﾝﾊﾟｽ", {}, {"キャンパス"}},
+                      TypedAlikeCase{"ATypoOffersTheNearestName", "新塾", {}, {"新宿"}},
+                      TypedAlikeCase{"NothingNearIsNothingOffered", "品川", {}, {}}),
     testing::CaseName());
 
 TEST(CompletePlaceNames, StopsAtTheLimit) {

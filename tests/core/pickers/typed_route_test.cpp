@@ -21,6 +21,8 @@ TEST(ResolveTypedEnds, SaysWhichEndIsWrongAndWhy) {
       {"新宿", "渋谷", std::nullopt, ""},
       {"", "渋谷", Endpoint::kOrigin, "出発を入力してください"},
       {"品川", "", Endpoint::kOrigin, "出発: 「品川」という駅・ランドマークはありません"},
+      {"新塾", "渋谷", Endpoint::kOrigin,
+       "出発: 「新塾」という駅・ランドマークはありません。近い名前: 新宿"},
       {"新宿", "東京", Endpoint::kDestination,
        "到着: 「東京」は 2 駅あります。候補から選んでください"},
       {"新宿", "", Endpoint::kDestination, "到着を入力してください"},

@@ -258,7 +258,8 @@ std::vector<SearchRecord> CheckRoute(const Network& network, const SearchState& 
       EXPECT_FALSE(graph.barred().Contains(a.Line, a.Station) ||
                    graph.barred().Contains(b.Line, b.Station))
           << "change at a barred station in " << text;
-      ++transfers;
+      // A change right after the origin or into the destination is no change.
+      transfers += k == 1 || k + 1 == stops.size() ? 0 : 1;
       continue;
     }
     const int16_t n = network.Lines[a.Line].StationCount;
@@ -387,7 +388,12 @@ TEST(ConditionsProperty, RoutesObeyTheConditionsAndTheFirstIsAsGoodAsAPlainSearc
       if (query.kind == SearchKind::Shortest) {
         EXPECT_EQ(search.FoundRoutes[1].Depth, best + 1) << RouteText(search, 1);
       } else {
-        EXPECT_EQ(RouteTransfers(search, 1), best) << RouteText(search, 1);
+        // The search goes by every change it makes, those at the ends too.
+        int changes = 0;
+        for (const int16_t r : RouteChain(search, 1)) {
+          changes += search.SearchRecords[r].XferFlag == 1 ? 1 : 0;
+        }
+        EXPECT_EQ(changes, best) << RouteText(search, 1);
       }
     }
   }

@@ -16,6 +16,8 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "core/search/conditioned_search.h"
+#include "core/search/ranked_routes.h"
 #include "support/temp_dir.h"
 #include "ui/windows/conditions_window.h"
 #include "ui/windows/endpoints_window.h"
@@ -34,23 +36,25 @@ constexpr const char* kLongOperator = "北辰旅客鉄道株式会社長距離�
 constexpr const char* kLongLine = "瑞波湾岸環状運転系統快速線";
 constexpr const char* kLongStation = "瑞波国際展示場前臨海副都心ターミナル";
 
-// 新宿 on three lines joined by one transfer point, 東京 on two lines that none joins, and long
-// names.
+// 新宿 on three lines joined by one transfer point, 東京 on two lines that none joins (新宿
+// links them) and on an island line, and long names.
 void WriteSet(const TempDir& dir) {
   const std::string op = kLongOperator;
   const std::string line = kLongLine;
   dir.WriteCp932("NUVA.EKI", op + "," + line + ",新宿," + kLongStation + ",原宿,//\r\n" + op +
                                  ",中央快速線,新宿,四ツ谷,東京,/\r\n"
-                                 "みやこ地下鉄,丸ノ内線,新宿,四谷三丁目,東京,/\r\n");
+                                 "みやこ地下鉄,丸ノ内線,新宿,四谷三丁目,東京,/\r\n"
+                                 "島鉄道,島線,東京,島,/\r\n");
   dir.WriteCp932("NUVA.CHG", op + "," + line + ",新宿,+," + op +
                                  ",中央快速線,新宿,+,みやこ地下鉄,丸ノ内線,新宿,/\r\n");
   dir.WriteCp932("NUVA.LND", "新宿御苑," + op + "," + line + "," + kLongStation + ",/\r\n");
 }
 
-// The found-routes part of what sorvela-cli route prints for the same texts and settings.
+// The found-routes part of what sorvela-cli route --ranked prints for the same texts and
+// settings: the route search window asks for ranked routes.
 std::string CliFoundRoutes(const TempDir& dir, const std::string& from, const std::string& to,
                            const std::vector<std::string>& settings = {}) {
-  std::vector<std::string> args = {"--dir", dir.path().string(), "route", from, to};
+  std::vector<std::string> args = {"--dir", dir.path().string(), "route", from, to, "--ranked"};
   args.insert(args.end(), settings.begin(), settings.end());
   std::ostringstream out;
   std::ostringstream err;
@@ -174,11 +178,14 @@ TEST_F(RouteSearchWindowTest, AViaTypedBetweenTheEndsSearchesAsTheCommandLinesVi
   EXPECT_EQ(CopiedRoutes(forms),
             CliFoundRoutes(set, "原宿", "東京 (みやこ地下鉄 丸ノ内線)", {"--via", "四ツ谷"}) +
                 "探索条件\n経由  四ツ谷\n");
-  EXPECT_EQ(started.program->conditions.via,
-            std::vector<ConditionPlace>{ConditionPlace::StationName("四ツ谷")});
+  // It was this search's: the conditions in force stay as they were, and the main window's
+  // search afterwards does not go via it.
+  EXPECT_TRUE(started.program->conditions.via.empty());
+  SearchAndShowRoutes(*started.program, forms, SearchKind::Shortest, RouteMode::Single);
+  EXPECT_EQ(CopiedRoutes(forms).find("四ツ谷"), std::string::npos);
 }
 
-TEST_F(RouteSearchWindowTest, TheViaBoxReplacesItsOwnPlaceAndKeepsTheMenusAfterIt) {
+TEST_F(RouteSearchWindowTest, TheViaBoxPlaceGoesFirstForItsSearchAloneAndKeepsTheMenusAfterIt) {
   StartedProgram started(set.path());
   Forms& forms = started.forms;
   OpenRouteSearch(forms);
@@ -190,19 +197,19 @@ TEST_F(RouteSearchWindowTest, TheViaBoxReplacesItsOwnPlaceAndKeepsTheMenusAfterI
   window.Combo3->SetText("四ツ谷");
   window.Combo2->SetText("東京 (みやこ地下鉄 丸ノ内線)");
   window.SearchClick();
-  EXPECT_EQ(via, (std::vector<ConditionPlace>{ConditionPlace::StationName("四ツ谷"), fromMenu}));
+  EXPECT_EQ(via, std::vector<ConditionPlace>{fromMenu});
   EXPECT_EQ(CopiedRoutes(forms), CliFoundRoutes(set, "原宿", "東京 (みやこ地下鉄 丸ノ内線)",
                                                 {"--via", "四ツ谷", "--via", "四谷三丁目"}) +
                                      "探索条件\n経由  四ツ谷\n経由  四谷三丁目\n");
-  // The 探索条件 window lists it as any via place.
+  // The 探索条件 window lists what stays in force.
   forms.Conditions.Show().ShowConditions();
-  EXPECT_EQ(forms.Conditions->List1->Rows(),
-            (std::vector<std::string>{"経由  四ツ谷", "経由  四谷三丁目"}));
+  EXPECT_EQ(forms.Conditions->List1->Rows(), (std::vector<std::string>{"経由  四谷三丁目"}));
   window.Combo3->SetText("新宿御苑");
   window.SearchClick();
-  EXPECT_EQ(via, (std::vector<ConditionPlace>{ConditionPlace::Landmark(1), fromMenu}));
-  EXPECT_EQ(forms.Conditions->List1->Rows(),
-            (std::vector<std::string>{"経由  新宿御苑", "経由  四谷三丁目"}));
+  EXPECT_EQ(via, std::vector<ConditionPlace>{fromMenu});
+  EXPECT_EQ(CopiedRoutes(forms), CliFoundRoutes(set, "原宿", "東京 (みやこ地下鉄 丸ノ内線)",
+                                                {"--via", "新宿御苑", "--via", "四谷三丁目"}) +
+                                     "探索条件\n経由  新宿御苑\n経由  四谷三丁目\n");
 
   // Ctrl+R leaves the via where it is.
   window.activateWindow();
@@ -227,7 +234,7 @@ TEST_F(RouteSearchWindowTest, TheViaBoxReplacesItsOwnPlaceAndKeepsTheMenusAfterI
     window.SearchClick();
     EXPECT_EQ(window.Label3->Caption(), c.problem);
     EXPECT_FALSE(forms.Form6.IsLoaded());
-    EXPECT_EQ(via, (std::vector<ConditionPlace>{ConditionPlace::Landmark(1), fromMenu}));
+    EXPECT_EQ(via, std::vector<ConditionPlace>{fromMenu});
   }
   // Four via places are one too many.
   via.push_back(ConditionPlace::StationName("新宿"));
@@ -239,12 +246,12 @@ TEST_F(RouteSearchWindowTest, TheViaBoxReplacesItsOwnPlaceAndKeepsTheMenusAfterI
   via.pop_back();
   via.pop_back();
 
-  // An empty box takes its place away and adds none.
+  // An empty box adds none.
   window.Combo3->SetText("");
   window.SearchClick();
   EXPECT_EQ(window.Label3->Caption(), "");
   EXPECT_EQ(via, std::vector<ConditionPlace>{fromMenu});
-  // A place the menus set already is not set twice, nor taken away by the box later.
+  // A place the menus set already is not set twice, nor taken away by the box.
   window.Combo3->SetText("四谷三丁目");
   window.SearchClick();
   window.Combo3->SetText("");
@@ -266,6 +273,26 @@ TEST_F(RouteSearchWindowTest, SearchesWithTheMainWindowsKindModeAndCount) {
   EXPECT_EQ(CopiedRoutes(forms),
             CliFoundRoutes(set, "新宿御苑", "東京 (みやこ地下鉄 丸ノ内線)",
                            {"--kind", "fewest-transfers", "--mode", "weak", "--count", "3"}));
+  // The window says what kind of answer it holds.
+  EXPECT_EQ(forms.Form6->toolTip().toStdString(), kRankedAnswerText);
+}
+
+TEST_F(RouteSearchWindowTest, ASearchTheConditionsRefuseIsNotRecorded) {
+  StartedProgram started(set.path());
+  Forms& forms = started.forms;
+  OpenRouteSearch(forms);
+  RouteSearchWindow& window = *forms.RouteSearch.Loaded();
+  started.program->conditions.avoid = {ConditionPlace::StationName("原宿")};
+  window.Combo1->SetText("原宿");
+  window.Combo2->SetText("新宿");
+  window.SearchClick();
+  ASSERT_TRUE(forms.Form6.IsLoaded());
+  EXPECT_EQ(forms.Form6->Label2->Caption(), kOriginClosedText);
+  EXPECT_TRUE(ReadRecentSearches().empty());
+  started.program->conditions.avoid.clear();
+  window.SearchClick();
+  ASSERT_EQ(ReadRecentSearches().size(), 1u);
+  EXPECT_EQ(ReadRecentSearches().front().origin, "原宿");
 }
 
 TEST_F(RouteSearchWindowTest, ANameOfNoOnePlaceIsSaidAndNothingIsSearched) {
@@ -284,8 +311,7 @@ TEST_F(RouteSearchWindowTest, ANameOfNoOnePlaceIsSaidAndNothingIsSearched) {
   TypeInto(window.Combo2->lineEdit(), "東京");
   EXPECT_EQ(window.Combo2->Offered(), both);
   EXPECT_EQ(window.Combo2->Offered(),
-            (std::vector<std::string>{std::string("東京 (") + kLongOperator + " 中央快速線)",
-                                      "東京 (みやこ地下鉄 丸ノ内線)"}));
+            (std::vector<std::string>{"東京 (2路線)", "東京 (島鉄道 島線)"}));
   window.Combo1->SetText("品川");
   window.SearchClick();
   EXPECT_EQ(window.Label3->Caption(), "出発: 「品川」という駅・ランドマークはありません");
