@@ -236,8 +236,14 @@ TEST_F(NetworkMapWindowTest, TheKeysMoveBetweenStationsAndEnterOffersThem) {
   const MapDrawing::Station& chosen = found();
   QTest::keyClick(window.View(), Qt::Key_Return);
   EXPECT_EQ(offered, (std::vector<std::string>{chosen.name, "出発点にする", "目的地にする"}));
-  EXPECT_EQ(program.endpoints.DestLine[1], chosen.line);
-  EXPECT_EQ(program.endpoints.DestStation[1], chosen.station);
+  // A station picked on the map is its place: its group when it has one, else itself.
+  std::vector<StationRef> destination = program.endpoints.DestGroupStations;
+  if (destination.empty()) {
+    destination.push_back({program.endpoints.DestLine[1], program.endpoints.DestStation[1]});
+  }
+  EXPECT_NE(
+      std::find(destination.begin(), destination.end(), StationRef{chosen.line, chosen.station}),
+      destination.end());
 }
 
 TEST_F(NetworkMapWindowTest, ZoomsFindsAndHighlightsTheShownRoute) {
