@@ -185,6 +185,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   sorvela::SetUpApplication(app);
+  sorvela::UseMapLayoutCommand({QStringLiteral(SORVELA_MAP_LAYOUT_PROGRAM)});
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

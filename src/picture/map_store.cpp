@@ -30,19 +30,41 @@ MapRequest PrepareMap(const Network& network, std::string_view operatorName,
   return request;
 }
 
+std::optional<MapPositions> CachedPositions(const MapRequest& request) {
+  const std::optional<std::string> cached =
+      ReadStateFile(request.cacheDirectory, LayoutFileName(request.key));
+  if (!cached) {
+    return std::nullopt;
+  }
+  std::optional<std::vector<MapPoint>> placeAt =
+      ParseLayout(*cached, request.key, request.graph.places.size());
+  if (!placeAt) {
+    return std::nullopt;
+  }
+  return MapPositions{std::move(*placeAt), true};
+}
+
+std::optional<MapPositions> TakeLayoutAnswer(const MapRequest& request, std::string_view entry) {
+  std::optional<std::vector<MapPoint>> placeAt =
+      ParseLayout(entry, request.key, request.graph.places.size());
+  if (!placeAt) {
+    return std::nullopt;
+  }
+  // A cache that cannot be written costs the next start the layout again, nothing more.
+  WriteStateFile(request.cacheDirectory, LayoutFileName(request.key), entry);
+  return MapPositions{std::move(*placeAt), false};
+}
+
 std::optional<MapPositions> PositionsFor(const MapRequest& request) {
-  const std::string name = LayoutFileName(request.key);
-  if (const std::optional<std::string> cached = ReadStateFile(request.cacheDirectory, name)) {
-    if (auto placeAt = ParseLayout(*cached, request.key, request.graph.places.size())) {
-      return MapPositions{std::move(*placeAt), true};
-    }
+  if (std::optional<MapPositions> cached = CachedPositions(request)) {
+    return cached;
   }
   std::optional<std::vector<MapPoint>> placeAt = LayOutGraph(request.graph, request.engine);
   if (!placeAt) {
     return std::nullopt;
   }
-  // A cache that cannot be written costs the next start the layout again, nothing more.
-  WriteStateFile(request.cacheDirectory, name, FormatLayout(request.key, *placeAt));
+  WriteStateFile(request.cacheDirectory, LayoutFileName(request.key),
+                 FormatLayout(request.key, *placeAt));
   return MapPositions{std::move(*placeAt), false};
 }
 
