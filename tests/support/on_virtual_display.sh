@@ -2,6 +2,8 @@
 # Runs a command on a virtual X display of its own and ends the server after it.
 # The server picks a free display number itself (-displayfd) and holds it from the moment it
 # says so: tests started side by side cannot pick the same number, as two `xvfb-run -a` can.
+# The command starts only once a client can connect and be answered (xdpyinfo), which on a
+# loaded machine can be a while after the server has taken its number.
 # Usage: on_virtual_display.sh WIDTHxHEIGHT COMMAND [ARGS...]
 set -euo pipefail
 
@@ -9,27 +11,59 @@ size=$1
 shift
 
 ready=$(mktemp)
+server_log=$(mktemp)
 server=
 cleanup() {
   if [ -n "$server" ]; then
     kill "$server" 2>/dev/null || true
     wait "$server" 2>/dev/null || true
   fi
-  rm -f "$ready"
+  rm -f "$ready" "$server_log"
 }
 trap cleanup EXIT
 
-# The server writes its display number to fd 3 once it accepts clients.
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
+# Tells why the display could not be had, with what the server said, and ends the test.
+no_display() {
+  echo "on_virtual_display.sh: $*" >&2
+  if [ -s "$server_log" ]; then
+    echo "--- Xvfb said:" >&2
+    cat "$server_log" >&2
+  fi
+  exit 1
+}
+
+# The server writes its display number to fd 3 once it listens.
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$ready" >"$server_log" 2>&1 &
 server=$!
-for _ in $(seq 1 400); do
-  [ -s "$ready" ] && break
-  kill -0 "$server" 2>/dev/null || { echo "Xvfb ended before it took a display" >&2; exit 1; }
+for _ in $(seq 1 1200); do
+  [ -s "$ready" ] && grep -q $'\n' "$ready" && break
+  kill -0 "$server" 2>/dev/null || no_display "Xvfb ended before it took a display"
   sleep 0.025
 done
 display=$(tr -dc '0-9' <"$ready")
-[ -n "$display" ] || { echo "Xvfb took no display in 10 s" >&2; exit 1; }
+[ -n "$display" ] || no_display "Xvfb took no display in 30 s"
 
+# A client connects and is answered: then the command's own connection will be too.
+connected=
+for _ in $(seq 1 1200); do
+  if xdpyinfo -display ":$display" >/dev/null 2>&1; then
+    connected=yes
+    break
+  fi
+  kill -0 "$server" 2>/dev/null || no_display "Xvfb on :$display ended before a client could connect"
+  sleep 0.025
+done
+[ -n "$connected" ] || no_display "no client could connect to Xvfb on :$display in 30 s"
+
+# The command's output, a failed start's included, goes to the test's log as it comes; its
+# status is told when it fails, with what the server said meanwhile.
 status=0
 DISPLAY=:$display "$@" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "on_virtual_display.sh: the command ended with status $status on :$display" >&2
+  if [ -s "$server_log" ]; then
+    echo "--- Xvfb said:" >&2
+    cat "$server_log" >&2
+  fi
+fi
 exit "$status"
