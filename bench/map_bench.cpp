@@ -1,6 +1,7 @@
 // The pictures' costs: laying out the network map (time and peak memory) for the sample, a
-// generated 2000-station set and a full one (100 000 stations), and the frame time of drawing
-// and zooming the map window on the 2000-station set.
+// generated 2000-station set and a full one (100 000 stations), in this process and in the
+// layout's child, a cancel of the full set's layout, and the frame time of drawing and zooming
+// the map window on the 2000-station set.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,6 +18,8 @@
 #include "core/program.h"
 #include "map/map_layout.h"
 #include "map/network_graph.h"
+#include "picture/layout_process.h"
+#include "picture/map_store.h"
 #include "platform/data_files.h"
 #include "ui/toolkit/application.h"
 #include "ui/windows/forms.h"
@@ -112,6 +115,44 @@ void BM_MapLayoutFull(benchmark::State& state) {
   LayOut(state, *GeneratedNetwork(kMaxLines, kMaxStations));
 }
 BENCHMARK(BM_MapLayoutFull)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The window's way: the layout in its child process, from the job written to the answer taken;
+// the program's own peak stays where it was, the layout's memory is the child's.
+void BM_MapLayoutInChild2000(benchmark::State& state) {
+  auto network = GeneratedNetwork(20, 100);
+  auto request = std::make_shared<MapRequest>(PrepareMap(*network, {}, {}));
+  const long before = PeakKib();
+  for (auto _ : state) {
+    LayoutProcess layout;
+    bool done = false;
+    layout.Start(request, [&done](LayoutOutcome outcome) {
+      done = true;
+      benchmark::DoNotOptimize(outcome);
+    });
+    while (!done) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+  }
+  state.counters["places"] = static_cast<double>(request->graph.places.size());
+  state.counters["peak_rise_MiB"] = static_cast<double>(PeakKib() - before) / 1024;
+}
+BENCHMARK(BM_MapLayoutInChild2000)->Unit(benchmark::kMillisecond);
+
+// A cancel while the full set is laid out, until its child is gone: what the window waits.
+void BM_MapCancelFullLayout(benchmark::State& state) {
+  auto network = GeneratedNetwork(kMaxLines, kMaxStations);
+  auto request = std::make_shared<MapRequest>(PrepareMap(*network, {}, {}));
+  for (auto _ : state) {
+    state.PauseTiming();
+    LayoutProcess layout;
+    layout.Start(request, [](LayoutOutcome) {});
+    // Well into the layout: the job read, Graphviz at work.
+    QTest::qWait(500);
+    state.ResumeTiming();
+    layout.Cancel();
+  }
+}
+BENCHMARK(BM_MapCancelFullLayout)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // What the window offers a set that large: one operator's 10 lines of 500 stations.
 void BM_MapLayoutFullOneOperator(benchmark::State& state) {
