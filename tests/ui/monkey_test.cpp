@@ -130,6 +130,51 @@ MonkeySettings SettingsFromEnvironment() {
   return settings;
 }
 
+// How a user answers a modal box or dialog, once more each time it is still there: Return twice,
+// Escape twice, its close box, then it is hidden and the run fails.
+struct ModalReply {
+  bool first = false;  // the first answer this modal got
+  const char* failure = nullptr;
+};
+class ModalReplies {
+ public:
+  ModalReply Reply(QWidget* modal) {
+    ModalReply reply;
+    int& tries = TriesOf(modal, reply.first);
+    ++tries;
+    if (tries <= 2) {
+      QTest::keyClick(modal, Qt::Key_Return);
+    } else if (tries <= 4) {
+      QTest::keyClick(modal, Qt::Key_Escape);
+    } else if (tries == 5) {
+      modal->close();
+    } else {
+      reply.failure = "a modal answers neither Return, Escape nor its close box";
+      modal->hide();
+    }
+    return reply;
+  }
+
+ private:
+  // Counted for each modal while it shows, so that a dialog and the box its answer opens do not
+  // start each other's count again: a save dialog whose Return asks whether to replace a file,
+  // answered No, would be asked again for ever.
+  int& TriesOf(QWidget* modal, bool& first) {
+    std::erase_if(tries_, [](const auto& entry) {
+      return entry.first.isNull() || !entry.first->isVisible();
+    });
+    for (auto& [widget, tries] : tries_) {
+      if (widget == modal) {
+        return tries;
+      }
+    }
+    first = true;
+    return tries_.emplace_back(modal, 0).second;
+  }
+
+  std::vector<std::pair<QPointer<QWidget>, int>> tries_;
+};
+
 // Calls `answer` whenever `wanted` says so, from every event loop, nested modal ones too. Each
 // answer is a call of its own, never this timer's slot: an answer that opens another modal box (a
 // file dialog's accept asking to confirm) waits in that box's loop, and Qt fires no timer inside
@@ -1298,27 +1343,15 @@ class Monkey {
     if (modal == nullptr) {
       return "answer nothing";
     }
-    if (modal != lastModal_) {
-      lastModal_ = modal;
-      modalTries_ = 0;
-      ++counts_.answeredBoxes;
-    }
     if (auto* files = qobject_cast<QFileDialog*>(modal)) {
       files->setDirectory(ToQString((root_ / "home").string()));
     }
-    ++modalTries_;
-    if (modalTries_ <= 2) {
-      QTest::keyClick(modal, Qt::Key_Return);
-    } else if (modalTries_ <= 4) {
-      QTest::keyClick(modal, Qt::Key_Escape);
-    } else if (modalTries_ == 5) {
-      modal->close();
-    } else {
+    const ModalReply reply = modalReplies_.Reply(modal);
+    counts_.answeredBoxes += reply.first ? 1 : 0;
+    if (reply.failure) {
       // Hidden, a dialog's own event loop ends: the run goes on to tell what it found.
-      ADD_FAILURE() << "a modal " << Describe(modal) << " (" << ToUtf8(modal->windowTitle())
-                    << ") answers neither Return, Escape nor its close box";
+      ADD_FAILURE() << reply.failure;
       failed_ = true;
-      modal->hide();
     }
     return "answer " + Describe(modal);
   }
@@ -1377,8 +1410,7 @@ class Monkey {
   Random answers_;  // answers come at their own times: their own numbers keep the run's sequence
   std::optional<ModalAnswering> answering_;
   bool insideEvent_ = false;
-  QPointer<QWidget> lastModal_;
-  int modalTries_ = 0;
+  ModalReplies modalReplies_;
   std::unique_ptr<Session> session_;
   WindowOrder windows_;
   Oracle oracle_;
@@ -1421,7 +1453,8 @@ TEST_P(MonkeyTest, EveryWindowStaysConsistentWithTheCore) {
 }
 
 // A file dialog whose accept asks whether to replace the file: the box it opens is answered too,
-// and the dialog ends. Were it not, a timer of this test ends the boxes and fails it.
+// and the dialog ends. Were it not, or were the two asked in turn for ever, a timer of this test
+// ends the boxes and fails it.
 TEST(MonkeyAnswers, ABoxThatAnAnswerOpensIsAnsweredToo) {
   const testing::TempDir directory;
   const fs::path existing = directory.path() / "map.png";
@@ -1430,20 +1463,17 @@ TEST(MonkeyAnswers, ABoxThatAnAnswerOpensIsAnsweredToo) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.selectFile(ToQString(existing.string()));
+  // Answered as the monkey answers: the box's Return says not to replace, and the dialog is asked
+  // again until Escape ends it.
   int boxesAnswered = 0;
-  int dialogAnswers = 0;
-  const ModalAnswering answering(
-      [] { return QApplication::activeModalWidget() != nullptr; },
-      [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (qobject_cast<QMessageBox*>(modal) != nullptr) {
-          ++boxesAnswered;
-          QTest::keyClick(modal, Qt::Key_Escape);
-        } else if (modal == &dialog) {
-          // Return asks to replace; then Escape ends the dialog.
-          QTest::keyClick(modal, ++dialogAnswers == 1 ? Qt::Key_Return : Qt::Key_Escape);
-        }
-      });
+  ModalReplies replies;
+  const ModalAnswering answering([] { return QApplication::activeModalWidget() != nullptr; },
+                                 [&] {
+                                   QWidget* modal = QApplication::activeModalWidget();
+                                   boxesAnswered +=
+                                       qobject_cast<QMessageBox*>(modal) != nullptr ? 1 : 0;
+                                   EXPECT_EQ(replies.Reply(modal).failure, nullptr);
+                                 });
   bool rescued = false;
   QTimer::singleShot(15000, [&rescued] {
     rescued = true;
@@ -1456,7 +1486,6 @@ TEST(MonkeyAnswers, ABoxThatAnAnswerOpensIsAnsweredToo) {
   dialog.exec();
   EXPECT_FALSE(rescued) << "the boxes had to be ended";
   EXPECT_GE(boxesAnswered, 1);
-  EXPECT_GE(dialogAnswers, 2);
 }
 
 // An event that hangs ends the run with the events before it, not a CTest timeout with nothing.
