@@ -18,6 +18,7 @@
 #include "core/program.h"
 #include "map/map_layout.h"
 #include "map/network_graph.h"
+#include "map/schematic_layout.h"
 #include "picture/layout_process.h"
 #include "picture/map_store.h"
 #include "platform/data_files.h"
@@ -115,6 +116,42 @@ void BM_MapLayoutFull(benchmark::State& state) {
   LayOut(state, *GeneratedNetwork(kMaxLines, kMaxStations));
 }
 BENCHMARK(BM_MapLayoutFull)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The schematic layout (runs contracted, routed on the octilinear grid) and its quality.
+void LayOutSchematically(benchmark::State& state, const Network& network) {
+  const NetworkGraph graph = BuildNetworkGraph(network);
+  const long before = PeakKib();
+  SchematicQuality quality;
+  for (auto _ : state) {
+    auto layout = LayOutSchematic(graph);
+    if (layout) {
+      quality = layout->quality;
+    }
+    benchmark::DoNotOptimize(layout);
+  }
+  state.counters["places"] = static_cast<double>(graph.places.size());
+  state.counters["runs"] = static_cast<double>(ContractRuns(graph).runs.size());
+  state.counters["peak_rise_MiB"] = static_cast<double>(PeakKib() - before) / 1024;
+  state.counters["octilinear"] = quality.octilinearShare;
+  state.counters["bends_per_run"] = quality.bendsPerRun;
+  state.counters["shared_grid_edges"] = static_cast<double>(quality.sharedGridEdges);
+  state.counters["stations_moved"] = static_cast<double>(quality.stationsMoved);
+}
+
+void BM_MapSchematicSample(benchmark::State& state) {
+  LayOutSchematically(state, *SampleNetwork());
+}
+BENCHMARK(BM_MapSchematicSample)->Unit(benchmark::kMillisecond);
+
+void BM_MapSchematic2000(benchmark::State& state) {
+  LayOutSchematically(state, *GeneratedNetwork(20, 100));
+}
+BENCHMARK(BM_MapSchematic2000)->Unit(benchmark::kMillisecond);
+
+void BM_MapSchematicFull(benchmark::State& state) {
+  LayOutSchematically(state, *GeneratedNetwork(kMaxLines, kMaxStations));
+}
+BENCHMARK(BM_MapSchematicFull)->Unit(benchmark::kSecond)->Iterations(1);
 
 // The window's way: the layout in its child process, from the job written to the answer taken;
 // the program's own peak stays where it was, the layout's memory is the child's.

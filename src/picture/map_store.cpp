@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "map/layout_cache.h"
+#include "map/schematic_drawing.h"
+#include "map/schematic_layout.h"
 #include "platform/user_state.h"
 
 namespace sorvela {
@@ -75,6 +77,19 @@ NetworkMap FinishMap(const Network& network, const MapRequest& request,
   map.geometry = PlaceOnMap(network, map.graph, positions.placeAt);
   map.drawing = DrawMap(network, map.graph, map.geometry);
   map.fromCache = positions.fromCache;
+  return map;
+}
+
+std::optional<NetworkMap> SchematicMapOf(const Network& network, std::string_view operatorName) {
+  NetworkMap map;
+  map.graph = BuildNetworkGraph(network, operatorName);
+  const std::optional<SchematicLayout> layout = LayOutSchematic(map.graph);
+  if (!layout) {
+    return std::nullopt;
+  }
+  SchematicMap drawn = DrawSchematicMap(network, map.graph, *layout);
+  map.geometry = std::move(drawn.geometry);
+  map.drawing = std::move(drawn.drawing);
   return map;
 }
 

@@ -54,6 +54,11 @@ struct NetworkMap {
 NetworkMap FinishMap(const Network& network, const MapRequest& request,
                      const MapPositions& positions);
 
+// The schematic map of the network (or of one operator's lines), laid out on this thread: runs
+// contracted, routed on an octilinear grid; nullopt when Graphviz fails on its skeleton.
+std::optional<NetworkMap> SchematicMapOf(const Network& network,
+                                         std::string_view operatorName = {});
+
 // All at once on this thread: what the command line does.
 std::optional<NetworkMap> MapOfNetwork(const Network& network, std::string_view operatorName = {});
 
