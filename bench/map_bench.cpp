@@ -16,8 +16,11 @@
 
 #include "core/network/data_loading.h"
 #include "core/program.h"
+#include "map/map_drawing.h"
 #include "map/map_layout.h"
+#include "map/map_quality.h"
 #include "map/network_graph.h"
+#include "map/schematic_drawing.h"
 #include "map/schematic_layout.h"
 #include "picture/layout_process.h"
 #include "picture/map_store.h"
@@ -91,15 +94,26 @@ std::unique_ptr<Network> SampleNetwork() {
   return network;
 }
 
+// The drawing's quality: segments within 1° of the eight directions, stations on one spot.
+void CountQuality(benchmark::State& state, const DrawingQuality& quality) {
+  state.counters["octilinear_1deg"] = quality.octilinearShare;
+  state.counters["shared_spots"] = static_cast<double>(quality.sharedSpots);
+}
+
 void LayOut(benchmark::State& state, const Network& network, std::string_view operatorName = {}) {
   const NetworkGraph graph = BuildNetworkGraph(network, operatorName);
   const long before = PeakKib();
+  std::optional<std::vector<MapPoint>> placeAt;
   for (auto _ : state) {
-    auto placeAt = LayOutGraph(graph, EngineFor(graph));
+    placeAt = LayOutGraph(graph, EngineFor(graph));
     benchmark::DoNotOptimize(placeAt);
   }
   state.counters["places"] = static_cast<double>(graph.places.size());
   state.counters["peak_rise_MiB"] = static_cast<double>(PeakKib() - before) / 1024;
+  if (placeAt) {
+    const MapDrawing drawing = DrawMap(network, graph, PlaceOnMap(network, graph, *placeAt));
+    CountQuality(state, MeasureDrawing(drawing));
+  }
 }
 
 void BM_MapLayoutSample(benchmark::State& state) {
@@ -122,12 +136,16 @@ void LayOutSchematically(benchmark::State& state, const Network& network) {
   const NetworkGraph graph = BuildNetworkGraph(network);
   const long before = PeakKib();
   SchematicQuality quality;
+  std::optional<SchematicLayout> layout;
   for (auto _ : state) {
-    auto layout = LayOutSchematic(graph);
+    layout = LayOutSchematic(graph);
     if (layout) {
       quality = layout->quality;
     }
     benchmark::DoNotOptimize(layout);
+  }
+  if (layout) {
+    CountQuality(state, MeasureDrawing(DrawSchematicMap(network, graph, *layout).drawing));
   }
   state.counters["places"] = static_cast<double>(graph.places.size());
   state.counters["runs"] = static_cast<double>(ContractRuns(graph).runs.size());

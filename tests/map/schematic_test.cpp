@@ -12,6 +12,7 @@
 #include "core/display/route_fixture.h"
 #include "core/network/data_loading.h"
 #include "map/map_drawing.h"
+#include "map/map_quality.h"
 #include "map/schematic_drawing.h"
 #include "map/schematic_layout.h"
 #include "platform/data_files.h"
@@ -78,6 +79,22 @@ double Distance(MapPoint a, MapPoint b) {
   return std::hypot(a.x - b.x, a.y - b.y);
 }
 
+TEST(DrawingQuality, CountsSegmentsOnTheEightDirectionsAndSharedSpots) {
+  MapDrawing drawing;
+  // East, north-east, a repeated point, south, then 30° and 44.5°.
+  drawing.lines.push_back({1, "a", {}, {{0, 0}, {10, 0}, {20, 10}, {20, 10}, {20, 30}}});
+  drawing.lines.push_back(
+      {2, "b", {}, {{0, 0}, {std::sqrt(3.0), 1}, {std::sqrt(3.0) + 10, 10.827}}});
+  drawing.stations = {{1, 1, "x", {0, 0}, true},
+                      {1, 2, "y", {0, 0}, true},  // a second branch on the same mark
+                      {2, 1, "z", {0.5, 0.5}, true},
+                      {2, 2, "w", {10, 0}, true}};
+  const DrawingQuality quality = MeasureDrawing(drawing);
+  EXPECT_EQ(quality.segments, 5U);
+  EXPECT_DOUBLE_EQ(quality.octilinearShare, 4.0 / 5.0);
+  EXPECT_EQ(quality.sharedSpots, 1U);
+}
+
 TEST(SchematicSkeleton, ContractsEachRunBetweenInterchangesAndEnds) {
   // L1 a-b-c-d with b an interchange with L2's e; L2 e-f; L3 a ring g-h-i-j of its own.
   auto network = MakeNetwork({{"o", "L1", {"a", "b", "c", "d"}},
@@ -140,7 +157,8 @@ TEST(SchematicMap, IsOctilinearInOrderAndKeepsStationsApart) {
     for (const MapDrawing::Line& line : map.drawing.lines) {
       for (std::size_t i = 1; i < line.points.size(); ++i) {
         ASSERT_TRUE(Octilinear(line.points[i - 1], line.points[i]))
-            << set.what << " " << line.name << " segment " << i << ": " << line.points[i - 1].x << "," << line.points[i - 1].y << " to " << line.points[i].x << "," << line.points[i].y;
+            << set.what << " " << line.name << " segment " << i << ": " << line.points[i - 1].x
+            << "," << line.points[i - 1].y << " to " << line.points[i].x << "," << line.points[i].y;
       }
       // Through its stations in order: each one is the next of its points from there on.
       std::size_t next = 0;
