@@ -77,8 +77,9 @@ bool LayoutProcess::Start(std::shared_ptr<const MapRequest> request,
     }
   });
   // Quitting the program ends the layout with it, whoever owns this.
-  QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &process,
-                   [this] { Cancel(); });
+  if (QCoreApplication* application = QCoreApplication::instance()) {
+    QObject::connect(application, &QCoreApplication::aboutToQuit, &process, [this] { Cancel(); });
+  }
   const QStringList command = MapLayoutCommand();
   process.start(command.front(), command.mid(1));
   const std::string job = FormatLayoutJob(request_->key, request_->graph, request_->engine);
