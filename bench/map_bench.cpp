@@ -1,6 +1,7 @@
 // The pictures' costs: laying out the network map (time and peak memory) for the sample, a
-// generated 2000-station set and a full one (100 000 stations), and the frame time of drawing
-// and zooming the map window on the 2000-station set.
+// generated 2000-station set and a full one (100 000 stations), in this process and in the
+// layout's child, a cancel of the full set's layout, and the frame time of drawing and zooming
+// the map window on the 2000-station set.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,8 +16,14 @@
 
 #include "core/network/data_loading.h"
 #include "core/program.h"
+#include "map/map_drawing.h"
 #include "map/map_layout.h"
+#include "map/map_quality.h"
 #include "map/network_graph.h"
+#include "map/schematic_drawing.h"
+#include "map/schematic_layout.h"
+#include "picture/layout_process.h"
+#include "picture/map_store.h"
 #include "platform/data_files.h"
 #include "ui/toolkit/application.h"
 #include "ui/windows/forms.h"
@@ -87,15 +94,26 @@ std::unique_ptr<Network> SampleNetwork() {
   return network;
 }
 
+// The drawing's quality: segments within 1° of the eight directions, stations on one spot.
+void CountQuality(benchmark::State& state, const DrawingQuality& quality) {
+  state.counters["octilinear_1deg"] = quality.octilinearShare;
+  state.counters["shared_spots"] = static_cast<double>(quality.sharedSpots);
+}
+
 void LayOut(benchmark::State& state, const Network& network, std::string_view operatorName = {}) {
   const NetworkGraph graph = BuildNetworkGraph(network, operatorName);
   const long before = PeakKib();
+  std::optional<std::vector<MapPoint>> placeAt;
   for (auto _ : state) {
-    auto placeAt = LayOutGraph(graph, EngineFor(graph));
+    placeAt = LayOutGraph(graph, EngineFor(graph));
     benchmark::DoNotOptimize(placeAt);
   }
   state.counters["places"] = static_cast<double>(graph.places.size());
   state.counters["peak_rise_MiB"] = static_cast<double>(PeakKib() - before) / 1024;
+  if (placeAt) {
+    const MapDrawing drawing = DrawMap(network, graph, PlaceOnMap(network, graph, *placeAt));
+    CountQuality(state, MeasureDrawing(drawing));
+  }
 }
 
 void BM_MapLayoutSample(benchmark::State& state) {
@@ -112,6 +130,84 @@ void BM_MapLayoutFull(benchmark::State& state) {
   LayOut(state, *GeneratedNetwork(kMaxLines, kMaxStations));
 }
 BENCHMARK(BM_MapLayoutFull)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The schematic layout (runs contracted, routed on the octilinear grid) and its quality.
+void LayOutSchematically(benchmark::State& state, const Network& network) {
+  const NetworkGraph graph = BuildNetworkGraph(network);
+  const long before = PeakKib();
+  SchematicQuality quality;
+  std::optional<SchematicLayout> layout;
+  for (auto _ : state) {
+    layout = LayOutSchematic(graph);
+    if (layout) {
+      quality = layout->quality;
+    }
+    benchmark::DoNotOptimize(layout);
+  }
+  if (layout) {
+    CountQuality(state, MeasureDrawing(DrawSchematicMap(network, graph, *layout).drawing));
+  }
+  state.counters["places"] = static_cast<double>(graph.places.size());
+  state.counters["runs"] = static_cast<double>(ContractRuns(graph).runs.size());
+  state.counters["peak_rise_MiB"] = static_cast<double>(PeakKib() - before) / 1024;
+  state.counters["octilinear"] = quality.octilinearShare;
+  state.counters["bends_per_run"] = quality.bendsPerRun;
+  state.counters["shared_grid_edges"] = static_cast<double>(quality.sharedGridEdges);
+  state.counters["stations_moved"] = static_cast<double>(quality.stationsMoved);
+}
+
+void BM_MapSchematicSample(benchmark::State& state) {
+  LayOutSchematically(state, *SampleNetwork());
+}
+BENCHMARK(BM_MapSchematicSample)->Unit(benchmark::kMillisecond);
+
+void BM_MapSchematic2000(benchmark::State& state) {
+  LayOutSchematically(state, *GeneratedNetwork(20, 100));
+}
+BENCHMARK(BM_MapSchematic2000)->Unit(benchmark::kMillisecond);
+
+void BM_MapSchematicFull(benchmark::State& state) {
+  LayOutSchematically(state, *GeneratedNetwork(kMaxLines, kMaxStations));
+}
+BENCHMARK(BM_MapSchematicFull)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The window's way: the layout in its child process, from the job written to the answer taken;
+// the program's own peak stays where it was, the layout's memory is the child's.
+void BM_MapLayoutInChild2000(benchmark::State& state) {
+  auto network = GeneratedNetwork(20, 100);
+  auto request = std::make_shared<MapRequest>(PrepareMap(*network, {}, {}));
+  const long before = PeakKib();
+  for (auto _ : state) {
+    LayoutProcess layout;
+    bool done = false;
+    layout.Start(request, [&done](LayoutOutcome outcome) {
+      done = true;
+      benchmark::DoNotOptimize(outcome);
+    });
+    while (!done) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+  }
+  state.counters["places"] = static_cast<double>(request->graph.places.size());
+  state.counters["peak_rise_MiB"] = static_cast<double>(PeakKib() - before) / 1024;
+}
+BENCHMARK(BM_MapLayoutInChild2000)->Unit(benchmark::kMillisecond);
+
+// A cancel while the full set is laid out, until its child is gone: what the window waits.
+void BM_MapCancelFullLayout(benchmark::State& state) {
+  auto network = GeneratedNetwork(kMaxLines, kMaxStations);
+  auto request = std::make_shared<MapRequest>(PrepareMap(*network, {}, {}));
+  for (auto _ : state) {
+    state.PauseTiming();
+    LayoutProcess layout;
+    layout.Start(request, [](LayoutOutcome) {});
+    // Well into the layout: the job read, Graphviz at work.
+    QTest::qWait(500);
+    state.ResumeTiming();
+    layout.Cancel();
+  }
+}
+BENCHMARK(BM_MapCancelFullLayout)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // What the window offers a set that large: one operator's 10 lines of 500 stations.
 void BM_MapLayoutFullOneOperator(benchmark::State& state) {
@@ -185,6 +281,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   sorvela::SetUpApplication(app);
+  sorvela::UseMapLayoutCommand({QStringLiteral(SORVELA_MAP_LAYOUT_PROGRAM)});
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

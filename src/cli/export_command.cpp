@@ -29,7 +29,7 @@ constexpr CommandTexts kExportTexts = {
     .summary = "the network map or a route diagram as a picture or a graph file",
     .help = R"(Usage: sorvela-cli [--dir DIR] [--eki NAME] export map
            --format svg|png|dot|graphml [--route FROM TO] [--operator NAME]
-           [--out FILE]
+           [--layout force|schematic] [--out FILE]
        sorvela-cli [--dir DIR] [--eki NAME] export route FROM TO --format svg|png
            [--kind shortest|fewest-transfers] [--mode single|strong|weak]
            [--count N] [--detail K] [--out FILE]
@@ -40,6 +40,9 @@ given; or the network as a graph for other programs (dot for Graphviz, graphml
 for Gephi or yEd): a node per station and landmark, an edge per pair of
 neighbours on a line, per transfer and per landmark's station. --operator NAME
 draws only the lines of that operator (a large network lays out far faster so).
+--layout schematic draws the lines as straight runs at 0°, 45° and 90° between
+the interchanges and line ends, the stations evenly along them; force (the
+default) draws every station where Graphviz puts it.
 
 export route writes the route diagram of the 経路図 window for route K (default
 1) of the search from FROM to TO, with the route command's options.
@@ -54,6 +57,9 @@ const Choices<ExportFormat> kMapFormats = {{"svg", ExportFormat::kSvg},
                                            {"png", ExportFormat::kPng},
                                            {"dot", ExportFormat::kDot},
                                            {"graphml", ExportFormat::kGraphMl}};
+enum class MapLayoutStyle { kForce, kSchematic };
+const Choices<MapLayoutStyle> kMapLayouts = {{"force", MapLayoutStyle::kForce},
+                                             {"schematic", MapLayoutStyle::kSchematic}};
 const Choices<ExportFormat> kRouteFormats = {{"svg", ExportFormat::kSvg},
                                              {"png", ExportFormat::kPng}};
 
@@ -83,6 +89,7 @@ class ExportCommand : public LoadingCommand {
     AddChoice(*map, "--format", mapFormat_, kMapFormats)->required();
     map->add_option("--route", mapRoute_)->expected(2)->type_name("FROM TO");
     map->add_option("--operator", operator_)->type_name("NAME");
+    AddChoice(*map, "--layout", mapLayout_, kMapLayouts);
     map->add_option("--out", out_)->type_name("FILE");
 
     CLI::App* route = subcommand.add_subcommand("route", "the route diagram of one route");
@@ -185,15 +192,25 @@ class ExportCommand : public LoadingCommand {
         return kExitUsage;
       }
     }
-    // Laid out afresh: the command line writes no cache.
-    const MapRequest request = PrepareMap(program.network, operator_, {});
-    const std::optional<MapPositions> positions = PositionsFor(request);
-    if (!positions) {
+    const std::optional<NetworkMap> map = LaidOutMap(program.network);
+    if (!map) {
       return Fail(invocation.err, "Graphviz could not lay the network out", kExitUsage);
     }
-    const NetworkMap map = FinishMap(program.network, request, *positions);
-    return Write(invocation, NetworkMapFile(map.drawing, RouteOnMap(map.geometry, stops),
+    return Write(invocation, NetworkMapFile(map->drawing, RouteOnMap(map->geometry, stops),
                                             PictureFormatOf(mapFormat_)));
+  }
+
+  // Laid out afresh: the command line writes no cache.
+  std::optional<NetworkMap> LaidOutMap(const Network& network) const {
+    if (mapLayout_ == MapLayoutStyle::kSchematic) {
+      return SchematicMapOf(network, operator_);
+    }
+    const MapRequest request = PrepareMap(network, operator_, {});
+    const std::optional<MapPositions> positions = PositionsFor(request);
+    if (!positions) {
+      return std::nullopt;
+    }
+    return FinishMap(network, request, *positions);
   }
 
   int ExportRoute(const Invocation& invocation, Program& program) {
@@ -209,6 +226,7 @@ class ExportCommand : public LoadingCommand {
 
   bool exportMap_ = false;
   ExportFormat mapFormat_ = ExportFormat::kSvg;
+  MapLayoutStyle mapLayout_ = MapLayoutStyle::kForce;
   ExportFormat routeFormat_ = ExportFormat::kSvg;
   std::vector<std::string> mapRoute_;
   std::string from_;

@@ -91,6 +91,11 @@ std::string FormatLayout(uint64_t key, const std::vector<MapPoint>& placeAt) {
   return content;
 }
 
+double MostLayoutCoordinate(std::size_t placeCount) {
+  constexpr double kRoomOfAPlace = 4 * 72;  // points: four inches, several edges' length
+  return kRoomOfAPlace * (static_cast<double>(placeCount) + 1);
+}
+
 std::optional<std::vector<MapPoint>> ParseLayout(std::string_view content, uint64_t key,
                                                  std::size_t placeCount) {
   const std::string header = Header(key, placeCount);
@@ -109,11 +114,15 @@ std::optional<std::vector<MapPoint>> ParseLayout(std::string_view content, uint6
     content.remove_prefix(4);
     return static_cast<double>(std::bit_cast<float>(bits));
   };
+  const double most = MostLayoutCoordinate(placeCount);
+  auto withinRange = [most](double value) {
+    return std::isfinite(value) && std::abs(value) <= most;
+  };
   std::vector<MapPoint> placeAt(placeCount);
   for (MapPoint& at : placeAt) {
     at.x = next();
     at.y = next();
-    if (!std::isfinite(at.x) || !std::isfinite(at.y)) {
+    if (!withinRange(at.x) || !withinRange(at.y)) {
       return std::nullopt;
     }
   }

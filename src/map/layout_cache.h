@@ -22,7 +22,12 @@ std::string LayoutFileName(uint64_t key);
 
 // A header line with the key and the count, then the positions as 32-bit floats.
 std::string FormatLayout(uint64_t key, const std::vector<MapPoint>& placeAt);
-// The positions, when `content` was written for `key` and holds `placeCount` of them.
+// How far from the origin a layout of `placeCount` places can reach, in its points: every place
+// given the room of a long edge and a ring in a row, with room to spare. Positions beyond it
+// were not made by a layout.
+double MostLayoutCoordinate(std::size_t placeCount);
+// The positions, when `content` was written for `key` and holds `placeCount` of them, each
+// finite and within MostLayoutCoordinate.
 std::optional<std::vector<MapPoint>> ParseLayout(std::string_view content, uint64_t key,
                                                  std::size_t placeCount);
 

@@ -38,7 +38,8 @@ LayoutEngine EngineFor(const NetworkGraph& graph) {
   return graph.places.size() <= kNeatoMostPlaces ? LayoutEngine::kNeato : LayoutEngine::kSfdp;
 }
 
-std::optional<std::vector<MapPoint>> LayOutGraph(const NetworkGraph& graph, LayoutEngine engine) {
+std::optional<std::vector<MapPoint>> LayOutGraph(const NetworkGraph& graph, LayoutEngine engine,
+                                                 const std::vector<double>& edgeInches) {
   if (graph.places.empty()) {
     return std::vector<MapPoint>{};
   }
@@ -72,9 +73,13 @@ std::optional<std::vector<MapPoint>> LayOutGraph(const NetworkGraph& graph, Layo
     }
     nodes.push_back(node);
   }
-  for (const auto& [a, b] : graph.edges) {
-    agedge(graphPtr, nodes[static_cast<std::size_t>(a)], nodes[static_cast<std::size_t>(b)],
-           nullptr, 1);
+  for (std::size_t e = 0; e < graph.edges.size(); ++e) {
+    const auto [a, b] = graph.edges[e];
+    Agedge_t* edge = agedge(graphPtr, nodes[static_cast<std::size_t>(a)],
+                            nodes[static_cast<std::size_t>(b)], nullptr, 1);
+    if (e < edgeInches.size() && edge != nullptr) {
+      Set(edge, "len", std::to_string(edgeInches[e]));
+    }
   }
   if (gvLayout(context, graphPtr, EngineName(engine).data()) != 0) {
     return std::nullopt;
@@ -89,7 +94,7 @@ std::optional<std::vector<MapPoint>> LayOutGraph(const NetworkGraph& graph, Layo
 }
 
 MapGeometry PlaceOnMap(const Network& network, const NetworkGraph& graph,
-                       const std::vector<MapPoint>& placeAt) {
+                       const std::vector<MapPoint>& placeAt, double branchSpread) {
   MapGeometry geometry;
   geometry.stationAt.resize(graph.stationPlace.size());
   std::vector<int> ringOfPlace(graph.places.size(), -1);
@@ -117,7 +122,7 @@ MapGeometry PlaceOnMap(const Network& network, const NetworkGraph& graph,
   // The branches of a transfer point around its centre, in the order of the lines.
   for (MapGeometry::Ring& ring : geometry.rings) {
     const std::size_t n = ring.stations.size();
-    const double spread = n > 1 ? kBranchSpread : 0;
+    const double spread = n > 1 ? branchSpread : 0;
     for (std::size_t i = 0; i < n; ++i) {
       const double angle = 2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n);
       const auto [l, s] = ring.stations[i];

@@ -28,7 +28,10 @@ LayoutEngine EngineFor(const NetworkGraph& graph);
 
 // The position of each place of `graph`, by its index; nullopt when Graphviz cannot lay it out.
 // One layout runs at a time (Graphviz keeps global state); a second caller waits.
-std::optional<std::vector<MapPoint>> LayOutGraph(const NetworkGraph& graph, LayoutEngine engine);
+// `edgeInches`, when given, is the length each edge should have (neato follows it), in the order
+// of graph.edges; otherwise every edge is half an inch.
+std::optional<std::vector<MapPoint>> LayOutGraph(const NetworkGraph& graph, LayoutEngine engine,
+                                                 const std::vector<double>& edgeInches = {});
 
 // Sizes of the drawing, in the layout's points.
 inline constexpr double kStationRadius = 3;
@@ -56,9 +59,10 @@ struct MapGeometry {
   MapPoint most;
 };
 
-// Puts each station at its place, the branches of a transfer point around the point's place,
-// each ring around them, each landmark at its place joined to its stations.
+// Puts each station at its place, the branches of a transfer point `branchSpread` around the
+// point's place (all on it for 0), each ring around them, each landmark at its place joined to
+// its stations.
 MapGeometry PlaceOnMap(const Network& network, const NetworkGraph& graph,
-                       const std::vector<MapPoint>& placeAt);
+                       const std::vector<MapPoint>& placeAt, double branchSpread = kBranchSpread);
 
 }  // namespace sorvela

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "map/layout_cache.h"
+#include "map/schematic_drawing.h"
+#include "map/schematic_layout.h"
 #include "platform/user_state.h"
 
 namespace sorvela {
@@ -30,19 +32,41 @@ MapRequest PrepareMap(const Network& network, std::string_view operatorName,
   return request;
 }
 
+std::optional<MapPositions> CachedPositions(const MapRequest& request) {
+  const std::optional<std::string> cached =
+      ReadStateFile(request.cacheDirectory, LayoutFileName(request.key));
+  if (!cached) {
+    return std::nullopt;
+  }
+  std::optional<std::vector<MapPoint>> placeAt =
+      ParseLayout(*cached, request.key, request.graph.places.size());
+  if (!placeAt) {
+    return std::nullopt;
+  }
+  return MapPositions{std::move(*placeAt), true};
+}
+
+std::optional<MapPositions> TakeLayoutAnswer(const MapRequest& request, std::string_view entry) {
+  std::optional<std::vector<MapPoint>> placeAt =
+      ParseLayout(entry, request.key, request.graph.places.size());
+  if (!placeAt) {
+    return std::nullopt;
+  }
+  // A cache that cannot be written costs the next start the layout again, nothing more.
+  WriteStateFile(request.cacheDirectory, LayoutFileName(request.key), entry);
+  return MapPositions{std::move(*placeAt), false};
+}
+
 std::optional<MapPositions> PositionsFor(const MapRequest& request) {
-  const std::string name = LayoutFileName(request.key);
-  if (const std::optional<std::string> cached = ReadStateFile(request.cacheDirectory, name)) {
-    if (auto placeAt = ParseLayout(*cached, request.key, request.graph.places.size())) {
-      return MapPositions{std::move(*placeAt), true};
-    }
+  if (std::optional<MapPositions> cached = CachedPositions(request)) {
+    return cached;
   }
   std::optional<std::vector<MapPoint>> placeAt = LayOutGraph(request.graph, request.engine);
   if (!placeAt) {
     return std::nullopt;
   }
-  // A cache that cannot be written costs the next start the layout again, nothing more.
-  WriteStateFile(request.cacheDirectory, name, FormatLayout(request.key, *placeAt));
+  WriteStateFile(request.cacheDirectory, LayoutFileName(request.key),
+                 FormatLayout(request.key, *placeAt));
   return MapPositions{std::move(*placeAt), false};
 }
 
@@ -53,6 +77,19 @@ NetworkMap FinishMap(const Network& network, const MapRequest& request,
   map.geometry = PlaceOnMap(network, map.graph, positions.placeAt);
   map.drawing = DrawMap(network, map.graph, map.geometry);
   map.fromCache = positions.fromCache;
+  return map;
+}
+
+std::optional<NetworkMap> SchematicMapOf(const Network& network, std::string_view operatorName) {
+  NetworkMap map;
+  map.graph = BuildNetworkGraph(network, operatorName);
+  const std::optional<SchematicLayout> layout = LayOutSchematic(map.graph);
+  if (!layout) {
+    return std::nullopt;
+  }
+  SchematicMap drawn = DrawSchematicMap(network, map.graph, *layout);
+  map.geometry = std::move(drawn.geometry);
+  map.drawing = std::move(drawn.drawing);
   return map;
 }
 

@@ -35,8 +35,13 @@ struct MapPositions {
   std::vector<MapPoint> placeAt;
   bool fromCache = false;
 };
-// Reads the cached layout of the request's key, or lays the graph out and caches it. Safe on
-// any thread; nullopt when Graphviz fails.
+// The cached layout of the request's key, when there is a sound one.
+std::optional<MapPositions> CachedPositions(const MapRequest& request);
+// The positions of `entry`, a layout cache entry (as the layout's child process answers), when it
+// is a sound one for the request; then it is cached too.
+std::optional<MapPositions> TakeLayoutAnswer(const MapRequest& request, std::string_view entry);
+// Reads the cached layout of the request's key, or lays the graph out in this process and
+// caches it; nullopt when Graphviz fails.
 std::optional<MapPositions> PositionsFor(const MapRequest& request);
 
 // The map as drawn, once its positions are known; on the thread that owns the tables.
@@ -48,6 +53,11 @@ struct NetworkMap {
 };
 NetworkMap FinishMap(const Network& network, const MapRequest& request,
                      const MapPositions& positions);
+
+// The schematic map of the network (or of one operator's lines), laid out on this thread: runs
+// contracted, routed on an octilinear grid; nullopt when Graphviz fails on its skeleton.
+std::optional<NetworkMap> SchematicMapOf(const Network& network,
+                                         std::string_view operatorName = {});
 
 // All at once on this thread: what the command line does.
 std::optional<NetworkMap> MapOfNetwork(const Network& network, std::string_view operatorName = {});

@@ -52,6 +52,11 @@ TEST(Export, PicturesOfTheMapAndTheRouteAreSvgAndPng) {
       {{"route", "1:9", "5:10", "--format", "svg"}, true, "<title>経路図</title>"},
       {{"route", "1:9", "5:10", "--format", "png", "--kind", "fewest-transfers"}, false, ""},
       {{"map", "--format", "svg", "--operator", "汐風電鉄"}, true, "<title>路線図</title>"},
+      {{"map", "--format", "svg", "--layout", "schematic", "--route", "8:7", "5:10"},
+       true,
+       "<title>路線図</title>"},
+      {{"map", "--format", "png", "--layout", "schematic", "--operator", "汐風電鉄"}, false, ""},
+      {{"map", "--format", "png", "--layout", "force"}, false, ""},
   };
   for (const Case& c : cases) {
     const CliRun run = Export(c.args);
@@ -116,6 +121,9 @@ TEST(Export, WritesToTheFileNamedAndTellsWhatFails) {
   const Failing failing[] = {
       {{"route", "1:9", "5:10", "--format", "dot"}, 2, "--format: svg or png, not dot"},
       {{"map", "--format", "jpeg"}, 2, "--format: svg, png, dot or graphml, not jpeg"},
+      {{"map", "--format", "svg", "--layout", "metro"},
+       2,
+       "--layout: force or schematic, not metro"},
       {{"route", "1:9", "1:9", "--format", "svg"}, 1, "no route found"},
       {{"route", "1:9", "5:10", "--format", "svg", "--detail", "3"}, 1, "there is no route 3"},
       {{"route", "白", "5:10", "--format", "svg"}, 2, "FROM: \"白\" names"},

@@ -12,6 +12,7 @@
 #include "core/network/data_loading.h"
 #include "map/graph_export.h"
 #include "map/layout_cache.h"
+#include "map/layout_job.h"
 #include "map/map_layout.h"
 #include "map/network_graph.h"
 #include "platform/data_files.h"
@@ -155,6 +156,11 @@ TEST(LayoutCache, ReadsBackWhatItWroteForTheSameSetOnly) {
       {"a byte more", content + "x", key, 2},
       {"empty", "", key, 0},
       {"not a number", FormatLayout(key, {{std::nan(""), 0}}), key, 1},
+      {"infinite", FormatLayout(key, {{0, HUGE_VAL}}), key, 1},
+      // Finite, but no layout puts a place there: the map would be a blank of that size.
+      {"the largest float", FormatLayout(key, {{3.4e38, 0}}), key, 1},
+      {"the least float", FormatLayout(key, {{0, -3.4e38}}), key, 1},
+      {"just beyond the range", FormatLayout(key, {{MostLayoutCoordinate(1) * 1.01, 0}}), key, 1},
   };
   for (const Broken& b : broken) {
     EXPECT_FALSE(ParseLayout(b.content, b.key, b.count).has_value()) << b.what;
@@ -168,6 +174,78 @@ TEST(LayoutCache, ReadsBackWhatItWroteForTheSameSetOnly) {
   EXPECT_NE(LayoutKey(*network, "汐風電鉄", LayoutEngine::kNeato), key);
   EXPECT_EQ(LayoutKey(*Sample(), {}, LayoutEngine::kNeato), key);
   EXPECT_EQ(LayoutFileName(0xABCULL), "map-0000000000000abc.layout");
+}
+
+// The shapes that spread a layout most: a long chain, of stations or of rings, by both engines.
+TEST(LayoutCache, TakesBackWhatGraphvizLaysOut) {
+  struct Shape {
+    const char* what;
+    NetworkGraph graph;
+    LayoutEngine engine;
+  };
+  auto chain = [](int count, MapPlace::Kind kind) {
+    NetworkGraph graph;
+    MapPlace place;
+    place.kind = kind;
+    graph.places.resize(static_cast<std::size_t>(count), place);
+    for (int i = 1; i < count; ++i) {
+      graph.edges.emplace_back(i - 1, i);
+    }
+    return graph;
+  };
+  const Shape shapes[] = {
+      {"the sample", BuildNetworkGraph(*Sample()), LayoutEngine::kNeato},
+      {"a chain of rings", chain(300, MapPlace::Kind::kTransferPoint), LayoutEngine::kNeato},
+      {"a chain of stations", chain(1000, MapPlace::Kind::kStation), LayoutEngine::kSfdp},
+      {"one place", chain(1, MapPlace::Kind::kStation), LayoutEngine::kNeato},
+  };
+  for (const Shape& shape : shapes) {
+    const auto placeAt = LayOutGraph(shape.graph, shape.engine);
+    ASSERT_TRUE(placeAt.has_value()) << shape.what;
+    EXPECT_TRUE(ParseLayout(FormatLayout(7, *placeAt), 7, placeAt->size()).has_value())
+        << shape.what;
+  }
+}
+
+TEST(LayoutJob, CarriesTheGraphsShapeAndRefusesAnythingButAWholeJob) {
+  const NetworkGraph graph = BuildNetworkGraph(*Sample());
+  const std::string text = FormatLayoutJob(0xFEDCBA9876543210ULL, graph, LayoutEngine::kSfdp);
+  const std::optional<LayoutJob> job = ParseLayoutJob(text);
+  ASSERT_TRUE(job.has_value());
+  EXPECT_EQ(job->key, 0xFEDCBA9876543210ULL);
+  EXPECT_EQ(job->engine, LayoutEngine::kSfdp);
+  EXPECT_EQ(job->graph.edges, graph.edges);
+  ASSERT_EQ(job->graph.places.size(), graph.places.size());
+  for (std::size_t i = 0; i < graph.places.size(); ++i) {
+    EXPECT_EQ(job->graph.places[i].kind == MapPlace::Kind::kTransferPoint,
+              graph.places[i].kind == MapPlace::Kind::kTransferPoint)
+        << i;
+  }
+
+  const std::string header = "sorvela-map-job 1 ff neato 2 1\n";
+  ASSERT_TRUE(ParseLayoutJob(header + "tp\n0 1\nend\n").has_value());
+  const struct {
+    const char* what;
+    std::string text;
+  } broken[] = {
+      {"empty", ""},
+      {"cut short", text.substr(0, text.size() / 2)},
+      {"no end mark", text.substr(0, text.size() - 4)},
+      {"more after the end", text + "0 1\n"},
+      {"another version", "sorvela-map-job 2 ff neato 2 1\ntp\n0 1\nend\n"},
+      {"an unknown engine", "sorvela-map-job 1 ff dot 2 1\ntp\n0 1\nend\n"},
+      {"a key that is not hex", "sorvela-map-job 1 zz neato 2 1\ntp\n0 1\nend\n"},
+      {"fewer places than said", header + "t\n0 1\nend\n"},
+      {"an unknown kind", header + "tx\n0 1\nend\n"},
+      {"an edge to no place", header + "tp\n0 2\nend\n"},
+      {"a negative place", header + "tp\n-1 1\nend\n"},
+      {"fewer edges than said", "sorvela-map-job 1 ff neato 2 2\ntp\n0 1\nend\n"},
+      {"more edges than the text holds", "sorvela-map-job 1 ff neato 2 99999999999\ntp\nend\n"},
+      {"more places than a graph numbers", "sorvela-map-job 1 ff neato 99999999999 0\ntp\nend\n"},
+  };
+  for (const auto& b : broken) {
+    EXPECT_FALSE(ParseLayoutJob(b.text).has_value()) << b.what;
+  }
 }
 
 TEST(GraphExport, DotIsReadBackByGraphvizWithEveryStationAndLandmark) {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "picture/layout_process.h"
 #include "ui/toolkit/application.h"
 
 int main(int argc, char* argv[]) {
@@ -14,5 +15,6 @@ int main(int argc, char* argv[]) {
   }
   QApplication app(argc, argv);
   sorvela::SetUpApplication(app);  // the program's own style and font
+  sorvela::UseMapLayoutCommand({QStringLiteral(SORVELA_MAP_LAYOUT_PROGRAM)});
   return RUN_ALL_TESTS();
 }

@@ -3,10 +3,14 @@
 // through Qt's own event paths, for a fixed number of events from a fixed seed. After every event
 // the windows must show what the core says for the program's state.
 //
-// SORVELA_MONKEY_EVENTS (events on each set), SORVELA_MONKEY_SEED and SORVELA_MONKEY_TRACE=1
-// (print every event as it is sent) change a run; CONTRIBUTING.md says how to run it long.
+// SORVELA_MONKEY_EVENTS (events on each set), SORVELA_MONKEY_SEED, SORVELA_MONKEY_TRACE=1
+// (print every event as it is sent) and SORVELA_MONKEY_WATCHDOG (the seconds one event may take)
+// change a run; CONTRIBUTING.md says how to run it long.
+#include <execinfo.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -17,6 +21,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -24,17 +29,25 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "core/display/route_detail.h"
@@ -76,11 +89,15 @@ using testing::StartSet;
 constexpr uint64_t kDefaultSeed = 20261220;
 // Short enough for every CTest run, the sanitizer build's included.
 constexpr long kDefaultEvents = 400;
+// Far more than any event takes, in the sanitizer build on a loaded machine too (a ranked search
+// on the full set takes a few seconds there).
+constexpr long kDefaultWatchdogSeconds = 20;
 
 struct MonkeySettings {
   uint64_t seed = kDefaultSeed;
   long events = kDefaultEvents;
   bool trace = false;
+  long watchdogSeconds = kDefaultWatchdogSeconds;
 };
 
 std::optional<uint64_t> NumberFromEnvironment(const char* name) {
@@ -107,8 +124,169 @@ MonkeySettings SettingsFromEnvironment() {
   }
   const char* trace = getenv("SORVELA_MONKEY_TRACE");
   settings.trace = trace != nullptr && std::string_view(trace) == "1";
+  if (const auto seconds = NumberFromEnvironment("SORVELA_MONKEY_WATCHDOG")) {
+    settings.watchdogSeconds = static_cast<long>(*seconds);
+  }
   return settings;
 }
+
+// How a user answers a modal box or dialog, once more each time it is still there: Return twice,
+// Escape twice, its close box, then it is hidden and the run fails.
+struct ModalReply {
+  bool first = false;  // the first answer this modal got
+  const char* failure = nullptr;
+};
+class ModalReplies {
+ public:
+  ModalReply Reply(QWidget* modal) {
+    ModalReply reply;
+    int& tries = TriesOf(modal, reply.first);
+    ++tries;
+    if (tries <= 2) {
+      QTest::keyClick(modal, Qt::Key_Return);
+    } else if (tries <= 4) {
+      QTest::keyClick(modal, Qt::Key_Escape);
+    } else if (tries == 5) {
+      modal->close();
+    } else {
+      reply.failure = "a modal answers neither Return, Escape nor its close box";
+      modal->hide();
+    }
+    return reply;
+  }
+
+ private:
+  // Counted for each modal while it shows, so that a dialog and the box its answer opens do not
+  // start each other's count again: a save dialog whose Return asks whether to replace a file,
+  // answered No, would be asked again for ever.
+  int& TriesOf(QWidget* modal, bool& first) {
+    std::erase_if(tries_, [](const auto& entry) {
+      return entry.first.isNull() || !entry.first->isVisible();
+    });
+    for (auto& [widget, tries] : tries_) {
+      if (widget == modal) {
+        return tries;
+      }
+    }
+    first = true;
+    return tries_.emplace_back(modal, 0).second;
+  }
+
+  std::vector<std::pair<QPointer<QWidget>, int>> tries_;
+};
+
+// Calls `answer` whenever `wanted` says so, from every event loop, nested modal ones too. Each
+// answer is a call of its own, never this timer's slot: an answer that opens another modal box (a
+// file dialog's accept asking to confirm) waits in that box's loop, and Qt fires no timer inside
+// its own slot, so only a timer whose slot has returned can answer the box.
+class ModalAnswering {
+ public:
+  ModalAnswering(std::function<bool()> wanted, std::function<void()> answer)
+      : wanted_(std::move(wanted)), answer_(std::move(answer)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (queued_ || !wanted_()) {
+        return;
+      }
+      queued_ = true;
+      QTimer::singleShot(0, &timer_, [this] {
+        queued_ = false;
+        answer_();
+      });
+    });
+    timer_.start(0);
+  }
+  ModalAnswering(const ModalAnswering&) = delete;
+  ModalAnswering& operator=(const ModalAnswering&) = delete;
+
+ private:
+  std::function<bool()> wanted_;
+  std::function<void()> answer_;
+  QTimer timer_;
+  bool queued_ = false;
+};
+
+// The stack of the thread this signal is sent to, on standard error.
+void PrintOwnStack(int) {
+  void* frames[64];
+  const int count = backtrace(frames, 64);
+  backtrace_symbols_fd(frames, count, STDERR_FILENO);
+}
+
+// Fails the run when one event takes longer than its limit: a modal loop that nothing answers, a
+// window that stops responding. A thread hung in an event cannot be failed from itself, so the
+// watchdog prints the events so far and the hung thread's stack, and ends the process.
+class Watchdog {
+ public:
+  explicit Watchdog(long seconds)
+      : limit_(std::chrono::seconds(seconds)),
+        watched_(pthread_self()),
+        thread_([this] { Watch(); }) {}
+  ~Watchdog() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      ending_ = true;
+    }
+    woken_.notify_one();
+    thread_.join();
+  }
+  Watchdog(const Watchdog&) = delete;
+  Watchdog& operator=(const Watchdog&) = delete;
+
+  // From `what` until Done, the watched thread is in one event.
+  void Begin(std::string what) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    current_ = std::move(what);
+    began_ = std::chrono::steady_clock::now();
+    inEvent_ = true;
+  }
+  void Done(std::string line) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    inEvent_ = false;
+    recent_.push_back(std::move(line));
+    if (recent_.size() > 30) {
+      recent_.pop_front();
+    }
+  }
+
+ private:
+  void Watch() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!ending_) {
+      woken_.wait_for(lock, std::chrono::milliseconds(200));
+      if (inEvent_ && std::chrono::steady_clock::now() - began_ > limit_) {
+        Bite();
+      }
+    }
+  }
+
+  [[noreturn]] void Bite() {
+    std::fprintf(
+        stderr, "monkey: watchdog: %s has taken over %lld s; the events before it:\n",
+        current_.c_str(),
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(limit_).count()));
+    for (const std::string& line : recent_) {
+      std::fprintf(stderr, "  %s\n", line.c_str());
+    }
+    std::fprintf(stderr, "monkey: watchdog: where it hangs:\n");
+    std::signal(SIGUSR2, PrintOwnStack);
+    pthread_kill(watched_, SIGUSR2);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ADD_FAILURE() << "monkey: " << current_ << " took longer than the watchdog's limit";
+    std::fflush(stderr);
+    std::abort();
+  }
+
+  const std::chrono::steady_clock::duration limit_;
+  const pthread_t watched_;
+  std::mutex mutex_;
+  std::condition_variable woken_;
+  bool ending_ = false;
+  bool inEvent_ = false;
+  std::string current_;
+  std::chrono::steady_clock::time_point began_;
+  std::deque<std::string> recent_;
+  std::thread thread_;
+};
 
 // splitmix64: the same numbers from a seed with every compiler and standard library.
 class Random {
@@ -640,13 +818,12 @@ class Monkey {
         settings_(settings),
         setName_(setName),
         random_(settings.seed),
-        answers_(settings.seed ^ 0xA5A5A5A5A5A5A5A5ULL) {
-    QObject::connect(&answerTimer_, &QTimer::timeout, [this] {
-      if (insideEvent_) {
-        Answer(answers_);
-      }
-    });
-    answerTimer_.start(0);
+        answers_(settings.seed ^ 0xA5A5A5A5A5A5A5A5ULL),
+        watchdog_(settings.watchdogSeconds) {
+    // A modal box up between events is answered too: nothing else would end its loop.
+    answering_.emplace(
+        [this] { return insideEvent_ || QApplication::activeModalWidget() != nullptr; },
+        [this] { Answer(answers_); });
   }
 
   void Run() {
@@ -663,13 +840,16 @@ class Monkey {
       }
       QElapsedTimer took;
       took.start();
+      watchdog_.Begin("event #" + std::to_string(event) + " on the " + setName_ + ", seed " +
+                      std::to_string(settings_.seed));
       std::string what = Act();
       ++counts_.events;
       Remember(event, what);
       LetEventsRun();
       NoteTime(took.elapsed(), event, what);
-      if (const std::string wrong = oracle_.Check(*session_->program, session_->forms);
-          !wrong.empty()) {
+      const std::string wrong = oracle_.Check(*session_->program, session_->forms);
+      watchdog_.Done(recent_.back());
+      if (!wrong.empty()) {
         Fail(event, wrong);
       }
       if (const std::string outside = OutsideTheTree(); !outside.empty()) {
@@ -709,8 +889,10 @@ class Monkey {
 
   // The program is gone with every name it loaded; the block still being filled stays.
   void EndSession(long event) {
+    watchdog_.Begin("the program's end after event #" + std::to_string(event));
     session_.reset();
     LetEventsRun();
+    watchdog_.Done("the program ends");
     if (Name::BlocksHeld() > namesBefore_ + 1) {
       Fail(event, "the ended program keeps " + std::to_string(Name::BlocksHeld() - namesBefore_) +
                       " blocks of names");
@@ -731,10 +913,12 @@ class Monkey {
     session.forms.mountedVolumes = [root = root_] {
       return std::vector<std::string>{root.string(), (root / "no-volume").string()};
     };
+    watchdog_.Begin("the program's start");
     insideEvent_ = true;
     session.forms.Form1.Show();
     insideEvent_ = false;
     LetEventsRun();
+    watchdog_.Done("the program starts");
   }
 
   // One user action, through Qt's event paths; returns what it was.
@@ -1159,27 +1343,15 @@ class Monkey {
     if (modal == nullptr) {
       return "answer nothing";
     }
-    if (modal != lastModal_) {
-      lastModal_ = modal;
-      modalTries_ = 0;
-      ++counts_.answeredBoxes;
-    }
     if (auto* files = qobject_cast<QFileDialog*>(modal)) {
       files->setDirectory(ToQString((root_ / "home").string()));
     }
-    ++modalTries_;
-    if (modalTries_ <= 2) {
-      QTest::keyClick(modal, Qt::Key_Return);
-    } else if (modalTries_ <= 4) {
-      QTest::keyClick(modal, Qt::Key_Escape);
-    } else if (modalTries_ == 5) {
-      modal->close();
-    } else {
+    const ModalReply reply = modalReplies_.Reply(modal);
+    counts_.answeredBoxes += reply.first ? 1 : 0;
+    if (reply.failure) {
       // Hidden, a dialog's own event loop ends: the run goes on to tell what it found.
-      ADD_FAILURE() << "a modal " << Describe(modal) << " (" << ToUtf8(modal->windowTitle())
-                    << ") answers neither Return, Escape nor its close box";
+      ADD_FAILURE() << reply.failure;
       failed_ = true;
-      modal->hide();
     }
     return "answer " + Describe(modal);
   }
@@ -1236,10 +1408,9 @@ class Monkey {
   const std::size_t namesBefore_ = Name::BlocksHeld();
   Random random_;
   Random answers_;  // answers come at their own times: their own numbers keep the run's sequence
-  QTimer answerTimer_;
+  std::optional<ModalAnswering> answering_;
   bool insideEvent_ = false;
-  QPointer<QWidget> lastModal_;
-  int modalTries_ = 0;
+  ModalReplies modalReplies_;
   std::unique_ptr<Session> session_;
   WindowOrder windows_;
   Oracle oracle_;
@@ -1247,6 +1418,7 @@ class Monkey {
   std::deque<std::string> recent_;
   std::multimap<qint64, std::string> slowest_;
   bool failed_ = false;
+  Watchdog watchdog_;
 };
 
 struct MonkeyCase {
@@ -1278,6 +1450,56 @@ TEST_P(MonkeyTest, EveryWindowStaysConsistentWithTheCore) {
   Monkey monkey(tree, settings, GetParam().name);
   monkey.Run();
   qInstallMessageHandler(previous);
+}
+
+// A file dialog whose accept asks whether to replace the file: the box it opens is answered too,
+// and the dialog ends. Were it not, or were the two asked in turn for ever, a timer of this test
+// ends the boxes and fails it.
+TEST(MonkeyAnswers, ABoxThatAnAnswerOpensIsAnsweredToo) {
+  const testing::TempDir directory;
+  const fs::path existing = directory.path() / "map.png";
+  std::ofstream(existing) << "old";
+  QFileDialog dialog(nullptr, QStringLiteral("保存"), ToQString(directory.path().string()));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.selectFile(ToQString(existing.string()));
+  // Answered as the monkey answers: the box's Return says not to replace, and the dialog is asked
+  // again until Escape ends it.
+  int boxesAnswered = 0;
+  ModalReplies replies;
+  const ModalAnswering answering([] { return QApplication::activeModalWidget() != nullptr; },
+                                 [&] {
+                                   QWidget* modal = QApplication::activeModalWidget();
+                                   boxesAnswered +=
+                                       qobject_cast<QMessageBox*>(modal) != nullptr ? 1 : 0;
+                                   EXPECT_EQ(replies.Reply(modal).failure, nullptr);
+                                 });
+  bool rescued = false;
+  QTimer::singleShot(15000, [&rescued] {
+    rescued = true;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (widget->isModal()) {
+        widget->hide();
+      }
+    }
+  });
+  dialog.exec();
+  EXPECT_FALSE(rescued) << "the boxes had to be ended";
+  EXPECT_GE(boxesAnswered, 1);
+}
+
+// An event that hangs ends the run with the events before it, not a CTest timeout with nothing.
+TEST(MonkeyWatchdog, EndsARunWhoseEventHangsWithTheEventsBeforeIt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        Watchdog watchdog(1);
+        watchdog.Begin("event #1");
+        watchdog.Done("#1 click sorvela::Form1");
+        watchdog.Begin("event #2");
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+      },
+      "event #2 has taken over 1 s.*#1 click sorvela::Form1.*where it hangs");
 }
 
 INSTANTIATE_TEST_SUITE_P(Monkey, MonkeyTest,

@@ -44,6 +44,7 @@ int main(int argc, char* argv[]) {
     return sorvela::testing::Usage("picture_snapshots OUTPUT_DIR PREFIX FROM_LINE FROM TO_LINE TO");
   }
   sorvela::testing::SnapshotProgram snapshot(app);
+  sorvela::UseMapLayoutCommand({QStringLiteral(SORVELA_MAP_LAYOUT_PROGRAM)});
   sorvela::Forms& forms = snapshot.forms;
   forms.Form1.Show();
   const QString prefix = QString::fromLocal8Bit(argv[2]);

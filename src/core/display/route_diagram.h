@@ -26,6 +26,10 @@ inline constexpr std::string_view kMapLayingOutText = "配置を計算してい�
 inline constexpr std::string_view kMapCancelText = "中止";
 inline constexpr std::string_view kMapCancelledText = "中止しました（Ctrl+M で再開）";
 inline constexpr std::string_view kMapFailedText = "配置を計算できませんでした";
+// The layout's child process could not be started, or died or answered nonsense.
+inline constexpr std::string_view kMapLayoutNotStartedText = "配置の計算を始められませんでした";
+inline constexpr std::string_view kMapLayoutBrokenText =
+    "配置の計算が異常終了しました（Ctrl+M で再試行）";
 inline constexpr std::string_view kMapEmptyText = "路線がありません";
 inline constexpr std::string_view kMapFindPlaceholder = "駅を探す";
 inline constexpr std::string_view kMapNotFoundText = "見つかりません";

@@ -1,4 +1,4 @@
-// The network map window "路線図": layout off the user-interface thread, our own items, zoom,
+// The network map window "路線図": layout in a child process, our own items, zoom,
 // pan, find, the shown route, and picking a station as origin or destination.
 #include "ui/windows/network_map_window.h"
 
@@ -17,7 +17,6 @@
 #include <QScrollBar>
 #include <QStyleOptionGraphicsItem>
 #include <QWheelEvent>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cmath>
 
@@ -345,12 +344,8 @@ NetworkMapWindow::NetworkMapWindow(Program& program, Forms& forms) : FormWindow(
   StartLayout();
 }
 
-NetworkMapWindow::~NetworkMapWindow() {
-  // A layout still running finishes on its own; nothing waits for it here.
-  if (watcher_) {
-    watcher_->disconnect();
-  }
-}
+// The layout's child, if one still runs, ends with layout_.
+NetworkMapWindow::~NetworkMapWindow() = default;
 
 void NetworkMapWindow::resizeEvent(QResizeEvent* event) {
   FormWindow::resizeEvent(event);
@@ -384,7 +379,7 @@ bool NetworkMapWindow::Stale() const {
 }
 
 bool NetworkMapWindow::LayingOut() const {
-  return watcher_ && watcher_->isRunning();
+  return layout_.Running();
 }
 
 void NetworkMapWindow::StartLayout() {
@@ -400,10 +395,12 @@ void NetworkMapWindow::StartLayout() {
     SetStatus(kMapEmptyText, false);
     return;
   }
+  if (const std::optional<MapPositions> cached = CachedPositions(*request)) {
+    ShowPositions(*cached);
+    return;
+  }
   SetStatus(kMapLayingOutText, true);
-  watcher_ = std::make_unique<QFutureWatcher<std::optional<MapPositions>>>();
-  connect(watcher_.get(), &QFutureWatcherBase::finished, this, &NetworkMapWindow::LaidOut);
-  watcher_->setFuture(QtConcurrent::run([request] { return PositionsFor(*request); }));
+  layout_.Start(request, [this](LayoutOutcome outcome) { LaidOut(std::move(outcome)); });
 }
 
 void NetworkMapWindow::ShowOperator(const std::string& operatorName) {
@@ -431,25 +428,34 @@ void NetworkMapWindow::CancelLayout() {
   if (!LayingOut()) {
     return;
   }
-  // Graphviz cannot be stopped midway: its result is dropped when it comes.
-  watcher_->disconnect();
-  watcher_.release()->deleteLater();
+  layout_.Cancel();
   SetStatus(kMapCancelledText, false);
 }
 
-void NetworkMapWindow::LaidOut() {
-  const std::optional<MapPositions> positions = watcher_->result();
-  watcher_.reset();
+void NetworkMapWindow::LaidOut(LayoutOutcome outcome) {
   // Another set may have been loaded meanwhile: then this layout is not of it.
   if (Stale()) {
     StartLayout();
     return;
   }
-  if (!positions) {
-    SetStatus(kMapFailedText, false);
-    return;
+  switch (outcome.failure) {
+    case LayoutFailure::kNone:
+      ShowPositions(*outcome.positions);
+      return;
+    case LayoutFailure::kFailed:
+      SetStatus(kMapFailedText, false);
+      return;
+    case LayoutFailure::kNotStarted:
+      SetStatus(kMapLayoutNotStartedText, false);
+      return;
+    case LayoutFailure::kBroken:
+      SetStatus(kMapLayoutBrokenText, false);
+      return;
   }
-  map_ = FinishMap(program_.network, *request_, *positions);
+}
+
+void NetworkMapWindow::ShowPositions(const MapPositions& positions) {
+  map_ = FinishMap(program_.network, *request_, positions);
   BuildScene();
   SetStatus(operator_, false);
   if (const Form5* route = forms_.Form5.Loaded()) {

@@ -1,8 +1,7 @@
-// The network map window "路線図": the whole loaded network laid out off the user-interface
-// thread, then drawn with our own items in a view that zooms, pans, finds and picks.
+// The network map window "路線図": the whole loaded network laid out in a child process, then
+// drawn with our own items in a view that zooms, pans, finds and picks.
 #pragma once
 
-#include <QFutureWatcher>
 #include <QGraphicsView>
 #include <functional>
 #include <memory>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "core/display/route_diagram.h"
+#include "picture/layout_process.h"
 #include "picture/map_store.h"
 #include "ui/toolkit/form_window.h"
 
@@ -52,7 +52,8 @@ class NetworkMapWindow : public FormWindow {
   NetworkMapWindow(Program& program, Forms& forms);
   ~NetworkMapWindow() override;
 
-  // Lays out the loaded network again (or reads its cached layout), off this thread.
+  // Lays out the loaded network again in the layout's child process, or reads its cached layout.
+  // While a layout runs, it is the one that will be shown: nothing else starts.
   void StartLayout();
   // Draws only the lines of `operatorName` (all of them when it is empty), laid out anew: a
   // large network lays out far faster an operator at a time.
@@ -60,8 +61,11 @@ class NetworkMapWindow : public FormWindow {
   const std::string& ShownOperator() const { return operator_; }
   // Offers the operators of the network in a menu (Ctrl+O), then shows the one chosen.
   void ChooseOperator();
+  // Ends the running layout's child at once.
   void CancelLayout();
   bool LayingOut() const;
+  // The running layout's child process id, 0 when none runs.
+  long long LayoutChildId() const { return layout_.ChildId(); }
   // Whether the loaded network is no longer the one the map was made for.
   bool Stale() const;
   // The map once drawn; nullptr while it is laid out, after a cancel or a failure.
@@ -110,7 +114,8 @@ class NetworkMapWindow : public FormWindow {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void LaidOut();
+  void LaidOut(LayoutOutcome outcome);
+  void ShowPositions(const MapPositions& positions);
   void BuildScene();
   void Place();
   void SetStatus(std::string_view text, bool busy);
@@ -123,7 +128,7 @@ class NetworkMapWindow : public FormWindow {
   QProgressBar* progress_;
   QPushButton* cancel_;
   QLineEdit* find_;
-  std::unique_ptr<QFutureWatcher<std::optional<MapPositions>>> watcher_;
+  LayoutProcess layout_;
   std::shared_ptr<const MapRequest> request_;
   std::optional<NetworkMap> map_;
   QGraphicsItem* routeItem_ = nullptr;

@@ -1,8 +1,10 @@
-// The network map window on the sample: laid out off the user-interface thread and cached,
-// drawn with every line and station, zoom and find, the shown route, picking on the map.
+// The network map window on the sample: laid out in its child process and cached, drawn with
+// every line and station, zoom and find, the shown route, picking on the map; a child that
+// breaks, a cancel and a quit during a full set's layout.
 #include "ui/windows/network_map_window.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QAccessible>
 #include <QAction>
@@ -11,17 +13,22 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/pickers/endpoint_picking.h"
 #include "core/program.h"
 #include "core/search/search_command.h"
+#include "map/layout_cache.h"
 #include "picture/network_map_picture.h"
 #include "support/temp_dir.h"
+#include "ui/monkey_sets.h"
 #include "ui/station_picks.h"
 #include "ui/window_test_support.h"
 #include "ui/windows/endpoints_window.h"
@@ -313,6 +320,131 @@ TEST_F(NetworkMapWindowTest, ACancelledLayoutLeavesTheWindowUsable) {
   OpenNetworkMap(forms);
   WaitForLayout(window);
   EXPECT_NE(window.Map(), nullptr);
+}
+
+// Whether process `id` is gone, reaped and all.
+bool Gone(long long id) {
+  return ::kill(static_cast<pid_t>(id), 0) == -1 && errno == ESRCH;
+}
+
+// Another layout command for one test, the real child again after it.
+class LayoutCommandHere {
+ public:
+  explicit LayoutCommandHere(const QStringList& command) : before_(MapLayoutCommand()) {
+    UseMapLayoutCommand(command);
+  }
+  ~LayoutCommandHere() { UseMapLayoutCommand(before_); }
+
+ private:
+  QStringList before_;
+};
+
+// A child that reads its job, then answers with the content of `answer`.
+QStringList AnswersWith(const std::filesystem::path& answer) {
+  return {QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+          QStringLiteral("cat >/dev/null; cat \"$0\""), QString::fromStdString(answer.string())};
+}
+
+QStringList Shell(const char* script) {
+  return {QStringLiteral("/bin/sh"), QStringLiteral("-c"), QString::fromUtf8(script)};
+}
+
+TEST_F(NetworkMapWindowTest, AChildThatBreaksGivesAMessageAndNoMap) {
+  const MapRequest request = PrepareMap(program.network);
+  const std::size_t count = request.graph.places.size();
+  const std::string whole = FormatLayout(request.key, std::vector<MapPoint>(count, {10, 20}));
+  const std::filesystem::path directory = cache.path() / "answers";
+  std::filesystem::create_directories(directory);
+  auto answer = [&](const char* name, const std::string& content) {
+    std::ofstream(directory / name, std::ios::binary) << content;
+    return AnswersWith(directory / name);
+  };
+  const std::string broken = "配置の計算が異常終了しました（Ctrl+M で再試行）";
+  const struct {
+    const char* what;
+    QStringList command;
+    std::string status;
+  } cases[] = {
+      {"killed", Shell("cat >/dev/null; kill -9 $$"), broken},
+      {"ended by a signal before reading", Shell("kill -TERM $$"), broken},
+      {"an answer cut short", answer("short", whole.substr(0, whole.size() / 2)), broken},
+      {"garbage", answer("garbage", "not a layout\n"), broken},
+      {"no answer", Shell("cat >/dev/null"), broken},
+      {"an answer for another set", answer("other", FormatLayout(request.key + 1, {})), broken},
+      {"absurd coordinates",
+       answer("absurd", FormatLayout(request.key, std::vector<MapPoint>(count, {3.4e38, -3.4e38}))),
+       broken},
+      {"an endless answer", Shell("yes"), broken},
+      {"an exit status it does not give", Shell("cat >/dev/null; exit 3"), broken},
+      {"Graphviz failed in it", Shell("cat >/dev/null; exit 1"), "配置を計算できませんでした"},
+      {"no such program",
+       {QStringLiteral("/nonexistent/sorvela-map-layout")},
+       "配置の計算を始められませんでした"},
+  };
+  for (const auto& c : cases) {
+    const LayoutCommandHere here(c.command);
+    forms.NetworkMap.Unload();
+    LetEventsRun();
+    NetworkMapWindow& window = forms.NetworkMap.Show();
+    WaitForLayout(window);
+    EXPECT_FALSE(window.LayingOut()) << c.what;
+    EXPECT_EQ(window.Map(), nullptr) << c.what;
+    EXPECT_EQ(window.StatusText(), c.status) << c.what;
+    // Nothing of it is cached: the next opening lays out again.
+    EXPECT_FALSE(std::filesystem::exists(cache.path() / "sorvela" / LayoutFileName(request.key)))
+        << c.what;
+  }
+  // The real child again: Ctrl+M lays out and draws.
+  OpenNetworkMap(forms);
+  NetworkMapWindow& window = *forms.NetworkMap.Loaded();
+  WaitForLayout(window);
+  EXPECT_NE(window.Map(), nullptr) << window.StatusText();
+}
+
+// A full-capacity set takes Graphviz long enough to stop it midway.
+class FullSetMapTest : public ::testing::Test {
+ protected:
+  CacheHere cache;
+  testing::MonkeyTree tree{testing::StartSet::kFullCapacity, SORVELA_SAMPLE_DIR};
+  testing::StartedProgram started{tree.Root()};
+  Forms& forms = started.forms;
+
+  NetworkMapWindow& StartedLayout() {
+    EXPECT_EQ(started.program->network.LineCount, kMaxLines);
+    OpenNetworkMap(forms);
+    NetworkMapWindow& window = *forms.NetworkMap.Loaded();
+    EXPECT_TRUE(window.LayingOut());
+    EXPECT_NE(window.LayoutChildId(), 0);
+    return window;
+  }
+};
+
+TEST_F(FullSetMapTest, ACancelEndsTheLayoutsChildAndAReopeningWaitsForTheRunningOne) {
+  NetworkMapWindow& window = StartedLayout();
+  const long long child = window.LayoutChildId();
+  // Opened again while it runs: the same child goes on, no other starts.
+  OpenNetworkMap(forms);
+  EXPECT_EQ(window.LayoutChildId(), child);
+  window.CancelLayout();
+  EXPECT_TRUE(Gone(child));
+  EXPECT_FALSE(window.LayingOut());
+  EXPECT_EQ(window.StatusText(), "中止しました（Ctrl+M で再開）");
+  // Ctrl+M starts a new one at once.
+  OpenNetworkMap(forms);
+  EXPECT_TRUE(window.LayingOut());
+  EXPECT_NE(window.LayoutChildId(), child);
+}
+
+TEST_F(FullSetMapTest, QuittingOrClosingEndsTheLayoutsChild) {
+  const long long child = StartedLayout().LayoutChildId();
+  QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+  QCoreApplication::exec();
+  EXPECT_TRUE(Gone(child));
+
+  const long long next = StartedLayout().LayoutChildId();
+  forms.NetworkMap.Unload();
+  LetEventsRun();
+  EXPECT_TRUE(Gone(next));
 }
 
 }  // namespace

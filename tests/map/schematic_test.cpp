@@ -1,0 +1,209 @@
+// The schematic map as geometry: runs contracted between interchanges and ends, every drawn
+// segment on the eight directions, every line through its stations in order, loops closed, each
+// interchange one mark, no two stations on one spot; on the sample and a generated 2000-station
+// set.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "core/display/route_fixture.h"
+#include "core/network/data_loading.h"
+#include "map/map_drawing.h"
+#include "map/map_quality.h"
+#include "map/schematic_drawing.h"
+#include "map/schematic_layout.h"
+#include "platform/data_files.h"
+
+namespace sorvela {
+namespace {
+
+using testing::MakeNetwork;
+
+std::unique_ptr<Network> Sample() {
+  auto network = std::make_unique<Network>();
+  EXPECT_TRUE(LoadFileSet(*network, DirectoryFiles(SORVELA_SAMPLE_DIR), kDefaultLineFileName, {})
+                  .Complete());
+  return network;
+}
+
+// `lineCount` lines of `stationCount` stations meeting at two-branch transfer points spread over
+// them, every seventh line a loop: a mesh of the size of a real regional network.
+std::unique_ptr<Network> Generated(int16_t lineCount, int16_t stationCount) {
+  auto network = std::make_unique<Network>();
+  for (int16_t l = 1; l <= lineCount; ++l) {
+    LineRecord& line = network->Lines[l];
+    line.OperatorName = "事業者";
+    line.LineName = "路線" + std::to_string(l);
+    line.StationCount = stationCount;
+    line.IsLoop = l % 7 == 0 ? 1 : 0;
+    for (int16_t s = 1; s <= stationCount; ++s) {
+      line.StationName[s] = "駅" + std::to_string(l) + "の" + std::to_string(s);
+    }
+  }
+  network->LineCount = lineCount;
+  int16_t p = 0;
+  for (int t = 0; t < 4000 && p < kMaxXferPoints; ++t) {
+    const auto a = static_cast<int16_t>(t % lineCount + 1);
+    const auto b = static_cast<int16_t>((t * 7 + 3) % lineCount + 1);
+    const auto sa = static_cast<int16_t>((t * 37) % stationCount + 1);
+    const auto sb = static_cast<int16_t>((t * 53 + 11) % stationCount + 1);
+    if (a == b || network->Lines[a].XferPoint[sa] != 0 || network->Lines[b].XferPoint[sb] != 0) {
+      continue;
+    }
+    TransferPointRecord& point = network->XferPoints[++p];
+    point.BranchCount = 2;
+    const std::pair<int16_t, int16_t> branches[] = {{a, sa}, {b, sb}};
+    for (int16_t k = 1; k <= 2; ++k) {
+      const auto [l, s] = branches[k - 1];
+      point.BranchLineIndex[k] = l;
+      point.BranchStationIndex[k] = s;
+      network->Lines[l].XferPoint[s] = p;
+      network->Lines[l].XferSlot[s] = k;
+    }
+  }
+  network->XferPointCount = p;
+  return network;
+}
+
+bool Octilinear(MapPoint a, MapPoint b) {
+  const double dx = std::abs(b.x - a.x);
+  const double dy = std::abs(b.y - a.y);
+  const double tolerance = 1e-3;
+  return dx <= tolerance || dy <= tolerance || std::abs(dx - dy) <= tolerance;
+}
+
+double Distance(MapPoint a, MapPoint b) {
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+TEST(DrawingQuality, CountsSegmentsOnTheEightDirectionsAndSharedSpots) {
+  MapDrawing drawing;
+  // East, north-east, a repeated point, south, then 30° and 44.5°.
+  drawing.lines.push_back({1, "a", {}, {{0, 0}, {10, 0}, {20, 10}, {20, 10}, {20, 30}}});
+  drawing.lines.push_back(
+      {2, "b", {}, {{0, 0}, {std::sqrt(3.0), 1}, {std::sqrt(3.0) + 10, 10.827}}});
+  drawing.stations = {{1, 1, "x", {0, 0}, true},
+                      {1, 2, "y", {0, 0}, true},  // a second branch on the same mark
+                      {2, 1, "z", {0.5, 0.5}, true},
+                      {2, 2, "w", {10, 0}, true}};
+  const DrawingQuality quality = MeasureDrawing(drawing);
+  EXPECT_EQ(quality.segments, 5U);
+  EXPECT_DOUBLE_EQ(quality.octilinearShare, 4.0 / 5.0);
+  EXPECT_EQ(quality.sharedSpots, 1U);
+}
+
+TEST(SchematicSkeleton, ContractsEachRunBetweenInterchangesAndEnds) {
+  // L1 a-b-c-d with b an interchange with L2's e; L2 e-f; L3 a ring g-h-i-j of its own.
+  auto network = MakeNetwork({{"o", "L1", {"a", "b", "c", "d"}},
+                              {"o", "L2", {"e", "f"}},
+                              {"o", "L3", {"g", "h", "i", "j"}}},
+                             {{{1, 2}, {2, 1}}});
+  network->Lines[3].IsLoop = 1;
+  const NetworkGraph graph = BuildNetworkGraph(*network);
+  const SchematicSkeleton skeleton = ContractRuns(graph);
+  auto place = [&](int16_t l, int16_t s) { return graph.stationPlace[l][s]; };
+  std::set<std::vector<int>> runs;
+  std::size_t edges = 0;
+  for (const SchematicSkeleton::Run& run : skeleton.runs) {
+    EXPECT_NE(run.from, run.to);
+    EXPECT_EQ(skeleton.nodePlace[static_cast<std::size_t>(run.from)], run.places.front());
+    EXPECT_EQ(skeleton.nodePlace[static_cast<std::size_t>(run.to)], run.places.back());
+    EXPECT_EQ(run.edges.size() + 1, run.places.size());
+    edges += run.edges.size();
+    std::vector<int> places = run.places;
+    if (places.front() > places.back()) {
+      std::reverse(places.begin(), places.end());
+    }
+    runs.insert(places);
+  }
+  // Every edge in one run, once.
+  EXPECT_EQ(edges, graph.edges.size());
+  auto ordered = [](std::vector<int> places) {
+    if (places.front() > places.back()) {
+      std::reverse(places.begin(), places.end());
+    }
+    return places;
+  };
+  EXPECT_TRUE(runs.contains(ordered({place(1, 1), place(1, 2)})));
+  EXPECT_TRUE(runs.contains(ordered({place(1, 2), place(1, 3), place(1, 4)})));
+  EXPECT_TRUE(runs.contains(ordered({place(1, 2), place(2, 2)})));
+  // The ring has no end: it is cut in two runs at two of its stations.
+  std::size_t ringRuns = 0;
+  for (const auto& run : runs) {
+    ringRuns += graph.places[static_cast<std::size_t>(run.front())].line == 3 ? 1 : 0;
+  }
+  EXPECT_EQ(ringRuns, 2U);
+}
+
+TEST(SchematicMap, IsOctilinearInOrderAndKeepsStationsApart) {
+  struct Set {
+    const char* what;
+    std::unique_ptr<Network> network;
+  };
+  Set sets[] = {{"the sample", Sample()},
+                {"2000 stations", Generated(20, 100)},
+                {"a full set", Generated(kMaxLines, kMaxStations)}};
+  for (const Set& set : sets) {
+    const Network& network = *set.network;
+    const NetworkGraph graph = BuildNetworkGraph(network);
+    const std::optional<SchematicLayout> layout = LayOutSchematic(graph);
+    ASSERT_TRUE(layout.has_value()) << set.what;
+    EXPECT_EQ(layout->quality.octilinearShare, 1.0) << set.what;
+    const SchematicMap map = DrawSchematicMap(network, graph, *layout);
+
+    for (const MapDrawing::Line& line : map.drawing.lines) {
+      for (std::size_t i = 1; i < line.points.size(); ++i) {
+        ASSERT_TRUE(Octilinear(line.points[i - 1], line.points[i]))
+            << set.what << " " << line.name << " segment " << i << ": " << line.points[i - 1].x
+            << "," << line.points[i - 1].y << " to " << line.points[i].x << "," << line.points[i].y;
+      }
+      // Through its stations in order: each one is the next of its points from there on.
+      std::size_t next = 0;
+      const auto run = LineRun(network, line.line);
+      for (const auto& [l, s] : run) {
+        const MapPoint at = map.geometry.stationAt[static_cast<std::size_t>(l)][s];
+        const MapPoint drawn{at.x, -at.y};
+        while (next < line.points.size() && Distance(line.points[next], drawn) > 1e-6) {
+          ++next;
+        }
+        ASSERT_LT(next, line.points.size()) << set.what << " " << line.name << " station " << s;
+        ++next;
+      }
+      if (network.Lines[line.line].IsLoop == 1) {
+        EXPECT_EQ(line.points.front(), line.points.back()) << set.what << " " << line.name;
+      }
+    }
+
+    // An interchange is one mark, its branches on it; other stations each on a spot of their own.
+    std::set<int> seen;
+    std::vector<MapPoint> spots;
+    for (const MapDrawing::Station& station : map.drawing.stations) {
+      const int place = graph.stationPlace[station.line][station.station];
+      if (!seen.insert(place).second) {
+        continue;
+      }
+      spots.push_back(station.at);
+    }
+    for (const MapDrawing::Ring& ring : map.drawing.rings) {
+      for (const MapDrawing::Station& station : map.drawing.stations) {
+        if (network.Lines[station.line].XferPoint[station.station] == ring.point) {
+          EXPECT_LE(Distance(station.at, ring.centre) + kStationRadius, ring.radius) << set.what;
+        }
+      }
+    }
+    std::sort(spots.begin(), spots.end(),
+              [](MapPoint a, MapPoint b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+      for (std::size_t j = i + 1; j < spots.size() && spots[j].x - spots[i].x < 0.5; ++j) {
+        EXPECT_GE(Distance(spots[i], spots[j]), 0.5)
+            << set.what << " two stations at " << spots[i].x << ", " << spots[i].y;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sorvela
