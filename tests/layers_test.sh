@@ -7,15 +7,15 @@ cd "$src"
 
 # layer (a folder): the folders it may include from. core/text holds header-only helpers on the
 # standard library alone (UTF-8, ASCII case, number texts), so they may include nothing but each
-# other. The platform layer stands on the core: it hands the core the data files' bytes. The
-# windows stand on the toolkit, never the other way round.
+# other. The platform layer stands on the core: it hands the core the data files' bytes, and the
+# importer reads a feed through it. The windows stand on the toolkit, never the other way round.
 declare -A allowed=(
   [core]="core"
   [core/text]="core/text"
   [platform]="platform core"
   [ui]="core platform map picture ui"
   [ui/toolkit]="core platform ui/toolkit"
-  [import]="core import"
+  [import]="core platform import"
   [map]="core map"
   [picture]="core platform map picture"
   [cli]="core platform import map picture cli"
