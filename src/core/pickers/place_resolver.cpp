@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "core/network/data_check.h"
+#include "core/text/width_folding.h"
 
 namespace sorvela {
 namespace {
