@@ -153,7 +153,7 @@ void BM_MakePlaceNameIndex(benchmark::State& state) {
   std::size_t names = 0;
   for (auto _ : state) {
     const PlaceNameIndex index = MakePlaceNameIndex(network);
-    names = index.names.size();
+    names = index.size();
     benchmark::DoNotOptimize(index);
   }
   state.SetLabel(std::to_string(names) + " names");

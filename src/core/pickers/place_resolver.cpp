@@ -24,8 +24,9 @@ std::vector<StationRef> StationsNamed(const Network& network, std::string_view n
   return stations;
 }
 
-// Whether one transfer point holds every one of `stations` (and they fit one endpoint).
-bool JoinedByOnePoint(const Network& network, const std::vector<StationRef>& stations) {
+}  // namespace
+
+bool JoinedByOnePoint(const Network& network, std::span<const StationRef> stations) {
   if (stations.size() < 2 || stations.size() > static_cast<std::size_t>(kMaxCandidates)) {
     return false;
   }
@@ -44,6 +45,8 @@ bool JoinedByOnePoint(const Network& network, const std::vector<StationRef>& sta
   }
   return true;
 }
+
+namespace {
 
 ResolvedPlace StationPlace(const StationRef& ref, std::string name) {
   return {PlaceKind::kStation, 0, {ref}, std::move(name)};
@@ -121,10 +124,14 @@ std::vector<StationRef> ByFullName(const Network& network, std::string_view text
 
 }  // namespace
 
+std::string StationQualifier(const LineRecord& line) {
+  return " (" + line.OperatorName + " " + line.LineName + ")";
+}
+
 std::string QualifiedStationName(const Network& network, int16_t line, int16_t station) {
   const LineRecord& record = network.Lines[static_cast<std::size_t>(line)];
-  return std::string(record.StationName[static_cast<std::size_t>(station)].view()) + " (" +
-         record.OperatorName + " " + record.LineName + ")";
+  return std::string(record.StationName[static_cast<std::size_t>(station)].view()) +
+         StationQualifier(record);
 }
 
 PlaceResolution ResolvePlaceName(const Network& network, std::string_view text) {
@@ -167,93 +174,6 @@ std::optional<EndpointCaption> PickPlace(Endpoints& endpoints, const Network& ne
   }
   const StationRef& ref = place.stations.front();
   return PickStation(endpoints, network, ref.line, ref.station);
-}
-
-std::string FoldForCompletion(std::string_view text) {
-  // Most names hold no space and nothing of the two widths (both lie in U+FF01..U+FF9F, UTF-8
-  // lead bytes EF BC..EF BE): those fold to themselves, without decoding.
-  const bool plain = text.find_first_of(" \t\xEF") == std::string_view::npos &&
-                     text.find("\xE3\x80\x80") == std::string_view::npos;
-  return plain ? std::string(text) : FoldSpacesAndWidth(text);
-}
-
-PlaceNameIndex MakePlaceNameIndex(const Network& network) {
-  PlaceNameIndex index;
-  const auto add = [&](std::string name) {
-    index.starts.push_back(index.folded.size());
-    index.folded += FoldForCompletion(name);
-    index.folded += '\0';
-    index.names.push_back(std::move(name));
-  };
-  // A station named as a landmark is offered once: the name resolves to the landmark.
-  std::unordered_set<std::string_view> landmarkNames;
-  for (int16_t m = 1; m <= network.LandmarkCount; ++m) {
-    const std::string_view name = network.Landmarks[static_cast<std::size_t>(m)].LandmarkName;
-    if (landmarkNames.insert(name).second) {
-      add(std::string(name));
-    }
-  }
-  // Each station name once, in the order it is first met, with all its stations.
-  std::unordered_map<std::string_view, std::size_t> seen;
-  std::vector<std::pair<std::string_view, std::vector<StationRef>>> names;
-  for (int16_t l = 1; l <= network.LineCount; ++l) {
-    const LineRecord& line = network.Lines[static_cast<std::size_t>(l)];
-    for (int16_t s = 1; s <= line.StationCount; ++s) {
-      const std::string_view name = line.StationName[static_cast<std::size_t>(s)];
-      const auto [at, fresh] = seen.try_emplace(name, names.size());
-      if (fresh) {
-        names.push_back({name, {}});
-      }
-      names[at->second].second.push_back({l, s});
-    }
-  }
-  std::unordered_set<std::string> qualifiedNames;
-  index.names.reserve(index.names.size() + names.size());
-  index.starts.reserve(index.starts.size() + names.size());
-  for (const auto& [name, stations] : names) {
-    if (landmarkNames.contains(name)) {
-      continue;
-    }
-    if (stations.size() == 1 || JoinedByOnePoint(network, stations)) {
-      add(std::string(name));
-      continue;
-    }
-    for (const StationRef& ref : stations) {
-      // Two stations of one name on one line read alike; one of them is offered.
-      std::string qualified = QualifiedStationName(network, ref.line, ref.station);
-      if (qualifiedNames.insert(qualified).second) {
-        add(std::move(qualified));
-      }
-    }
-  }
-  return index;
-}
-
-std::vector<std::string> CompletePlaceNames(const PlaceNameIndex& index, std::string_view typed,
-                                            std::size_t limit) {
-  std::vector<std::string> matches;
-  const std::string wanted = FoldForCompletion(typed);
-  // A NUL would match across the end of a name.
-  if (wanted.empty() || wanted.find('\0') != std::string::npos) {
-    return matches;
-  }
-  std::vector<std::size_t> inside;
-  const std::string_view all = index.folded;
-  for (std::size_t at = all.find(wanted); at != std::string_view::npos && matches.size() < limit;) {
-    const auto next = std::upper_bound(index.starts.begin(), index.starts.end(), at);
-    const auto k = static_cast<std::size_t>(next - index.starts.begin()) - 1;
-    if (at == index.starts[k]) {
-      matches.push_back(index.names[k]);
-    } else if (inside.size() < limit) {
-      inside.push_back(k);
-    }
-    // On to the next name: one match for each.
-    at = next == index.starts.end() ? std::string_view::npos : all.find(wanted, *next);
-  }
-  for (std::size_t k = 0; k < inside.size() && matches.size() < limit; ++k) {
-    matches.push_back(index.names[inside[k]]);
-  }
-  return matches;
 }
 
 }  // namespace sorvela

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/network/network_tables.h"
 #include "core/pickers/endpoint_picking.h"
 #include "core/pickers/endpoints.h"
+#include "core/pickers/place_name_index.h"
 
 namespace sorvela {
 
@@ -46,28 +48,15 @@ PlaceResolution ResolvePlaceName(const Network& network, std::string_view text);
 
 // "name (operator line)": a station told apart from others of its name.
 std::string QualifiedStationName(const Network& network, int16_t line, int16_t station);
+// What follows the station's name in it: " (operator line)".
+std::string StationQualifier(const LineRecord& line);
+
+// Whether one transfer point holds every one of `stations` (and they fit one endpoint).
+bool JoinedByOnePoint(const Network& network, std::span<const StationRef> stations);
 
 // Gives `place` to the endpoint PickState selects, as a pick from the pickers would: the
 // station picker, the landmark picker under the landmark's name, or a group.
 std::optional<EndpointCaption> PickPlace(Endpoints& endpoints, const Network& network,
                                          const ResolvedPlace& place);
-
-// Every name the completer offers for a loaded set, in table order: landmark names first, then
-// each station name once (or, for stations that share a name unjoined, each qualified). Their
-// folded forms are kept end to end, each followed by a NUL, so that a match is one scan.
-struct PlaceNameIndex {
-  std::vector<std::string> names;
-  std::string folded;
-  std::vector<std::size_t> starts;  // where each name's folded form begins in `folded`
-};
-PlaceNameIndex MakePlaceNameIndex(const Network& network);
-
-// The names that begin with `typed`, then those that contain it elsewhere, ignoring the
-// difference between full- and half-width katakana, ASCII letters and digits; at most `limit`.
-std::vector<std::string> CompletePlaceNames(const PlaceNameIndex& index, std::string_view typed,
-                                            std::size_t limit);
-
-// The text a place name is compared by while typing: widths made one (FoldSpacesAndWidth).
-std::string FoldForCompletion(std::string_view text);
 
 }  // namespace sorvela
