@@ -146,7 +146,7 @@ void BM_ContiguousFindFloor(benchmark::State& state) {
   state.SetLabel(std::string(texts.label) + ", " + std::to_string(matches) + " matches");
 }
 
-// The route search window's names: made once each time the window becomes active, and matched
+// The route search window's names: made once for each loaded set, and matched
 // on every key typed (width folded, prefixes first), beside the bare finds above.
 void BM_MakePlaceNameIndex(benchmark::State& state) {
   const Network& network = FullNetwork();

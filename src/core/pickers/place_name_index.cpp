@@ -17,8 +17,17 @@ namespace {
 // Most names hold no space and nothing of the two widths (both lie in U+FF01..U+FF9F, UTF-8
 // lead bytes EF BC..EF BE): those fold to themselves, without decoding.
 bool FoldsToItself(std::string_view text) {
-  return text.find_first_of(" \t\xEF") == std::string_view::npos &&
-         text.find("\xE3\x80\x80") == std::string_view::npos;
+  // One pass over the bytes: names are short, and a search for each byte would pass them thrice.
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte == ' ' || byte == '\t' || byte == 0xEF) {
+      return false;
+    }
+    if (byte == 0xE3 && text.substr(i, 3) == "\xE3\x80\x80") {
+      return false;
+    }
+  }
+  return true;
 }
 
 void AppendFolded(std::string& out, std::string_view text) {
@@ -31,7 +40,7 @@ void AppendFolded(std::string& out, std::string_view text) {
 
 // The station names of a set, each numbered once in the order it is first met, with the
 // stations of each number listed together, in table order: flat arrays and an open-addressed
-// table, no block per name.
+// table that keeps each name's hash, no block per name.
 class StationNames {
  public:
   explicit StationNames(const Network& network) {
@@ -39,17 +48,30 @@ class StationNames {
     for (int16_t l = 1; l <= network.LineCount; ++l) {
       total += static_cast<std::size_t>(network.Lines[static_cast<std::size_t>(l)].StationCount);
     }
+    // Three quarters full at most: the table is the one part read at random, and a smaller one
+    // stays in the cache.
     std::size_t capacity = 64;
-    while (capacity < 2 * total) {
+    while (capacity * 3 < total * 4) {
       capacity *= 2;
     }
-    slots_.assign(capacity, 0);
+    slots_.assign(capacity, Slot{});
+    names_.reserve(total);
     std::vector<uint32_t> numberOf;
     numberOf.reserve(total);
+    // A line's names hashed first and their slots fetched ahead, so that the table's cache
+    // misses overlap instead of coming one after another.
+    std::vector<std::size_t> hashes;
     for (int16_t l = 1; l <= network.LineCount; ++l) {
       const LineRecord& line = network.Lines[static_cast<std::size_t>(l)];
+      hashes.resize(static_cast<std::size_t>(std::max<int16_t>(line.StationCount, 0)) + 1);
       for (int16_t s = 1; s <= line.StationCount; ++s) {
-        numberOf.push_back(Number(line.StationName[static_cast<std::size_t>(s)].view()));
+        const auto k = static_cast<std::size_t>(s);
+        hashes[k] = std::hash<std::string_view>{}(line.StationName[k].view());
+        __builtin_prefetch(&slots_[hashes[k] & (slots_.size() - 1)]);
+      }
+      for (int16_t s = 1; s <= line.StationCount; ++s) {
+        const auto k = static_cast<std::size_t>(s);
+        numberOf.push_back(Number(line.StationName[k].view(), hashes[k]));
       }
     }
     // Each number's stations together: a counting sort of the stations by number.
@@ -71,6 +93,7 @@ class StationNames {
   }
 
   std::size_t size() const { return names_.size(); }
+  std::size_t StationCount() const { return stations_.size(); }
   std::string_view Name(std::size_t number) const { return names_[number]; }
   std::span<const StationRef> Stations(std::size_t number) const {
     return std::span<const StationRef>(stations_).subspan(first_[number],
@@ -78,69 +101,92 @@ class StationNames {
   }
 
  private:
-  uint32_t Number(std::string_view name) {
+  struct Slot {
+    uint32_t hash = 0;
+    uint32_t number = 0;  // a number + 1, or 0 for a free slot
+  };
+
+  uint32_t Number(std::string_view name, std::size_t hash) {
+    const auto shortHash = static_cast<uint32_t>(hash >> 32);
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t slot = std::hash<std::string_view>{}(name)&mask;; slot = (slot + 1) & mask) {
-      if (slots_[slot] == 0) {
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+      Slot& entry = slots_[slot];
+      if (entry.number == 0) {
         names_.push_back(name);
-        slots_[slot] = static_cast<uint32_t>(names_.size());
-        return slots_[slot] - 1;
+        entry = {shortHash, static_cast<uint32_t>(names_.size())};
+        return entry.number - 1;
       }
-      if (names_[slots_[slot] - 1] == name) {
-        return slots_[slot] - 1;
+      if (entry.hash == shortHash && names_[entry.number - 1] == name) {
+        return entry.number - 1;
       }
     }
   }
 
-  std::vector<uint32_t> slots_;  // a number + 1, or 0 for a free slot
+  std::vector<Slot> slots_;
   std::vector<std::string_view> names_;
   std::vector<uint32_t> first_;  // where each number's stations begin in stations_
   std::vector<StationRef> stations_;
 };
 
-// Each line's qualifier (" (operator line)"), plain and folded, made once per line, and a
-// number for each distinct one: two lines of one operator and name qualify alike.
-struct LineQualifiers {
-  explicit LineQualifiers(const Network& network)
-      : plain(static_cast<std::size_t>(network.LineCount) + 1),
-        folded(plain.size()),
-        number(plain.size(), 0) {
-    std::unordered_map<std::string, uint16_t> numbers;
-    for (int16_t l = 1; l <= network.LineCount; ++l) {
-      const auto k = static_cast<std::size_t>(l);
-      plain[k] = StationQualifier(network.Lines[k]);
-      AppendFolded(folded[k], plain[k]);
-      number[k] =
-          numbers.try_emplace(plain[k], static_cast<uint16_t>(numbers.size())).first->second;
+// What the index will hold, chosen first so that its buffers are sized once.
+struct Offered {
+  std::string_view name;
+  int16_t line = 0;           // qualified by this line, or 0
+  bool foldsToItself = true;  // found while the buffers are sized
+};
+
+std::vector<Offered> ChooseNames(const Network& network, const std::vector<std::string>& qualifiers,
+                                 std::unordered_set<std::string_view>& landmarkNames) {
+  std::vector<Offered> offered;
+  // A station named as a landmark is offered once: the name resolves to the landmark.
+  for (int16_t m = 1; m <= network.LandmarkCount; ++m) {
+    const std::string_view name = network.Landmarks[static_cast<std::size_t>(m)].LandmarkName;
+    if (landmarkNames.insert(name).second) {
+      offered.push_back({name, 0, true});
     }
   }
-  std::vector<std::string> plain;
-  std::vector<std::string> folded;
-  std::vector<uint16_t> number;
-};
-
-class IndexWriter {
- public:
-  explicit IndexWriter(PlaceNameIndex& index) : index_(index) {}
-
-  void Add(std::string_view name, std::string_view qualifier, std::string_view foldedName,
-           std::string_view foldedQualifier) {
-    index_.nameStarts.push_back(static_cast<uint32_t>(index_.names.size()));
-    index_.names.append(name).append(qualifier).push_back('\0');
-    index_.starts.push_back(static_cast<uint32_t>(index_.folded.size()));
-    index_.folded.append(foldedName).append(foldedQualifier).push_back('\0');
+  const StationNames stations(network);
+  offered.reserve(offered.size() + stations.StationCount());
+  // A number for each distinct qualifier: two lines of one operator and name qualify alike.
+  std::unordered_map<std::string_view, std::size_t> qualifierNumbers;
+  std::vector<std::size_t> qualifierOf(qualifiers.size(), 0);
+  for (std::size_t l = 1; l < qualifiers.size(); ++l) {
+    qualifierOf[l] =
+        qualifierNumbers.try_emplace(qualifiers[l], qualifierNumbers.size()).first->second;
   }
-
- private:
-  PlaceNameIndex& index_;
-};
+  // Which name last took each qualifier: two stations of one name on one line read alike, and
+  // one of them is offered.
+  std::vector<std::size_t> qualifiedFor(qualifiers.size(), stations.size());
+  for (std::size_t n = 0; n < stations.size(); ++n) {
+    const std::string_view name = stations.Name(n);
+    if (landmarkNames.contains(name)) {
+      continue;
+    }
+    const std::span<const StationRef> named = stations.Stations(n);
+    if (named.size() == 1 || JoinedByOnePoint(network, named)) {
+      offered.push_back({name, 0, true});
+      continue;
+    }
+    for (const StationRef& ref : named) {
+      std::size_t& last = qualifiedFor[qualifierOf[static_cast<std::size_t>(ref.line)]];
+      if (last != n) {
+        last = n;
+        offered.push_back({name, ref.line, true});
+      }
+    }
+  }
+  return offered;
+}
 
 }  // namespace
 
-std::string_view PlaceNameIndex::Name(std::size_t k) const {
-  const std::size_t begin = nameStarts[k];
-  const std::size_t end = k + 1 < nameStarts.size() ? nameStarts[k + 1] : names.size();
-  return std::string_view(names).substr(begin, end - begin - 1);
+std::string PlaceNameIndex::Name(std::size_t k) const {
+  const Entry& entry = entries[k];
+  std::string name = names.substr(entry.start, entry.length);
+  if (entry.line > 0) {
+    name += qualifiers[static_cast<std::size_t>(entry.line)];
+  }
+  return name;
 }
 
 std::string FoldForCompletion(std::string_view text) {
@@ -151,47 +197,56 @@ std::string FoldForCompletion(std::string_view text) {
 
 PlaceNameIndex MakePlaceNameIndex(const Network& network) {
   PlaceNameIndex index;
-  IndexWriter writer(index);
-  std::string folded;
-  // A station named as a landmark is offered once: the name resolves to the landmark.
-  std::unordered_set<std::string_view> landmarkNames;
-  for (int16_t m = 1; m <= network.LandmarkCount; ++m) {
-    const std::string_view name = network.Landmarks[static_cast<std::size_t>(m)].LandmarkName;
-    if (landmarkNames.insert(name).second) {
-      folded.clear();
-      AppendFolded(folded, name);
-      writer.Add(name, {}, folded, {});
-    }
+  index.qualifiers.resize(static_cast<std::size_t>(network.LineCount) + 1);
+  std::vector<std::string> foldedQualifiers(index.qualifiers.size());
+  for (std::size_t l = 1; l < index.qualifiers.size(); ++l) {
+    index.qualifiers[l] = StationQualifier(network.Lines[l]);
+    AppendFolded(foldedQualifiers[l], index.qualifiers[l]);
   }
-  const StationNames stations(network);
-  const LineQualifiers qualifiers(network);
-  index.names.reserve(index.names.size() + stations.size() * 16);
-  index.folded.reserve(index.folded.size() + stations.size() * 16);
-  index.nameStarts.reserve(index.nameStarts.size() + stations.size());
-  index.starts.reserve(index.starts.size() + stations.size());
-  // Which name last took each qualifier: two stations of one name on one line read alike, and
-  // one of them is offered.
-  std::vector<std::size_t> qualifiedFor(qualifiers.plain.size(), stations.size());
-  for (std::size_t n = 0; n < stations.size(); ++n) {
-    const std::string_view name = stations.Name(n);
-    if (landmarkNames.contains(name)) {
-      continue;
+  std::unordered_set<std::string_view> landmarkNames;
+  std::vector<Offered> offered = ChooseNames(network, index.qualifiers, landmarkNames);
+
+  // Each name's text once: a qualified name follows the same name, or its other qualifications.
+  const auto again = [&](std::size_t k) {
+    return k > 0 && offered[k].name.data() == offered[k - 1].name.data();
+  };
+  std::size_t foldedBytes = 0;
+  std::size_t nameBytes = 0;
+  std::size_t foldedName = 0;
+  for (std::size_t k = 0; k < offered.size(); ++k) {
+    if (!again(k)) {
+      nameBytes += offered[k].name.size();
+      offered[k].foldsToItself = FoldsToItself(offered[k].name);
+      foldedName = offered[k].foldsToItself ? offered[k].name.size()
+                                            : FoldSpacesAndWidth(offered[k].name).size();
     }
-    folded.clear();
-    AppendFolded(folded, name);
-    const std::span<const StationRef> named = stations.Stations(n);
-    if (named.size() == 1 || JoinedByOnePoint(network, named)) {
-      writer.Add(name, {}, folded, {});
-      continue;
-    }
-    for (const StationRef& ref : named) {
-      const auto line = static_cast<std::size_t>(ref.line);
-      std::size_t& last = qualifiedFor[qualifiers.number[line]];
-      if (last != n) {
-        last = n;
-        writer.Add(name, qualifiers.plain[line], folded, qualifiers.folded[line]);
+    foldedBytes +=
+        foldedName + 1 + foldedQualifiers[static_cast<std::size_t>(offered[k].line)].size();
+  }
+  index.folded.reserve(foldedBytes);
+  index.names.reserve(nameBytes);
+  index.starts.reserve(offered.size());
+  index.entries.reserve(offered.size());
+  std::string_view folded;
+  for (std::size_t k = 0; k < offered.size(); ++k) {
+    const Offered& name = offered[k];
+    const auto start = static_cast<uint32_t>(index.folded.size());
+    if (again(k)) {
+      index.folded.append(folded);
+    } else {
+      index.names.append(name.name);
+      if (name.foldsToItself) {
+        index.folded.append(name.name);
+      } else {
+        index.folded += FoldSpacesAndWidth(name.name);
       }
     }
+    folded = std::string_view(index.folded).substr(start);
+    index.entries.push_back({static_cast<uint32_t>(index.names.size() - name.name.size()),
+                             static_cast<uint32_t>(name.name.size()), name.line});
+    index.starts.push_back(start);
+    index.folded += foldedQualifiers[static_cast<std::size_t>(name.line)];
+    index.folded.push_back('\0');
   }
   return index;
 }
@@ -217,7 +272,7 @@ std::vector<std::string> CompletePlaceNames(const PlaceNameIndex& index, std::st
     const auto next = std::upper_bound(index.starts.begin(), index.starts.end(), at);
     const auto k = static_cast<std::size_t>(next - index.starts.begin()) - 1;
     if (at == index.starts[k]) {
-      matches.emplace_back(index.Name(k));
+      matches.push_back(index.Name(k));
     } else if (inside.size() < limit) {
       inside.push_back(k);
     }
@@ -225,7 +280,7 @@ std::vector<std::string> CompletePlaceNames(const PlaceNameIndex& index, std::st
     at = next == index.starts.end() ? std::string_view::npos : findFrom(*next);
   }
   for (std::size_t k = 0; k < inside.size() && matches.size() < limit; ++k) {
-    matches.emplace_back(index.Name(inside[k]));
+    matches.push_back(index.Name(inside[k]));
   }
   return matches;
 }
