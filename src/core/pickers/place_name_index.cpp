@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -100,6 +101,20 @@ class StationNames {
                                                           first_[number + 1] - first_[number]);
   }
 
+  // The number of `name`, if a station has it.
+  std::optional<uint32_t> Find(std::string_view name) const {
+    const std::size_t hash = std::hash<std::string_view>{}(name);
+    const auto shortHash = static_cast<uint32_t>(hash >> 32);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = hash & mask; slots_[slot].number != 0; slot = (slot + 1) & mask) {
+      const Slot& entry = slots_[slot];
+      if (entry.hash == shortHash && names_[entry.number - 1] == name) {
+        return entry.number - 1;
+      }
+    }
+    return std::nullopt;
+  }
+
  private:
   struct Slot {
     uint32_t hash = 0;
@@ -135,9 +150,10 @@ struct Offered {
   bool foldsToItself = true;  // found while the buffers are sized
 };
 
-std::vector<Offered> ChooseNames(const Network& network, const std::vector<std::string>& qualifiers,
-                                 std::unordered_set<std::string_view>& landmarkNames) {
+std::vector<Offered> ChooseNames(const Network& network,
+                                 const std::vector<std::string>& qualifiers) {
   std::vector<Offered> offered;
+  std::unordered_set<std::string_view> landmarkNames;
   // A station named as a landmark is offered once: the name resolves to the landmark.
   for (int16_t m = 1; m <= network.LandmarkCount; ++m) {
     const std::string_view name = network.Landmarks[static_cast<std::size_t>(m)].LandmarkName;
@@ -147,6 +163,12 @@ std::vector<Offered> ChooseNames(const Network& network, const std::vector<std::
   }
   const StationNames stations(network);
   offered.reserve(offered.size() + stations.StationCount());
+  std::vector<bool> landmarkNamed(stations.size(), false);
+  for (const std::string_view name : landmarkNames) {
+    if (const std::optional<uint32_t> number = stations.Find(name)) {
+      landmarkNamed[*number] = true;
+    }
+  }
   // A number for each distinct qualifier: two lines of one operator and name qualify alike.
   std::unordered_map<std::string_view, std::size_t> qualifierNumbers;
   std::vector<std::size_t> qualifierOf(qualifiers.size(), 0);
@@ -159,7 +181,7 @@ std::vector<Offered> ChooseNames(const Network& network, const std::vector<std::
   std::vector<std::size_t> qualifiedFor(qualifiers.size(), stations.size());
   for (std::size_t n = 0; n < stations.size(); ++n) {
     const std::string_view name = stations.Name(n);
-    if (landmarkNames.contains(name)) {
+    if (landmarkNamed[n]) {
       continue;
     }
     const std::span<const StationRef> named = stations.Stations(n);
@@ -203,8 +225,7 @@ PlaceNameIndex MakePlaceNameIndex(const Network& network) {
     index.qualifiers[l] = StationQualifier(network.Lines[l]);
     AppendFolded(foldedQualifiers[l], index.qualifiers[l]);
   }
-  std::unordered_set<std::string_view> landmarkNames;
-  std::vector<Offered> offered = ChooseNames(network, index.qualifiers, landmarkNames);
+  std::vector<Offered> offered = ChooseNames(network, index.qualifiers);
 
   // Each name's text once: a qualified name follows the same name, or its other qualifications.
   const auto again = [&](std::size_t k) {
