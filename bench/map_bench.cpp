@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/network/data_loading.h"
 #include "core/program.h"
@@ -47,8 +48,9 @@ long PeakKib() {
   return 0;
 }
 
-// `lineCount` lines of `stationCount` stations, meeting at up to 300 transfer points of two
-// branches spread over the lines so that the graph is one connected mesh.
+// `lineCount` lines of `stationCount` stations: each line meets the next at a transfer point of
+// two branches, so that the graph is one connected mesh, and more points of two branches spread
+// over the lines, up to 300 in all.
 std::unique_ptr<Network> GeneratedNetwork(int16_t lineCount, int16_t stationCount) {
   auto network = std::make_unique<Network>();
   for (int16_t l = 1; l <= lineCount; ++l) {
@@ -63,13 +65,10 @@ std::unique_ptr<Network> GeneratedNetwork(int16_t lineCount, int16_t stationCoun
   }
   network->LineCount = lineCount;
   int16_t p = 0;
-  for (int t = 0; t < 4000 && p < kMaxXferPoints; ++t) {
-    const auto a = static_cast<int16_t>(t % lineCount + 1);
-    const auto b = static_cast<int16_t>((t * 7 + 3) % lineCount + 1);
-    const auto sa = static_cast<int16_t>((t * 37) % stationCount + 1);
-    const auto sb = static_cast<int16_t>((t * 53 + 11) % stationCount + 1);
-    if (a == b || network->Lines[a].XferPoint[sa] != 0 || network->Lines[b].XferPoint[sb] != 0) {
-      continue;
+  const auto join = [&](int16_t a, int16_t sa, int16_t b, int16_t sb) {
+    if (p == kMaxXferPoints || a == b || network->Lines[a].XferPoint[sa] != 0 ||
+        network->Lines[b].XferPoint[sb] != 0) {
+      return;
     }
     TransferPointRecord& point = network->XferPoints[++p];
     point.BranchCount = 2;
@@ -81,6 +80,16 @@ std::unique_ptr<Network> GeneratedNetwork(int16_t lineCount, int16_t stationCoun
       network->Lines[l].XferPoint[s] = p;
       network->Lines[l].XferSlot[s] = k;
     }
+  };
+  // Line l meets line l + 1 near its middle, each line at a station of its own for each.
+  for (int16_t l = 1; l < lineCount; ++l) {
+    const auto middle = static_cast<int16_t>(stationCount / 2);
+    join(l, static_cast<int16_t>(middle + 1), static_cast<int16_t>(l + 1), middle);
+  }
+  for (int t = 0; t < 4000 && p < kMaxXferPoints; ++t) {
+    join(static_cast<int16_t>(t % lineCount + 1), static_cast<int16_t>((t * 37) % stationCount + 1),
+         static_cast<int16_t>((t * 7 + 3) % lineCount + 1),
+         static_cast<int16_t>((t * 53 + 11) % stationCount + 1));
   }
   network->XferPointCount = p;
   return network;
@@ -100,8 +109,38 @@ void CountQuality(benchmark::State& state, const DrawingQuality& quality) {
   state.counters["shared_spots"] = static_cast<double>(quality.sharedSpots);
 }
 
+// How many parts of `graph` no edge joins: 1 for a connected map.
+std::size_t Parts(const NetworkGraph& graph) {
+  std::vector<std::size_t> parent(graph.places.size());
+  for (std::size_t k = 0; k < parent.size(); ++k) {
+    parent[k] = k;
+  }
+  const auto root = [&](std::size_t k) {
+    while (parent[k] != k) {
+      k = parent[k] = parent[parent[k]];
+    }
+    return k;
+  };
+  std::size_t parts = parent.size();
+  for (const auto& [a, b] : graph.edges) {
+    const std::size_t ra = root(static_cast<std::size_t>(a));
+    const std::size_t rb = root(static_cast<std::size_t>(b));
+    if (ra != rb) {
+      parent[ra] = rb;
+      --parts;
+    }
+  }
+  return parts;
+}
+
+// A map in several parts is laid out part by part, far faster than a connected one of the same
+// size: the benchmark measures only connected ones.
 void LayOut(benchmark::State& state, const Network& network, std::string_view operatorName = {}) {
   const NetworkGraph graph = BuildNetworkGraph(network, operatorName);
+  if (const std::size_t parts = Parts(graph); parts != 1) {
+    state.SkipWithError(("the map falls into " + std::to_string(parts) + " parts").c_str());
+    return;
+  }
   const long before = PeakKib();
   std::optional<std::vector<MapPoint>> placeAt;
   for (auto _ : state) {

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/network/endpoints.h"
 #include "core/network/network_tables.h"
-#include "core/pickers/endpoints.h"
 #include "core/pickers/place_resolver.h"
 #include "core/pickers/place_search.h"
 
@@ -146,14 +146,14 @@ void BM_ContiguousFindFloor(benchmark::State& state) {
   state.SetLabel(std::string(texts.label) + ", " + std::to_string(matches) + " matches");
 }
 
-// The route search window's names: made once each time the window becomes active, and matched
+// The route search window's names: made once for each loaded set, and matched
 // on every key typed (width folded, prefixes first), beside the bare finds above.
 void BM_MakePlaceNameIndex(benchmark::State& state) {
   const Network& network = FullNetwork();
   std::size_t names = 0;
   for (auto _ : state) {
     const PlaceNameIndex index = MakePlaceNameIndex(network);
-    names = index.names.size();
+    names = index.size();
     benchmark::DoNotOptimize(index);
   }
   state.SetLabel(std::to_string(names) + " names");

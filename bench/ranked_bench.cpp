@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/network/endpoints.h"
 #include "core/network/network_tables.h"
-#include "core/pickers/endpoints.h"
 #include "core/search/conditioned_search.h"
 #include "core/search/ranked_routes.h"
 #include "core/search/search_state.h"

@@ -76,14 +76,33 @@ if [ ! -f "$sample/NUVA.EKI" ]; then
   mkdir -p "$sample"
 fi
 
-# A private X server on a free display.
-for n in $(seq 90 140); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=:$n; break; }
+# A private X server on a display it picks itself (-displayfd: two runs side by side cannot take
+# the same number); the measurement stops, saying why, when it does not start.
+for tool in Xvfb xdpyinfo; do
+  command -v "$tool" >/dev/null || { echo "startup_time.sh: $tool is not installed" >&2; exit 1; }
 done
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
+for _ in $(seq 1 400); do
+  [ -s "$work/display" ] && break
+  if ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "startup_time.sh: Xvfb ended before it took a display:" >&2
+    tail -5 "$work/xvfb.log" >&2
+    exit 1
+  fi
+  sleep 0.025
+done
+display=:$(tr -dc '0-9' <"$work/display")
+if [ "$display" = : ]; then
+  echo "startup_time.sh: Xvfb took no display in 10 s" >&2
+  exit 1
+fi
 export DISPLAY=$display
-for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+if ! xdpyinfo >/dev/null 2>"$work/xdpyinfo.log"; then
+  echo "startup_time.sh: Xvfb took $display but answers no client:" >&2
+  tail -5 "$work/xdpyinfo.log" >&2
+  exit 1
+fi
 unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"

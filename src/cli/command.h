@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -23,6 +24,7 @@ struct Invocation {
   const GlobalOptions& options;
   std::ostream& out;
   std::ostream& err;
+  const std::vector<std::string>& args;  // the whole command line, for a command run elsewhere
 };
 
 struct CommandTexts {
@@ -41,6 +43,8 @@ class Command {
   virtual const CommandTexts& Texts() const = 0;
   virtual void Declare(CLI::App& /*subcommand*/) {}  // none: no operands, no options
   virtual int Run(const Invocation& invocation) = 0;
+  // A command that another program runs takes its arguments unchecked: that program checks them.
+  virtual bool RunsElsewhere() const { return false; }
 };
 
 }  // namespace sorvela

@@ -136,6 +136,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args,
   }
 
   Command* command = subcommands.Selected(app);
+  if (command && command->RunsElsewhere()) {
+    return {.command = command, .text = {}, .error = {}};
+  }
   // CLI11 keeps each "--" among what is left over, but does not count it.
   if (app.remaining_size(true) > 0) {
     const std::vector<std::string> extras = app.remaining(true);

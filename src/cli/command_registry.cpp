@@ -4,9 +4,9 @@
 #include "cli/check_command.h"
 #include "cli/cli_texts.h"
 #include "cli/departures_command.h"
-#include "cli/export_command.h"
 #include "cli/find_command.h"
-#include "cli/import_command.h"
+#include "cli/helper_command_texts.h"
+#include "cli/helper_commands.h"
 #include "cli/journey_command.h"
 #include "cli/landmarks_command.h"
 #include "cli/lines_command.h"
@@ -16,7 +16,12 @@
 
 namespace sorvela {
 
-std::vector<std::unique_ptr<Command>> MakeCommands() {
+HeavyCommands HelperStandIns() {
+  return {.makeImport = [] { return MakeHelperCommand(kImportTexts); },
+          .makeExport = [] { return MakeHelperCommand(kExportTexts); }};
+}
+
+std::vector<std::unique_ptr<Command>> MakeCommands(const HeavyCommands& heavy) {
   std::vector<std::unique_ptr<Command>> commands;
   commands.push_back(MakeLinesCommand());
   commands.push_back(MakeStationsCommand());
@@ -27,9 +32,13 @@ std::vector<std::unique_ptr<Command>> MakeCommands() {
   commands.push_back(MakeJourneyCommand());
   commands.push_back(MakeDeparturesCommand());
   commands.push_back(MakeCheckCommand());
-  commands.push_back(MakeImportCommand());
-  commands.push_back(MakeExportCommand());
+  commands.push_back(heavy.makeImport());
+  commands.push_back(heavy.makeExport());
   return commands;
+}
+
+std::vector<std::unique_ptr<Command>> MakeCommands() {
+  return MakeCommands(HelperStandIns());
 }
 
 std::string UsageText(const std::vector<std::unique_ptr<Command>>& commands) {

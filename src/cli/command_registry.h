@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,24 @@
 
 namespace sorvela {
 
-// Every command, in the order the usage lists them.
-std::vector<std::unique_ptr<Command>> MakeCommands();
+using CommandMaker = std::unique_ptr<Command> (*)();
+
+// The commands that draw pictures and read feeds, the only ones that need Qt, Graphviz or ICU.
+struct HeavyCommands {
+  CommandMaker makeImport;
+  CommandMaker makeExport;
+};
+
+// Their stand-ins, which run sorvela-cli-export.
+HeavyCommands HelperStandIns();
+
+// Every command, in the order the usage lists them; export and import as `heavy` makes them.
+std::vector<std::unique_ptr<Command>> MakeCommands(const HeavyCommands& heavy);
+std::vector<std::unique_ptr<Command>> MakeCommands();  // with the stand-ins
+
+// Runs one command line over `commands`.
+int RunCommandLine(const std::vector<std::unique_ptr<Command>>& commands,
+                   const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // What "sorvela-cli --help" prints.
 std::string UsageText(const std::vector<std::unique_ptr<Command>>& commands);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/helper_command_texts.h"
 #include "cli/network_loading.h"
 #include "cli/option_values.h"
 #include "cli/reporting.h"
@@ -22,35 +23,6 @@
 
 namespace sorvela {
 namespace {
-
-constexpr CommandTexts kExportTexts = {
-    .name = "export",
-    .synopsis = "export map|route ...",
-    .summary = "the network map or a route diagram as a picture or a graph file",
-    .help = R"(Usage: sorvela-cli [--dir DIR] [--eki NAME] export map
-           --format svg|png|dot|graphml [--route FROM TO] [--operator NAME]
-           [--layout force|schematic] [--out FILE]
-       sorvela-cli [--dir DIR] [--eki NAME] export route FROM TO --format svg|png
-           [--kind shortest|fewest-transfers] [--mode single|strong|weak]
-           [--count N] [--detail K] [--out FILE]
-
-export map writes the network map as the 路線図 window draws it (svg, png), laid
-out with Graphviz, with the first route from FROM to TO over it when --route is
-given; or the network as a graph for other programs (dot for Graphviz, graphml
-for Gephi or yEd): a node per station and landmark, an edge per pair of
-neighbours on a line, per transfer and per landmark's station. --operator NAME
-draws only the lines of that operator (a large network lays out far faster so).
---layout schematic draws the lines as straight runs at 0°, 45° and 90° between
-the interchanges and line ends, the stations evenly along them; force (the
-default) draws every station where Graphviz puts it.
-
-export route writes the route diagram of the 経路図 window for route K (default
-1) of the search from FROM to TO, with the route command's options.
-
-Both write to FILE, or to standard output without --out; they need no display.
-FROM and TO are places as the route command takes them. The exit status is 1
-when no route is found.
-)"};
 
 enum class ExportFormat { kSvg, kPng, kDot, kGraphMl };
 const Choices<ExportFormat> kMapFormats = {{"svg", ExportFormat::kSvg},

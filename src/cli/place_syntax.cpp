@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "core/network/data_check.h"
 #include "core/pickers/endpoint_picking.h"
 #include "core/pickers/place_resolver.h"
 #include "core/pickers/place_search.h"
 #include "core/text/number_parsing.h"
+#include "core/text/width_folding.h"
 
 namespace sorvela {
 namespace {

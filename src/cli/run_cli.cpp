@@ -8,9 +8,9 @@
 
 namespace sorvela {
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCommandLine(const std::vector<std::unique_ptr<Command>>& commands,
+                   const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   try {
-    const std::vector<std::unique_ptr<Command>> commands = MakeCommands();
     GlobalOptions options;
     const ParsedCommandLine parsed = ParseCommandLine(args, commands, options);
     if (!parsed.error.empty()) {
@@ -20,13 +20,17 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
       out << parsed.text;
       return kExitSuccess;
     }
-    return parsed.command->Run(Invocation{options, out, err});
+    return parsed.command->Run(Invocation{options, out, err, args});
   } catch (const std::bad_alloc&) {
     // The memory of the command is free again by now, so the message can be made.
     out.flush();
     err << "sorvela-cli: out of memory: the command was stopped\n";
     return kExitUsage;
   }
+}
+
+int RunLightCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  return RunCommandLine(MakeCommands(), args, out, err);
 }
 
 }  // namespace sorvela

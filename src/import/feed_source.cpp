@@ -1,52 +1,18 @@
 // Reading a feed's tables out of a zip archive (libzip) or a directory, within the limits.
 #include "import/feed_source.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
+#include <cstdio>
 #include <vector>
+
+#include "platform/bounded_file.h"
 
 namespace sorvela {
 namespace {
 
 constexpr std::size_t kChunk = 1 << 16;
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) {
-      ::close(fd_);
-    }
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-std::string FileTypeText(mode_t mode) {
-  if (S_ISDIR(mode)) {
-    return "a directory";
-  }
-  if (S_ISFIFO(mode)) {
-    return "a FIFO";
-  }
-  if (S_ISSOCK(mode)) {
-    return "a socket";
-  }
-  if (S_ISCHR(mode) || S_ISBLK(mode)) {
-    return "a device";
-  }
-  return "no regular file";
-}
 
 }  // namespace
 
@@ -79,44 +45,15 @@ bool ReadLimitedFile(const std::filesystem::path& path, std::uint64_t limit, con
     error = "cannot read " + path.string() + ": " + why;
     return false;
   };
-  // Without O_NONBLOCK, opening a FIFO waits until someone writes to it.
-  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (file.Get() < 0) {
-    return fail(std::strerror(errno));
+  const BoundedRead read = StreamBoundedFile(path, limit, sink);
+  if (read.error == FileError::kNone) {
+    return true;
   }
-  struct stat status {};
-  if (::fstat(file.Get(), &status) != 0) {
-    return fail(std::strerror(errno));
-  }
-  if (!S_ISREG(status.st_mode)) {
-    return fail("it is " + FileTypeText(status.st_mode) + ", not a file");
-  }
-  const auto tooLarge = [&]() {
+  if (read.error == FileError::kTooLarge) {
     return fail("it is larger than " +
                 (limitText.empty() ? "the " + SizeText(limit) + " it may have" : limitText));
-  };
-  if (static_cast<std::uint64_t>(status.st_size) > limit) {
-    return tooLarge();
   }
-  std::vector<char> buffer(kChunk);
-  std::uint64_t total = 0;
-  for (;;) {
-    const ssize_t got = ::read(file.Get(), buffer.data(), buffer.size());
-    if (got < 0 && errno == EINTR) {
-      continue;
-    }
-    if (got < 0) {
-      return fail(std::strerror(errno));
-    }
-    if (got == 0) {
-      return true;
-    }
-    total += static_cast<std::uint64_t>(got);
-    if (total > limit) {
-      return tooLarge();
-    }
-    sink(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
-  }
+  return fail(BoundedReadFailureText(read));
 }
 
 struct FeedSource::Archive {

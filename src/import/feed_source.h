@@ -4,17 +4,15 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace sorvela {
+#include "platform/bounded_file.h"
 
-// Receives a table's bytes in order, a chunk at a time.
-using ChunkSink = std::function<void(std::string_view chunk)>;
+namespace sorvela {
 
 // How much of a feed is read at most, uncompressed: far above a city's rail network, low enough
 // that what a feed's rows leave in memory stays within a few gigabytes.

@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "core/network/data_check.h"
+#include "core/text/width_folding.h"
 
 namespace sorvela {
 namespace {

@@ -1,19 +1,16 @@
 // Finding and reading the data files: case-insensitive names, bounded reads of regular files only.
 #include "platform/data_files.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <new>
 #include <optional>
 #include <system_error>
 
 #include "core/network/data_loading.h"
 #include "core/text/ascii_case.h"
-#include "platform/descriptor.h"
+#include "platform/bounded_file.h"
 #include "platform/set_switch.h"
 
 namespace sorvela {
@@ -41,65 +38,6 @@ std::filesystem::path FindDataFile(const std::filesystem::path& directory, std::
   return found ? folder / *found : exact;
 }
 
-namespace {
-
-FileError OpenError(int error) {
-  switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-      return FileError::kNotFound;
-    case EACCES:
-    case EPERM:
-      return FileError::kNoPermission;
-    case EISDIR:
-      return FileError::kDirectory;
-    case ENXIO:  // a socket, or a device without its driver
-    case ENODEV:
-      return FileError::kNotRegularFile;
-    case ENOMEM:
-      return FileError::kOutOfMemory;
-    case ELOOP:
-      return FileError::kSymlinkLoop;
-    case ENAMETOOLONG:
-      return FileError::kNameTooLong;
-    default:
-      return FileError::kReadError;
-  }
-}
-
-// Reads `fd` to its end into `content.bytes`, which holds room for the size the file had when
-// it was opened; a file that has grown since is read on, up to the limit.
-void ReadToEnd(int fd, DataFileContent& content) {
-  std::string& bytes = content.bytes;
-  std::size_t got = 0;
-  for (;;) {
-    if (got == bytes.size()) {
-      if (got > kMaxDataFileBytes) {
-        content.error = FileError::kTooLarge;
-        content.size = got;
-        return;
-      }
-      bytes.resize(std::min<std::size_t>(got + got / 2 + 4096, kMaxDataFileBytes + 1));
-    }
-    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-    if (n < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      content.error = errno == ENOMEM ? FileError::kOutOfMemory : FileError::kReadError;
-      return;
-    }
-    if (n == 0) {
-      break;
-    }
-    got += static_cast<std::size_t>(n);
-  }
-  bytes.resize(got);
-  content.size = got;
-}
-
-}  // namespace
-
 DataFileContent ReadDataFile(const std::filesystem::path& path) noexcept {
   DataFileContent content;
   try {
@@ -108,41 +46,9 @@ DataFileContent ReadDataFile(const std::filesystem::path& path) noexcept {
     content.error = FileError::kOutOfMemory;
     return content;
   }
-  // Without O_NONBLOCK, opening a FIFO waits until someone writes to it.
-  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (file.get() < 0) {
-    content.error = OpenError(errno);
-    return content;
-  }
-  struct stat status {};
-  if (::fstat(file.get(), &status) != 0) {
-    content.error = FileError::kReadError;
-    return content;
-  }
-  if (S_ISDIR(status.st_mode)) {
-    content.error = FileError::kDirectory;
-    return content;
-  }
-  // A device such as /dev/zero never ends, a FIFO may wait: only regular files are read.
-  if (!S_ISREG(status.st_mode)) {
-    content.error = FileError::kNotRegularFile;
-    return content;
-  }
-  content.size = static_cast<std::uintmax_t>(status.st_size);
-  if (content.size > kMaxDataFileBytes) {
-    content.error = FileError::kTooLarge;
-    return content;
-  }
-  try {
-    // One byte more than the file has, so that its end is seen without growing the buffer.
-    content.bytes.resize(static_cast<std::size_t>(content.size) + 1);
-    ReadToEnd(file.get(), content);
-  } catch (const std::bad_alloc&) {
-    content.error = FileError::kOutOfMemory;
-  }
-  if (content.error != FileError::kNone) {
-    std::string().swap(content.bytes);
-  }
+  const BoundedRead read = ReadBoundedFile(path, kMaxDataFileBytes, content.bytes);
+  content.error = read.error;
+  content.size = read.size;
   return content;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/bounded_file.h"
 #include "platform/descriptor.h"
 
 namespace sorvela {
@@ -50,31 +51,11 @@ std::optional<std::string> ReadStateFile(const std::filesystem::path& directory,
     return std::nullopt;
   }
   const std::filesystem::path path = directory / std::string(name);
-  // Not waiting on a FIFO someone put in its place.
-  Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  struct stat status {};
-  if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-      static_cast<std::uintmax_t>(status.st_size) > kMaxStateFileBytes) {
+  std::string content;
+  if (ReadBoundedFile(path, kMaxStateFileBytes, content).error != FileError::kNone) {
     return std::nullopt;
   }
-  std::string content;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return std::nullopt;
-    }
-    if (got == 0) {
-      return content;
-    }
-    content.append(buffer, static_cast<std::size_t>(got));
-    if (content.size() > kMaxStateFileBytes) {
-      return std::nullopt;
-    }
-  }
+  return content;
 }
 
 bool WriteStateFile(const std::filesystem::path& directory, std::string_view name,

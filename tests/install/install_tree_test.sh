@@ -53,6 +53,10 @@ files)
     fail "sorvela --version does not say $version"
   [ "$("$root/usr/bin/sorvela-cli" --version)" = "sorvela-cli $version" ] ||
     fail "sorvela-cli --version does not say $version"
+  # The installed sorvela-cli finds the program that runs its export and import.
+  graph=$("$root/usr/bin/sorvela-cli" --dir "$share/sorvela/sample" export map --format dot) &&
+    [[ $graph == graph* ]] ||
+    fail "the installed sorvela-cli cannot export: its helper is not where it looks"
   ;;
 
 desktop-entry)

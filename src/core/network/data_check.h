@@ -85,9 +85,4 @@ struct DataCheckReport {
 DataCheckReport CheckFileSet(Network& network, const DataFileSource& files,
                              std::string_view lineFileName);
 
-// `name` without its spaces (half-width, full-width, tabs), with full-width ASCII made
-// half-width and half-width katakana full-width: two names that differ only by spaces or width
-// fold to the same text.
-std::string FoldSpacesAndWidth(std::string_view name);
-
 }  // namespace sorvela

@@ -2,6 +2,7 @@
 #include "core/network/data_loading.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <new>
 #include <utility>
@@ -273,6 +274,8 @@ std::string TimetableFileName(std::string_view lineFileName) {
 LoadOutcome LoadFileSet(Network& network, const DataFileSource& files,
                         std::string_view lineFileName, const OverflowReporter& report,
                         const LoadWatch& watch) {
+  static std::atomic<uint64_t> loads{0};
+  network.loadStamp = ++loads;
   using Reading = ReadResult (*)(Network&, FileReading&, const OverflowReporter&);
   LoadOutcome outcome;
   const auto unreadable = [&](FileError error, std::uintmax_t size) {

@@ -65,6 +65,9 @@ struct Network {
   int16_t LineCount = 0;
   int16_t XferPointCount = 0;
   int16_t LandmarkCount = 0;
+  // A number no other load of this run gave (0 for tables filled by hand), so that what is made
+  // from a set once, as the completer's names, can tell when another set has taken its place.
+  uint64_t loadStamp = 0;
 };
 
 }  // namespace sorvela

@@ -4,19 +4,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/network/station_text.h"
 #include "core/window_texts.h"
 
 namespace sorvela {
 namespace {
-
-// Indexes come from the tables themselves, but an endpoint may outlive the data set it was
-// picked from; reading outside the arrays must never happen.
-const LineRecord* LineAt(const Network& network, int16_t line) {
-  if (line < 0 || line > kMaxLines) {
-    return nullptr;
-  }
-  return &network.Lines[static_cast<std::size_t>(line)];
-}
 
 void CopyAccessStations(const Network& network, int16_t landmark,
                         Table<int16_t, kMaxCandidates>& lines,
@@ -47,23 +39,6 @@ std::optional<Rgb> RgbOf(FrameColour colour) {
       break;
   }
   return std::nullopt;
-}
-
-std::string StationText(const Network& network, int16_t line, int16_t station, TextLength length) {
-  std::string text;
-  const LineRecord* record = LineAt(network, line);
-  if (record != nullptr) {
-    text += record->OperatorName;
-  }
-  text += kNameSeparator;
-  if (record != nullptr) {
-    text += record->LineName;
-  }
-  text += kNameSeparator;
-  if (record != nullptr && station >= 0 && station <= kMaxStations) {
-    text += record->StationName[static_cast<std::size_t>(station)];
-  }
-  return CutForDisplay(std::move(text), length);
 }
 
 FrameColours AdvancePickState(Endpoints& endpoints) {

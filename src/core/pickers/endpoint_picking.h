@@ -9,8 +9,9 @@
 
 #include "core/colours.h"
 #include "core/display_limit.h"
+#include "core/network/endpoints.h"
 #include "core/network/network_tables.h"
-#include "core/pickers/endpoints.h"
+#include "core/network/station_text.h"
 
 namespace sorvela {
 
@@ -46,10 +47,6 @@ struct EndpointCaption {
   std::string caption;
   friend bool operator==(const EndpointCaption&, const EndpointCaption&) = default;
 };
-
-// Operator, line and station name joined by two spaces each; an index outside the tables
-// reads as an empty name. Cut to the display limit, unless `length` asks for the whole text.
-std::string StationText(const Network& network, int16_t line, int16_t station, TextLength length);
 
 // A press of any opener: 0 -> 1 and 1 -> 2 -> 1 ... ; any other value stays as it is.
 FrameColours AdvancePickState(Endpoints& endpoints);

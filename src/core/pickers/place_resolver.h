@@ -8,9 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/network/endpoints.h"
 #include "core/network/network_tables.h"
 #include "core/pickers/endpoint_picking.h"
-#include "core/pickers/endpoints.h"
+#include "core/pickers/place_name_index.h"
 
 namespace sorvela {
 
@@ -51,6 +52,8 @@ std::vector<StationRef> PlaceStations(const Network& network, const ResolvedPlac
 
 // "name (operator line)": a station told apart from others of its name.
 std::string QualifiedStationName(const Network& network, int16_t line, int16_t station);
+// What follows the station's name in it: " (operator line)".
+std::string StationQualifier(const LineRecord& line);
 
 // Gives `place` to the endpoint PickState selects, as a pick from the pickers would: the
 // station picker, the landmark picker under the landmark's name, or a group.
@@ -63,40 +66,12 @@ std::optional<EndpointCaption> PickPlace(Endpoints& endpoints, const Network& ne
 std::optional<EndpointCaption> PickStationsPlace(Endpoints& endpoints, const Network& network,
                                                  int16_t line, int16_t station);
 
-// Every name the completer offers for a loaded set, in table order: landmark names first, then
-// each station name once (or, for stations that share a name unjoined, each qualified). Their
-// folded forms are kept end to end, each followed by a NUL, so that a match is one scan.
-struct PlaceNameIndex {
-  std::vector<std::string> names;
-  std::string folded;
-  std::vector<std::size_t> starts;  // where each name's folded form begins in `folded`
-};
-PlaceNameIndex MakePlaceNameIndex(const Network& network);
+// The places the stations of one name are (see the resolver's rule): a group per place that
+// holds several of them, largest first, then the single stations, each in table order.
+std::vector<std::vector<StationRef>> SameNamedPlaces(const Network& network,
+                                                     const std::vector<StationRef>& stations);
 
-// The names that begin with `typed`, then those that contain it elsewhere, ignoring the
-// difference between full- and half-width katakana, ASCII letters and digits; at most `limit`.
-std::vector<std::string> CompletePlaceNames(const PlaceNameIndex& index, std::string_view typed,
-                                            std::size_t limit);
-
-// What the completer offers for `typed`: the names that hold it (CompletePlaceNames), else the
-// nearest names (NearestPlaceNames), so that a typo still offers what was meant.
-std::vector<std::string> OfferPlaceNames(const PlaceNameIndex& index, std::string_view typed,
-                                         std::size_t limit);
-
-// The text a place name is compared by while typing: widths made one (FoldSpacesAndWidth), and
-// the kana folded as FoldKana folds them.
-std::string FoldForCompletion(std::string_view text);
-
-// Kana as riders type them alike: ヶ and ヵ as ケ and カ, small kana as their large forms
-// (ッ as ツ, ょ as よ). Everything else is kept.
-std::string FoldKana(std::string_view text);
-
-// The place names nearest to `text` by edit distance (characters inserted, removed or changed),
-// nearest first and in table order among equals: the names that differ in at most a third of
-// their characters (one at least), at most `limit`. For an unknown name, "did you mean".
-std::vector<std::string> NearestPlaceNames(const Network& network, std::string_view text,
-                                           std::size_t limit);
-std::vector<std::string> NearestPlaceNames(const PlaceNameIndex& index, std::string_view text,
-                                           std::size_t limit);
+// "name (n路線)": a group of same-named stations told apart from the other places of its name.
+std::string GroupName(const Network& network, const std::vector<StationRef>& group);
 
 }  // namespace sorvela

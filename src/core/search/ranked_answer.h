@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/network/endpoints.h"
 #include "core/network/network_tables.h"
-#include "core/pickers/endpoints.h"
 #include "core/search/conditioned_search.h"
 #include "core/search/found_routes_view.h"
 #include "core/search/ranked_routes.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/pickers/endpoint_picking.h"
+#include "core/network/station_text.h"
 
 namespace sorvela {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/pickers/endpoints.h"
+#include "core/network/endpoints.h"
 #include "core/search/found_routes_view.h"
 #include "core/search/search_conditions.h"
 #include "core/search/search_state.h"

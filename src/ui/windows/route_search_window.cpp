@@ -1,7 +1,6 @@
 // The route search window: typed ends and a via, a swap, and the search as the main window's 探索.
 #include "ui/windows/route_search_window.h"
 
-#include <QEvent>
 #include <QLineEdit>
 #include <algorithm>
 #include <utility>
@@ -33,7 +32,7 @@ void FocusWhole(PlaceNameBox& box) {
 RouteSearchWindow::RouteSearchWindow(Program& program, Forms& forms) : FormWindow(program, forms) {
   Design({.caption = kRouteSearchCaption, .clientArea = {8880, 1476, 6120, 2712}});
   const auto complete = [this](std::string_view typed) {
-    if (namesStale_) {
+    if (!namesOf_ || *namesOf_ != program_.network.loadStamp) {
       IndexNames();
     }
     return OfferPlaceNames(names_, typed, kOfferedNames);
@@ -78,16 +77,9 @@ void RouteSearchWindow::Load() {
   OfferRecentNames();
 }
 
-void RouteSearchWindow::changeEvent(QEvent* event) {
-  FormWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    namesStale_ = true;
-  }
-}
-
 void RouteSearchWindow::IndexNames() {
   names_ = MakePlaceNameIndex(program_.network);
-  namesStale_ = false;
+  namesOf_ = program_.network.loadStamp;
 }
 
 void RouteSearchWindow::OfferRecentNames() {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/pickers/place_resolver.h"
+#include "core/pickers/place_name_index.h"
 #include "core/pickers/recent_searches.h"
 #include "core/search/search_conditions.h"
 #include "ui/toolkit/controls.h"
@@ -40,16 +40,15 @@ class RouteSearchWindow : public FormWindow {
 
  protected:
   void Load() override;
-  void changeEvent(QEvent* event) override;
 
  private:
-  // The names of the loaded set, made again at the first key typed after the window became
-  // active: a set loaded meanwhile has other names.
+  // The names of the loaded set, made at the first key typed after it was loaded and kept
+  // until another set takes its place.
   void IndexNames();
   void OfferRecentNames();
 
   PlaceNameIndex names_;
-  bool namesStale_ = true;
+  std::optional<uint64_t> namesOf_;  // the load the names were made from
 };
 
 // Shows the route search window with the focus in the origin's box, its text selected.

@@ -7,6 +7,7 @@
 
 #include "core/network/data_check.h"
 #include "core/network/data_loading.h"
+#include "core/text/width_folding.h"
 #include "support/case_name.h"
 #include "support/cp932_encode.h"
 #include "support/example_network.h"

@@ -18,6 +18,8 @@
 #include "cli/commands.h"
 #include "core/search/conditioned_search.h"
 #include "core/search/ranked_routes.h"
+#include "core/network/chosen_set_loading.h"
+#include "platform/data_files.h"
 #include "support/temp_dir.h"
 #include "ui/windows/conditions_window.h"
 #include "ui/windows/endpoints_window.h"
@@ -154,6 +156,30 @@ TEST_F(RouteSearchWindowTest, TwoNamesAndEnterSearchAsTheCommandLineDoes) {
   Key(Qt::Key_Return);
   EXPECT_EQ(CopiedRoutes(forms), CliFoundRoutes(set, "原宿", "新宿"));
   EXPECT_EQ(forms.Form4->Label2->Caption(), "新宿 (3路線)");
+}
+
+// The names are made once for a set, and made again when another set has taken its place.
+TEST_F(RouteSearchWindowTest, OffersTheNamesOfTheSetLoadedNow) {
+  StartedProgram started(set.path());
+  Forms& forms = started.forms;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(started.main));
+  Key(Qt::Key_L, Qt::ControlModifier);
+  ASSERT_TRUE(forms.RouteSearch.IsLoaded());
+  RouteSearchWindow& window = *forms.RouteSearch.Loaded();
+  Type("新宿");
+  EXPECT_EQ(window.Combo1->Offered(), (std::vector<std::string>{"新宿御苑", "新宿"}));
+
+  TempDir other;
+  other.WriteCp932("NUVA.EKI", "みやこ地下鉄,新宿線,新宿三丁目,新宿西口,/\r\n");
+  other.WriteCp932("NUVA.CHG", "");
+  other.WriteCp932("NUVA.LND", "");
+  ASSERT_TRUE(LoadChosenSet(started.program->network, DirectoryFiles(other.path()), "NUVA.EKI",
+                            [](int16_t) {})
+                  .Complete());
+  window.Combo1->SetText("");
+  window.Combo1->setFocus();
+  Type("新宿");
+  EXPECT_EQ(window.Combo1->Offered(), (std::vector<std::string>{"新宿三丁目", "新宿西口"}));
 }
 
 TEST_F(RouteSearchWindowTest, AViaTypedBetweenTheEndsSearchesAsTheCommandLinesVia) {
