@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "core/network/endpoints.h"
 #include "core/network/network_tables.h"
-#include "core/pickers/endpoints.h"
 #include "core/search/conditioned_search.h"
 #include "core/search/search_state.h"
 

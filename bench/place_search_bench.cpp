@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/network/endpoints.h"
 #include "core/network/network_tables.h"
-#include "core/pickers/endpoints.h"
 #include "core/pickers/place_resolver.h"
 #include "core/pickers/place_search.h"
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/network/endpoints.h"
 #include "core/network/network_tables.h"
-#include "core/pickers/endpoints.h"
 #include "core/search/fewest_transfers_search.h"
 #include "core/search/search_command.h"
 #include "core/search/search_reset.h"

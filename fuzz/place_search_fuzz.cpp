@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/display_limit.h"
+#include "core/network/endpoints.h"
 #include "core/network/network_tables.h"
 #include "core/pickers/endpoint_picking.h"
-#include "core/pickers/endpoints.h"
 #include "core/pickers/place_search.h"
 #include "core/window_texts.h"
 #include "fuzz_support.h"

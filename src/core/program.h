@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "core/display/route_path.h"
+#include "core/network/endpoints.h"
 #include "core/network/network_tables.h"
-#include "core/pickers/endpoints.h"
+#include "core/search/route_path.h"
 #include "core/search/search_conditions.h"
 #include "core/search/search_state.h"
 

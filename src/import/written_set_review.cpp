@@ -7,8 +7,8 @@
 
 #include "core/network/cross_reference.h"
 #include "core/network/data_loading.h"
+#include "core/network/endpoints.h"
 #include "core/network/network_structure.h"
-#include "core/pickers/endpoints.h"
 #include "core/search/search_command.h"
 #include "core/search/search_state.h"
 

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/display/route_path.h"
 #include "core/display_limit.h"
+#include "core/network/endpoints.h"
 #include "core/network/network_tables.h"
-#include "core/pickers/endpoints.h"
+#include "core/search/route_path.h"
 #include "core/search/search_state.h"
 
 namespace sorvela {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/colours.h"
-#include "core/display/route_path.h"
+#include "core/network/endpoints.h"
 #include "core/network/network_tables.h"
-#include "core/pickers/endpoints.h"
+#include "core/search/route_path.h"
 
 namespace sorvela {
 

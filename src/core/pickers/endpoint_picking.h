@@ -9,9 +9,9 @@
 
 #include "core/colours.h"
 #include "core/display_limit.h"
+#include "core/network/endpoints.h"
 #include "core/network/network_tables.h"
 #include "core/network/station_text.h"
-#include "core/pickers/endpoints.h"
 
 namespace sorvela {
 

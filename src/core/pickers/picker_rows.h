@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/display_limit.h"
+#include "core/network/endpoints.h"
 #include "core/network/network_tables.h"
 #include "core/pickers/endpoint_picking.h"
-#include "core/pickers/endpoints.h"
 
 namespace sorvela {
 

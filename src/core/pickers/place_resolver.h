@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/network/endpoints.h"
 #include "core/network/network_tables.h"
 #include "core/pickers/endpoint_picking.h"
-#include "core/pickers/endpoints.h"
 #include "core/pickers/place_name_index.h"
 
 namespace sorvela {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/display_limit.h"
+#include "core/network/endpoints.h"
 #include "core/network/network_tables.h"
 #include "core/network/overflow_codes.h"
 #include "core/pickers/endpoint_picking.h"
-#include "core/pickers/endpoints.h"
 
 namespace sorvela {
 

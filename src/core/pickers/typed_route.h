@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/network/endpoints.h"
 #include "core/network/network_tables.h"
 #include "core/pickers/endpoint_picking.h"
-#include "core/pickers/endpoints.h"
 #include "core/pickers/place_resolver.h"
 #include "core/search/search_conditions.h"
 

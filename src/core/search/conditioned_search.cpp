@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/display/route_path.h"
 #include "core/search/destination_tests.h"
 #include "core/search/fewest_transfers_search.h"
+#include "core/search/route_path.h"
 #include "core/search/search_command.h"
 #include "core/search/search_reset.h"
 #include "core/search/shortest_search.h"

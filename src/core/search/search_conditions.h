@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/display/route_path.h"
+#include "core/network/endpoints.h"
 #include "core/network/network_tables.h"
-#include "core/pickers/endpoints.h"
+#include "core/search/route_path.h"
 
 namespace sorvela {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "core/network/endpoints.h"
 #include "core/network/network_tables.h"
-#include "core/pickers/endpoints.h"
 #include "core/search/search_state.h"
 
 namespace sorvela {

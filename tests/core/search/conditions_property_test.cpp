@@ -8,8 +8,8 @@
 #include <random>
 #include <set>
 
-#include "core/display/route_path.h"
 #include "core/search/conditioned_search.h"
+#include "core/search/route_path.h"
 #include "network_builder.h"
 
 namespace sorvela::testing {

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/network/endpoints.h"
 #include "core/network/network_tables.h"
-#include "core/pickers/endpoints.h"
 #include "core/search/found_routes_view.h"
 #include "core/search/search_state.h"
 
