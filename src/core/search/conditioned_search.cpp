@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -260,6 +261,37 @@ bool Better(SearchKind kind, const Joined& a, const Joined& b) {
   return stopsA < stopsB;
 }
 
+// A leg's end at one station, with nothing left of the query's end it replaces: no landmark, no
+// group, no candidates beyond the one.
+void SetOriginStation(Endpoints& ends, StationRef station) {
+  ends.OriginLandmark = 0;
+  ends.OriginGroup = 0;
+  ends.OriginCandidateCount = 0;
+  ends.OriginLine = {};
+  ends.OriginStation = {};
+  ends.OriginLine[1] = station.line;
+  ends.OriginStation[1] = station.station;
+}
+void SetDestStation(Endpoints& ends, StationRef station) {
+  ends.DestLandmark = 0;
+  ends.DestGroup = 0;
+  ends.DestCandidateCount = 0;
+  ends.DestLine = {};
+  ends.DestStation = {};
+  ends.DestLine[1] = station.line;
+  ends.DestStation[1] = station.station;
+}
+
+// The stops as a rider sees them: the stations in order and where the route changes.
+std::vector<std::tuple<int16_t, int16_t, int16_t>> StopsSeen(const Chain& chain) {
+  std::vector<std::tuple<int16_t, int16_t, int16_t>> stops;
+  stops.reserve(chain.size());
+  for (const SearchRecord& record : chain) {
+    stops.emplace_back(record.Line, record.Station, record.XferFlag);
+  }
+  return stops;
+}
+
 std::pair<int16_t, int16_t> EndOf(const Chain& chain) {
   return {chain.back().Line, chain.back().Station};
 }
@@ -295,10 +327,7 @@ class ViaSearch {
         }
         for (const auto& end : order) {
           Endpoints from = ends_;
-          from.OriginLandmark = 0;
-          from.OriginCandidateCount = 0;
-          from.OriginLine[1] = end.first;
-          from.OriginStation[1] = end.second;
+          SetOriginStation(from, StationRef{end.first, end.second});
           Extend(from, legs[leg], byEnd[end], next);
         }
       }
@@ -323,11 +352,8 @@ class ViaSearch {
           partials, joined);
       return;
     }
-    from.DestLandmark = 0;
-    from.DestCandidateCount = 0;
-    for (std::size_t i = 0; i < target.stations.size(); ++i) {
-      from.DestLine[1] = target.stations[i].line;
-      from.DestStation[1] = target.stations[i].station;
+    for (const StationRef& station : target.stations) {
+      SetDestStation(from, station);
       PassedAlready(from, partials, joined);
       SearchLeg(from, 1, partials, joined);
     }
@@ -419,10 +445,15 @@ class ViaSearch {
       }
       return !Better(settings_.kind, joined[b], joined[a]) && a < b;
     });
+    // A via place of several stations joins one route twice where it changes between them:
+    // ended at the first and changed on the next leg, or changed and ended at the second.
+    std::set<std::vector<std::tuple<int16_t, int16_t, int16_t>>> seen;
     std::map<std::pair<int16_t, int16_t>, int> perEnd;
     std::vector<Joined> best;
     for (std::size_t k : order) {
-      if (++perEnd[EndOf(joined[k].stops)] <= kMaxFoundRoutes) {
+      if (perEnd[EndOf(joined[k].stops)] < kMaxFoundRoutes &&
+          seen.insert(StopsSeen(joined[k].stops)).second) {
+        ++perEnd[EndOf(joined[k].stops)];
         best.push_back(std::move(joined[k]));
       }
     }
@@ -501,6 +532,34 @@ class ViaSearch {
   int16_t fullTable_ = kNotCutShort;
 };
 
+// The stations an end stands for, each once, in index order.
+std::vector<StationRef> EndStations(int16_t count, const Table<int16_t, kMaxCandidates>& lines,
+                                    const Table<int16_t, kMaxCandidates>& stations) {
+  std::vector<StationRef> ends;
+  for (int16_t i = 1; i <= count && i <= kMaxCandidates; ++i) {
+    if (IsStationIndex(lines[i], stations[i])) {
+      ends.push_back({lines[i], stations[i]});
+    }
+  }
+  const auto before = [](const StationRef& a, const StationRef& b) {
+    return std::pair(a.line, a.station) < std::pair(b.line, b.station);
+  };
+  std::sort(ends.begin(), ends.end(), before);
+  ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+  return ends;
+}
+
+// Both ends are one place (a station, a group, a landmark, or two of them with the same
+// stations): there is no route from a place to itself, whatever the mode and conditions. A
+// search would find one only by changing between the place's own stations, or by a round trip
+// through a via place.
+bool FromAPlaceToItself(const Network& network, const Endpoints& ends) {
+  const std::vector<StationRef> origin = EndStations(OriginCandidateCount(network, ends),
+                                                     ends.OriginLine, ends.OriginStation);
+  return !origin.empty() &&
+         origin == EndStations(DestCandidateCount(network, ends), ends.DestLine, ends.DestStation);
+}
+
 ConditionedSearchResult Refused(Network& network, SearchState& search,
                                 const SearchSettings& settings, ConditionRefusal refusal,
                                 std::size_t via = 0) {
@@ -513,17 +572,26 @@ ConditionedSearchResult Refused(Network& network, SearchState& search,
   return result;
 }
 
+ConditionedSearchResult NoRoute(Network& network, SearchState& search,
+                                const SearchSettings& settings) {
+  ResetSearch(network, search, settings.mode, settings.multiplicity);
+  return {MakeFoundRoutesView(search), ConditionRefusal::kNone, 0};
+}
+
 }  // namespace
 
 ConditionedSearchResult RunSearchWithConditions(Network& network, const Endpoints& endpoints,
                                                 SearchState& search, int16_t multiplicity,
                                                 SearchKind kind, RouteMode mode,
                                                 const SearchConditions& conditions) {
+  const SearchSettings settings{multiplicity, kind, mode};
   if (!conditions.Any()) {
+    if (FromAPlaceToItself(network, endpoints)) {
+      return NoRoute(network, search, settings);
+    }
     return {RunSearchCommand(network, endpoints, search, multiplicity, kind, mode),
             ConditionRefusal::kNone, 0};
   }
-  const SearchSettings settings{multiplicity, kind, mode};
   if (conditions.via.size() > kMaxViaPlaces) {
     return Refused(network, search, settings, ConditionRefusal::kTooManyVia);
   }
@@ -553,6 +621,10 @@ ConditionedSearchResult RunSearchWithConditions(Network& network, const Endpoint
     legs.push_back(std::move(target));
   }
   legs.push_back(LegTarget{true, {}});
+  // The open stations of the ends, as the search would start and end.
+  if (FromAPlaceToItself(network, ends)) {
+    return NoRoute(network, search, settings);
+  }
 
   const std::vector<StationRef> closed = LoadedStationsIn(network, closedSet);
   const TransferBars bars(network, BarredStations(network, conditions));

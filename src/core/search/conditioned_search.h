@@ -34,7 +34,8 @@ struct ConditionedSearchResult {
   std::size_t refusedVia = 0;  // with kViaClosed: which via place, from 1
 };
 
-// The search command with conditions. Without any, exactly RunSearchCommand.
+// The search command with conditions. Without any, exactly RunSearchCommand, but that from a
+// place to itself (both ends the same stations) no route is found, with conditions or without.
 //
 // Closed stations get a used-up entry allowance after seeding, as if the search had already
 // visited them, so no route enters them; an end's closed candidates are left out, and an end
