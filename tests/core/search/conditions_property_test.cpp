@@ -154,10 +154,10 @@ std::string EndText(const End& end) {
 }
 
 std::string QueryText(const Network& network, const Query& query) {
-  std::string text =
-      EndText(query.origin) + " to " + EndText(query.dest) +
-      (query.kind == SearchKind::Shortest ? " shortest" : " fewest") + " mode " +
-      std::to_string(static_cast<int>(query.mode)) + " count " + std::to_string(query.count);
+  std::string text = EndText(query.origin) + " to " + EndText(query.dest) +
+                     (query.kind == SearchKind::Shortest ? " shortest" : " fewest") + " mode " +
+                     std::to_string(static_cast<int>(query.mode)) + " count " +
+                     std::to_string(query.count);
   for (const std::string& line : ConditionLines(network, query.conditions)) {
     text += "; " + line;
   }
@@ -199,9 +199,8 @@ class ConditionGraph {
       queue.push_back({from, start});
     }
     const auto isDest = [&](At at) {
-      return std::any_of(dests.begin(), dests.end(), [&](At d) {
-        return d.line == at.line && d.station == at.station;
-      });
+      return std::any_of(dests.begin(), dests.end(),
+                         [&](At d) { return d.line == at.line && d.station == at.station; });
     };
     int best = kUnreachable;
     while (!queue.empty()) {
@@ -285,9 +284,8 @@ std::vector<SearchRecord> CheckRoute(const Network& network, const SearchState& 
     return {};
   }
   const auto isOneOf = [](const SearchRecord& stop, const std::vector<At>& stations) {
-    return std::any_of(stations.begin(), stations.end(), [&](At at) {
-      return at.line == stop.Line && at.station == stop.Station;
-    });
+    return std::any_of(stations.begin(), stations.end(),
+                       [&](At at) { return at.line == stop.Line && at.station == stop.Station; });
   };
   EXPECT_TRUE(isOneOf(stops.front(), query.origin.stations)) << "not from the origin: " << text;
   EXPECT_TRUE(isOneOf(stops.back(), query.dest.stations)) << "not to the destination: " << text;
@@ -458,8 +456,8 @@ TEST(ConditionsProperty, RoutesObeyTheConditionsAndTheFirstIsAsGoodAsAPlainSearc
         EXPECT_EQ(search.FoundCount, 0) << "from a place to itself: " << RouteText(search, 1);
         continue;
       }
-      const bool named = query.origin.kind != End::Kind::kStation ||
-                         query.dest.kind != End::Kind::kStation;
+      const bool named =
+          query.origin.kind != End::Kind::kStation || query.dest.kind != End::Kind::kStation;
       namedEndsChecked += named && search.FoundCount > 0 ? 1 : 0;
 
       std::vector<std::vector<std::string>> seen;
