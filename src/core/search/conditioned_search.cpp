@@ -554,8 +554,8 @@ std::vector<StationRef> EndStations(int16_t count, const Table<int16_t, kMaxCand
 // search would find one only by changing between the place's own stations, or by a round trip
 // through a via place.
 bool FromAPlaceToItself(const Network& network, const Endpoints& ends) {
-  const std::vector<StationRef> origin = EndStations(OriginCandidateCount(network, ends),
-                                                     ends.OriginLine, ends.OriginStation);
+  const std::vector<StationRef> origin =
+      EndStations(OriginCandidateCount(network, ends), ends.OriginLine, ends.OriginStation);
   return !origin.empty() &&
          origin == EndStations(DestCandidateCount(network, ends), ends.DestLine, ends.DestStation);
 }
