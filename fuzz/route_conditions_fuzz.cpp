@@ -297,7 +297,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     program = loaded.get();
   } else {
     // The marks of the last search would carry into a search in no route mode.
-    sorvela::ResetSearch(program->network, program->search, sorvela::RouteMode::Single, 1);
+    sorvela::ResetSearch(program->search, sorvela::RouteMode::Single, 1);
   }
   for (int query = 0; query < 2 && !choices.AtEnd(); ++query) {
     AskAndCheck(*program, choices);

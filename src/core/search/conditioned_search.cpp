@@ -100,43 +100,36 @@ int16_t TransfersOf(const Chain& chain) {
 }
 
 // For the length of a search, a station where no route may change is no transfer point: it has
-// no branches to take, and no branch of its point leads to it. The tables are put back after.
-class TransferBars {
+// no branches to take, and the branch of its point that names it leads nowhere. Set in the
+// search state, and cleared after.
+class BarredTransfers {
  public:
-  TransferBars(Network& network, const StationSet& barred) {
+  BarredTransfers(const Network& network, SearchState& search, const StationSet& barred)
+      : bars_(search.Bars) {
+    bars_.Clear();
     for (int16_t l = 1; l <= network.LineCount; ++l) {
-      LineRecord& line = network.Lines[l];
+      const LineRecord& line = network.Lines[l];
       for (int16_t s = 1; s <= line.StationCount; ++s) {
         if (!barred.Contains(l, s) || line.XferPoint[s] == 0) {
           continue;
         }
         const int16_t point = line.XferPoint[s];
         const int16_t slot = line.XferSlot[s];
-        TransferPointRecord& xfer = network.XferPoints[point];
+        const TransferPointRecord& xfer = network.XferPoints[point];
         if (slot >= 1 && slot <= kMaxBranches && xfer.BranchLineIndex[slot] == l &&
             xfer.BranchStationIndex[slot] == s) {
-          Save(xfer.BranchLineIndex[slot]);
-          Save(xfer.BranchStationIndex[slot]);
+          bars_.BarBranch(point, slot);
         }
-        Save(line.XferPoint[s]);
-        Save(line.XferSlot[s]);
+        bars_.BarStation(l, s);
       }
     }
   }
-  ~TransferBars() {
-    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-      *it->first = it->second;
-    }
-  }
-  TransferBars(const TransferBars&) = delete;
-  TransferBars& operator=(const TransferBars&) = delete;
+  ~BarredTransfers() { bars_.Clear(); }
+  BarredTransfers(const BarredTransfers&) = delete;
+  BarredTransfers& operator=(const BarredTransfers&) = delete;
 
  private:
-  void Save(int16_t& field) {
-    saved_.emplace_back(&field, field);
-    field = 0;
-  }
-  std::vector<std::pair<int16_t*, int16_t>> saved_;
+  TransferBars& bars_;
 };
 
 std::vector<StationRef> LoadedStationsIn(const Network& network, const StationSet& set) {
@@ -152,9 +145,9 @@ std::vector<StationRef> LoadedStationsIn(const Network& network, const StationSe
 }
 
 // A visited station: no record may enter it any more.
-void Close(Network& network, const std::vector<StationRef>& closed) {
+void Close(SearchState& search, const std::vector<StationRef>& closed) {
   for (const StationRef& ref : closed) {
-    int16_t& mark = network.Lines[ref.line].Mark[ref.station];
+    int16_t& mark = search.Mark(ref.line, ref.station);
     mark = std::max<int16_t>(mark, 1);
   }
 }
@@ -197,15 +190,15 @@ struct SearchSettings {
 
 // One search from `ends`' origin to its destination: reset and seed as the search command does,
 // then close the closed stations and search to `quota` routes.
-void SearchOnce(Network& network, const Endpoints& ends, SearchState& search,
+void SearchOnce(const Network& network, const Endpoints& ends, SearchState& search,
                 const SearchSettings& settings, int16_t quota,
                 const std::vector<StationRef>& closed, FoundRouteFilter* filter) {
-  ResetSearch(network, search, settings.mode, settings.multiplicity);
+  ResetSearch(search, settings.mode, settings.multiplicity);
   SeedOrigin(network, ends, search);
   if (settings.mode == RouteMode::StrongMultiple) {
-    MarkDestinationLines(network, ends, settings.multiplicity);
+    MarkDestinationLines(network, ends, search, settings.multiplicity);
   }
-  Close(network, closed);
+  Close(search, closed);
   if (settings.kind == SearchKind::Shortest) {
     SearchShortest(network, ends, search, quota, filter);
   } else {
@@ -298,7 +291,7 @@ std::pair<int16_t, int16_t> EndOf(const Chain& chain) {
 
 class ViaSearch {
  public:
-  ViaSearch(Network& network, const Endpoints& ends, SearchState& search,
+  ViaSearch(const Network& network, const Endpoints& ends, SearchState& search,
             const SearchSettings& settings, const SearchConditions& conditions,
             const std::vector<StationRef>& closed)
       : network_(network),
@@ -477,7 +470,7 @@ class ViaSearch {
     const int16_t wanted = settings_.multiplicity == 0 || settings_.multiplicity > kMaxFoundRoutes
                                ? kMaxFoundRoutes
                                : settings_.multiplicity;
-    ResetSearch(network_, search_, settings_.mode, settings_.multiplicity);
+    ResetSearch(search_, settings_.mode, settings_.multiplicity);
     search_.SearchLevel = 1;
     std::optional<NearCopies> copies;
     if (conditions_.distinct) {
@@ -521,7 +514,7 @@ class ViaSearch {
     }
   }
 
-  Network& network_;
+  const Network& network_;
   const Endpoints& ends_;
   SearchState& search_;
   const SearchSettings settings_;
@@ -560,10 +553,9 @@ bool FromAPlaceToItself(const Network& network, const Endpoints& ends) {
          origin == EndStations(DestCandidateCount(network, ends), ends.DestLine, ends.DestStation);
 }
 
-ConditionedSearchResult Refused(Network& network, SearchState& search,
-                                const SearchSettings& settings, ConditionRefusal refusal,
-                                std::size_t via = 0) {
-  ResetSearch(network, search, settings.mode, settings.multiplicity);
+ConditionedSearchResult Refused(SearchState& search, const SearchSettings& settings,
+                                ConditionRefusal refusal, std::size_t via = 0) {
+  ResetSearch(search, settings.mode, settings.multiplicity);
   ConditionedSearchResult result;
   result.view = MakeFoundRoutesView(search);
   result.view.statusText = RefusalText(refusal);
@@ -572,38 +564,37 @@ ConditionedSearchResult Refused(Network& network, SearchState& search,
   return result;
 }
 
-ConditionedSearchResult NoRoute(Network& network, SearchState& search,
-                                const SearchSettings& settings) {
-  ResetSearch(network, search, settings.mode, settings.multiplicity);
+ConditionedSearchResult NoRoute(SearchState& search, const SearchSettings& settings) {
+  ResetSearch(search, settings.mode, settings.multiplicity);
   return {MakeFoundRoutesView(search), ConditionRefusal::kNone, 0};
 }
 
 }  // namespace
 
-ConditionedSearchResult RunSearchWithConditions(Network& network, const Endpoints& endpoints,
+ConditionedSearchResult RunSearchWithConditions(const Network& network, const Endpoints& endpoints,
                                                 SearchState& search, int16_t multiplicity,
                                                 SearchKind kind, RouteMode mode,
                                                 const SearchConditions& conditions) {
   const SearchSettings settings{multiplicity, kind, mode};
   if (!conditions.Any()) {
     if (FromAPlaceToItself(network, endpoints)) {
-      return NoRoute(network, search, settings);
+      return NoRoute(search, settings);
     }
     return {RunSearchCommand(network, endpoints, search, multiplicity, kind, mode),
             ConditionRefusal::kNone, 0};
   }
   if (conditions.via.size() > kMaxViaPlaces) {
-    return Refused(network, search, settings, ConditionRefusal::kTooManyVia);
+    return Refused(search, settings, ConditionRefusal::kTooManyVia);
   }
   const StationSet closedSet = ClosedStations(network, conditions);
   Endpoints ends = endpoints;
   if (!OpenCandidates(closedSet, OriginCandidateCount(network, ends), ends.OriginLine,
                       ends.OriginStation)) {
-    return Refused(network, search, settings, ConditionRefusal::kOriginClosed);
+    return Refused(search, settings, ConditionRefusal::kOriginClosed);
   }
   if (!OpenCandidates(closedSet, DestCandidateCount(network, ends), ends.DestLine,
                       ends.DestStation)) {
-    return Refused(network, search, settings, ConditionRefusal::kDestinationClosed);
+    return Refused(search, settings, ConditionRefusal::kDestinationClosed);
   }
   std::vector<LegTarget> legs;
   for (std::size_t v = 0; v < conditions.via.size(); ++v) {
@@ -616,18 +607,18 @@ ConditionedSearchResult RunSearchWithConditions(Network& network, const Endpoint
       }
     }
     if (target.stations.empty()) {
-      return Refused(network, search, settings, ConditionRefusal::kViaClosed, v + 1);
+      return Refused(search, settings, ConditionRefusal::kViaClosed, v + 1);
     }
     legs.push_back(std::move(target));
   }
   legs.push_back(LegTarget{true, {}});
   // The open stations of the ends, as the search would start and end.
   if (FromAPlaceToItself(network, ends)) {
-    return NoRoute(network, search, settings);
+    return NoRoute(search, settings);
   }
 
   const std::vector<StationRef> closed = LoadedStationsIn(network, closedSet);
-  const TransferBars bars(network, BarredStations(network, conditions));
+  const BarredTransfers bars(network, search, BarredStations(network, conditions));
   if (legs.size() == 1) {
     std::optional<NearCopyFilter> filter;
     if (conditions.distinct) {

@@ -45,7 +45,7 @@ struct ConditionedSearchResult {
 // routes by the chosen kind (stops; or transfers, then stops) are written into the search
 // state as chains of records, so that they list and show like any found route. A refusal
 // leaves the search state empty.
-ConditionedSearchResult RunSearchWithConditions(Network& network, const Endpoints& endpoints,
+ConditionedSearchResult RunSearchWithConditions(const Network& network, const Endpoints& endpoints,
                                                 SearchState& search, int16_t multiplicity,
                                                 SearchKind kind, RouteMode mode,
                                                 const SearchConditions& conditions);
