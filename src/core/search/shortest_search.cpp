@@ -23,7 +23,9 @@ class ShortestSearch : SearchRun {
   }
 
  private:
-  bool Process(int16_t i, const SearchRecord& record) {
+  // One record's moves, every step inlined: the searches' innermost loop, where a call costs a
+  // fifth of a search.
+  [[gnu::flatten]] bool Process(int16_t i, const SearchRecord& record) {
     // Depth stays 0 here: the level number is the length of every chain of this search.
     const bool goOn = LineStep(
         network_, destinations_, record, [&](int16_t line, int16_t station, int16_t direction) {
