@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -337,22 +338,41 @@ class ViaSearch {
   // would hide the way to the others, and the best join may pass another one.
   void Extend(Endpoints from, const LegTarget& target, const std::vector<Joined>& partials,
               std::vector<Joined>& joined) {
+    // The names each partial route has passed, for the near-copy rule: built once, each new leg
+    // checked against them.
+    std::vector<std::unordered_set<std::string_view>> passed;
+    if (conditions_.distinct) {
+      for (const Joined& partial : partials) {
+        const std::vector<std::string_view> names = NamesPassed(network_, partial.stops);
+        passed.emplace_back(names.begin(), names.end());
+      }
+    }
     if (target.isDestination) {
       PassedAlready(from, partials, joined);
       SearchLeg(
           from,
           StationCandidates(DestCandidateCount(network_, from), from.DestLine, from.DestStation),
-          partials, joined);
+          partials, passed, joined);
       return;
     }
     for (const StationRef& station : target.stations) {
       SetDestStation(from, station);
       PassedAlready(from, partials, joined);
-      SearchLeg(from, 1, partials, joined);
+      SearchLeg(from, 1, partials, passed, joined);
     }
   }
 
+  // Whether a partial route that passed `passed` (each name once) and goes on by `leg` (its
+  // names, each once, the first where the partial ends) passes a name twice: a name of the leg
+  // past its first that the partial passed already.
+  static bool PassesANameAgain(const std::unordered_set<std::string_view>& passed,
+                               const std::vector<std::string_view>& leg) {
+    return std::any_of(leg.begin() + (leg.empty() ? 0 : 1), leg.end(),
+                       [&](std::string_view name) { return passed.contains(name); });
+  }
+
   void SearchLeg(const Endpoints& from, int16_t candidates, const std::vector<Joined>& partials,
+                 const std::vector<std::unordered_set<std::string_view>>& passed,
                  std::vector<Joined>& joined) {
     // Enough routes for the best join: one per candidate in the single mode, which enters each
     // station once, and the route count's entries of each in the multiple modes.
@@ -375,19 +395,25 @@ class ViaSearch {
         continue;
       }
       const int16_t legTransfers = TransfersOf(leg);
-      for (const Joined& partial : partials) {
-        Joined whole = partial;
+      // The leg search's filter has dropped a leg that passes a name twice.
+      const std::vector<std::string_view> legNames =
+          conditions_.distinct ? NamesPassed(network_, leg) : std::vector<std::string_view>{};
+      for (std::size_t p = 0; p < partials.size(); ++p) {
+        const Joined& partial = partials[p];
         // The via station once: the leg's seed stands where the partial route ended.
-        whole.stops.insert(whole.stops.end(), leg.begin() + (partial.stops.empty() ? 0 : 1),
-                           leg.end());
-        whole.transfers = static_cast<int16_t>(whole.transfers + legTransfers);
-        if (whole.stops.size() > static_cast<std::size_t>(kMaxRouteStops)) {
+        const std::size_t skipped = partial.stops.empty() ? 0 : 1;
+        if (partial.stops.size() + leg.size() - skipped >
+            static_cast<std::size_t>(kMaxRouteStops)) {
           tooLong_ = true;
           continue;
         }
-        if (conditions_.distinct && PassesANameTwice(NamesPassed(network_, whole.stops))) {
+        if (conditions_.distinct && skipped == 1 && PassesANameAgain(passed[p], legNames)) {
           continue;
         }
+        Joined whole = partial;
+        whole.stops.insert(whole.stops.end(), leg.begin() + static_cast<std::ptrdiff_t>(skipped),
+                           leg.end());
+        whole.transfers = static_cast<int16_t>(whole.transfers + legTransfers);
         joined.push_back(std::move(whole));
       }
     }
