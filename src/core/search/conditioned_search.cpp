@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
-#include <set>
 #include <tuple>
 #include <unordered_set>
 #include <utility>
@@ -276,14 +275,12 @@ void SetDestStation(Endpoints& ends, StationRef station) {
   ends.DestStation[1] = station.station;
 }
 
-// The stops as a rider sees them: the stations in order and where the route changes.
-std::vector<std::tuple<int16_t, int16_t, int16_t>> StopsSeen(const Chain& chain) {
-  std::vector<std::tuple<int16_t, int16_t, int16_t>> stops;
-  stops.reserve(chain.size());
-  for (const SearchRecord& record : chain) {
-    stops.emplace_back(record.Line, record.Station, record.XferFlag);
-  }
-  return stops;
+// The same stops as a rider sees them: the stations in order and where the route changes.
+bool SameStops(const Joined& a, const Joined& b) {
+  return std::equal(a.stops.begin(), a.stops.end(), b.stops.begin(), b.stops.end(),
+                    [](const SearchRecord& x, const SearchRecord& y) {
+                      return x.Line == y.Line && x.Station == y.Station && x.XferFlag == y.XferFlag;
+                    });
 }
 
 std::pair<int16_t, int16_t> EndOf(const Chain& chain) {
@@ -465,15 +462,23 @@ class ViaSearch {
       return !Better(settings_.kind, joined[b], joined[a]) && a < b;
     });
     // A via place of several stations joins one route twice where it changes between them:
-    // ended at the first and changed on the next leg, or changed and ended at the second.
-    std::set<std::vector<std::tuple<int16_t, int16_t, int16_t>>> seen;
+    // ended at the first and changed on the next leg, or changed and ended at the second. The
+    // copies are equals by the order, so each route is compared with those kept since the last
+    // one that was better.
     std::map<std::pair<int16_t, int16_t>, int> perEnd;
     std::vector<Joined> best;
+    std::size_t equalsFrom = 0;
     for (std::size_t k : order) {
-      if (perEnd[EndOf(joined[k].stops)] < kMaxFoundRoutes &&
-          seen.insert(StopsSeen(joined[k].stops)).second) {
-        ++perEnd[EndOf(joined[k].stops)];
-        best.push_back(std::move(joined[k]));
+      Joined& route = joined[k];
+      if (!best.empty() && Better(settings_.kind, best.back(), route)) {
+        equalsFrom = best.size();
+      }
+      const bool copy =
+          std::any_of(best.begin() + static_cast<std::ptrdiff_t>(equalsFrom), best.end(),
+                      [&](const Joined& kept) { return SameStops(kept, route); });
+      if (!copy && perEnd[EndOf(route.stops)] < kMaxFoundRoutes) {
+        ++perEnd[EndOf(route.stops)];
+        best.push_back(std::move(route));
       }
     }
     return best;
