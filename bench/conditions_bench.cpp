@@ -1,13 +1,15 @@
 // Searches under conditions on a generated network of a city's size: a via place of three stations,
-// against the plain search between the same ends as the floor.
+// against the plain search between the same ends, and against the plain searches of its legs.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/network/endpoints.h"
 #include "core/network/network_tables.h"
 #include "core/search/conditioned_search.h"
+#include "core/search/search_command.h"
 #include "core/search/search_state.h"
 
 namespace sorvela {
@@ -105,6 +107,43 @@ void BM_ViaSearchFloor(benchmark::State& state) {
   Run(state, false);
 }
 BENCHMARK(BM_ViaSearchFloor)
+    ->Args({0, 0, 1})
+    ->Args({0, 1, 3})
+    ->Args({1, 0, 1})
+    ->Args({1, 1, 3})
+    ->Unit(benchmark::kMillisecond);
+
+// The floor a via search is made of: the plain searches of its legs, from the origin to each
+// station of the via place and from each of them to the destination, each to the leg's quota
+// (one route in the single mode, the route count in the weak one), nothing joined or thinned.
+void BM_ViaSearchLegsFloor(benchmark::State& state) {
+  Query query;
+  const SearchKind kind = state.range(0) == 0 ? SearchKind::Shortest : SearchKind::FewestTransfers;
+  const RouteMode mode = state.range(1) == 0 ? RouteMode::Single : RouteMode::WeakMultiple;
+  const auto quota = mode == RouteMode::Single ? int16_t{1} : static_cast<int16_t>(state.range(2));
+  const std::vector<StationRef> via =
+      StationsOf(*query.network, ConditionPlace::StationName("乗換33"));
+  std::vector<Endpoints> legs;
+  for (const StationRef& station : via) {
+    Endpoints toVia = query.endpoints;
+    toVia.DestLine[1] = station.line;
+    toVia.DestStation[1] = station.station;
+    Endpoints fromVia = query.endpoints;
+    fromVia.OriginLine[1] = station.line;
+    fromVia.OriginStation[1] = station.station;
+    legs.push_back(toVia);
+    legs.push_back(fromVia);
+  }
+  for (auto _ : state) {
+    for (const Endpoints& leg : legs) {
+      const FoundRoutesView view =
+          RunSearchCommand(*query.network, leg, *query.search, quota, kind, mode);
+      benchmark::DoNotOptimize(view.rows.data());
+    }
+  }
+  state.counters["searches"] = static_cast<double>(legs.size());
+}
+BENCHMARK(BM_ViaSearchLegsFloor)
     ->Args({0, 0, 1})
     ->Args({0, 1, 3})
     ->Args({1, 0, 1})

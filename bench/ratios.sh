@@ -10,7 +10,7 @@ out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 # Only the paths and floors below; the suite's other benchmarks stand on their own.
 filter='^BM_(StartupLoad|LoadFromBytes|DecodeOnly|DecodeIconv|MemcpyInput|LinkOnly|SearchPlaceNames|FindFloor'
-filter+='|ContiguousFindFloor|ResetSearch|ShortestFillsRecords|FewestTransfers|BfsFloor|Timetable)'
+filter+='|ContiguousFindFloor|ResetSearch|ShortestFillsRecords|FewestTransfers|BfsFloor|Timetable|ViaSearch)'
 "$build/bench/sorvela_bench" --benchmark_filter="$filter" --benchmark_repetitions="$repetitions" \
   --benchmark_enable_random_interleaving=true --benchmark_min_time=0.1 \
   --benchmark_format=json --benchmark_out="$out" --benchmark_out_format=json >/dev/null
@@ -37,6 +37,10 @@ pairs = [
     ("fewest transfers, fills", "BM_FewestTransfersFillsRecords", "BFS, same records", "BM_FewestTransfersFloor/1/7"),
     ("shortest, fills", "BM_ShortestFillsRecords", "BFS, 20000 nodes", "BM_BfsFloor/0/20000"),
     ("timed journey", "BM_TimetableJourney", "one connection scan", "BM_TimetableConnectionScanFloor"),
+    ("via, shortest single", "BM_ViaSearch/0/0/1", "its legs' searches", "BM_ViaSearchLegsFloor/0/0/1"),
+    ("via, shortest weak 3", "BM_ViaSearch/0/1/3", "its legs' searches", "BM_ViaSearchLegsFloor/0/1/3"),
+    ("via, fewest single", "BM_ViaSearch/1/0/1", "its legs' searches", "BM_ViaSearchLegsFloor/1/0/1"),
+    ("via, fewest weak 3", "BM_ViaSearch/1/1/3", "its legs' searches", "BM_ViaSearchLegsFloor/1/1/3"),
 ]
 print(f"{'path':30}{'us':>10}  {'floor':22}{'us':>10}{'ratio':>8}")
 for label, path, floor_label, floor in pairs:

@@ -134,7 +134,7 @@ Query ShortLinesQuery() {
 }
 
 void Search(Query& q, SearchKind kind, RouteMode mode, int16_t multiplicity) {
-  ResetSearch(*q.network, *q.search, mode, multiplicity);
+  ResetSearch(*q.search, mode, multiplicity);
   SeedOrigin(*q.network, q.endpoints, *q.search);
   if (kind == SearchKind::Shortest) {
     SearchShortest(*q.network, q.endpoints, *q.search, multiplicity);
@@ -173,7 +173,7 @@ void BM_ResetSearch(benchmark::State& state) {
   bool weak = false;
   for (auto _ : state) {
     weak = !weak;
-    ResetSearch(*q.network, *q.search, weak ? RouteMode::WeakMultiple : RouteMode::Single, 3);
+    ResetSearch(*q.search, weak ? RouteMode::WeakMultiple : RouteMode::Single, 3);
     benchmark::DoNotOptimize(q.search->SearchRecords.data());
     benchmark::ClobberMemory();
   }

@@ -448,7 +448,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     program = loaded.get();
   } else {
     // The marks of the last search would carry into a search in no route mode.
-    sorvela::ResetSearch(program->network, program->search, sorvela::RouteMode::Single, 1);
+    sorvela::ResetSearch(program->search, sorvela::RouteMode::Single, 1);
   }
   program->endpoints = {};
   program->places.PlaceHitCount = 0;

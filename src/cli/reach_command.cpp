@@ -10,11 +10,24 @@
 
 namespace sorvela {
 
+namespace {
+
+// Where a reach starts: a group's stations, a landmark's, or the one station.
+std::vector<StationRef> StartStations(const Network& network, const Place& from) {
+  if (from.IsGroup()) {
+    return from.group;
+  }
+  if (from.IsLandmark()) {
+    return StationsOf(network, ConditionPlace::Landmark(from.landmark));
+  }
+  return StationsOf(network, ConditionPlace::Station(from.line, from.station));
+}
+
+}  // namespace
+
 ReachAnswer AnswerReach(const Network& network, const Place& from, int16_t maxTransfers) {
-  const ConditionPlace place = from.IsLandmark() ? ConditionPlace::Landmark(from.landmark)
-                                                 : ConditionPlace::Station(from.line, from.station);
   return {from, PlaceText(network, from),
-          ReachTable(network, StationsOf(network, place), maxTransfers)};
+          ReachTable(network, StartStations(network, from), maxTransfers)};
 }
 
 std::string RenderText(const ReachAnswer& answer) {

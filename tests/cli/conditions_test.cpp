@@ -3,6 +3,7 @@
 // order and thinning of several routes around the loop line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -82,6 +83,26 @@ INSTANTIATE_TEST_SUITE_P(
                       {3},
                       "北瑞波 瑞波 汐風瑞波 堀川 新町 花園町 港南 港町 水族館前 港町 港南 花園町 "
                       "花園町 汐入 汐入 港南",
+                      ""},
+        // Each leg from a clean end: the origin's other stations are not the next leg's, nor
+        // the destination's the first leg's, so the route goes out to the via place and back.
+        ConditionCase{"ViaWithAGroupOrigin",
+                      {"北瑞波", "岬町", "--via", "杉ノ木", "--detail", "1"},
+                      0,
+                      {31},
+                      {5},
+                      "北瑞波 若林 泉ヶ丘 泉ヶ丘 青柳 学園都市 若竹 陽光台 陽光台 杉ノ木 陽光台 "
+                      "陽光台 萩台 梅ノ台 丘陵口 丘陵口 スタジアム前 東台 宮下 鶴ヶ岡 若潮 浜風 "
+                      "松原 汐見川 砂丘 風見 汐風 汐風 遠見 鴎ヶ浜 岬町",
+                      ""},
+        ConditionCase{"ViaWithAGroupDestination",
+                      {"5:7", "西瑞波", "--via", "杉ノ木"},
+                      0,
+                      {34},
+                      {6},
+                      "岬町 鴎ヶ浜 遠見 汐風 汐風 風見 砂丘 汐見川 松原 浜風 若潮 鶴ヶ岡 宮下 東台 "
+                      "スタジアム前 丘陵口 丘陵口 梅ノ台 萩台 陽光台 陽光台 杉ノ木 陽光台 陽光台 "
+                      "若竹 学園都市 青柳 泉ヶ丘 泉ヶ丘 若林 北瑞波 瑞波 瑞波 西瑞波",
                       ""},
         ConditionCase{"ViaAPlaceOutOfReach",
                       {"1:2", "1:11", "--via", "@2", "--avoid", "4:6"},
@@ -201,6 +222,39 @@ route 1
 )");
 }
 
+// A via place of several stations that one transfer point joins is passed by changing there:
+// the leg that ends at one station and changes on, and the leg that changes and ends at the
+// other, join to one route, listed once.
+TEST(RouteConditions, NoRouteIsListedTwice) {
+  const std::vector<std::vector<std::string>> queries = {
+      {"1:2", "1:10", "--via", "本町", "--mode", "weak", "--count", "10"},
+      {"1:2", "1:10", "--via", "本町", "--kind", "fewest-transfers", "--mode", "weak", "--count",
+       "10"},
+      {"1:5", "14:8", "--via", "瑞波", "--mode", "strong", "--count", "10"},
+      {"北瑞波", "@6", "--via", "本町", "--via", "港南", "--mode", "weak", "--count", "10"},
+  };
+  for (const std::vector<std::string>& query : queries) {
+    std::vector<std::string> args = {"--json", "--dir", testing::SampleDir(), "route"};
+    args.insert(args.end(), query.begin(), query.end());
+    const CliRun run = RunCliWith(args);
+    ASSERT_EQ(run.status, 0) << query[2] << " " << query[3] << run.err;
+    const auto document = nlohmann::json::parse(run.out);
+    std::vector<std::string> seen;
+    for (const auto& route : document["routes"]) {
+      std::string stops;
+      for (const auto& stop : route.at("stops")) {
+        stops += std::to_string(stop.at("line").get<int>()) + ":" +
+                 std::to_string(stop.at("station").get<int>()) +
+                 (stop.at("changeHere").get<bool>() ? "* " : " ");
+      }
+      EXPECT_EQ(std::count(seen.begin(), seen.end(), stops), 0)
+          << "listed twice: " << stops << " (via " << query[3] << ")";
+      seen.push_back(stops);
+    }
+    EXPECT_GE(seen.size(), 2u) << query[3];
+  }
+}
+
 TEST(RouteConditions, TheJsonNamesTheConditions) {
   const CliRun run =
       RunCliWith({"--json", "--dir", testing::SampleDir(), "route", "1:2", "1:11", "--via", "@7",
@@ -252,6 +306,14 @@ TEST(Reach, StationsByTransfers) {
       RunCliWith({"--json", "--dir", testing::SampleDir(), "reach", "@3", "--max-transfers", "0"});
   EXPECT_EQ(nlohmann::json::parse(json.out)["reach"], nlohmann::json::parse(R"([
     {"transfers": 0, "stations": 17, "farthest": {"name": "新港", "stops": 11}}])"));
+}
+
+// A group starts from every station of it, as a landmark from its stations.
+TEST(Reach, FromAGroupStartsAtEachOfItsStations) {
+  const CliRun run = RunCliWith({"--dir", testing::SampleDir(), "reach", "北瑞波"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "0\t47\t辰ノ口\t19\n1\t118\t辰ノ口\t19\n2\t128\t岬公園\t20\n3\t128\t岬公園\t20\n");
 }
 
 }  // namespace

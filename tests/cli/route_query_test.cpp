@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "cli_fixture.h"
 #include "core/network/data_loading.h"
@@ -86,17 +87,40 @@ TEST(AnswerRoute, ItsTextIsWhatTheCommandPrints) {
   EXPECT_EQ(answer.shown.size(), 3u);
 }
 
-// From a station to itself there is no route, and the text and the JSON say the same.
-TEST(RouteCommand, FromAStationToItselfTextAndJsonAgree) {
+// From a place to itself there is no route, with conditions or without, and the text and the
+// JSON say the same: not by changing between a group's stations, nor out and back by a via place.
+TEST(RouteCommand, FromAPlaceToItselfThereIsNoRouteInTextAndJson) {
+  const std::vector<std::vector<std::string>> queries = {
+      {"1:1", "1:1"},
+      {"北瑞波", "北瑞波"},
+      {"北瑞波", "北瑞波", "--mode", "weak", "--count", "3"},
+      {"4:7", "@2", "--mode", "strong", "--count", "3"},
+      {"@1", "@1", "--kind", "fewest-transfers", "--mode", "weak", "--count", "5"},
+      {"1:2", "1:2", "--via", "北瑞波"},
+      {"北瑞波", "北瑞波", "--via", "杉ノ木", "--mode", "weak", "--count", "10"},
+      {"@1", "@1", "--avoid", "1:5", "--sort", "stops"},
+  };
   const std::string dir = testing::SampleDir();
-  const CliRun text = RunCliWith({"--dir", dir, "route", "1:1", "1:1"});
-  const CliRun json = RunCliWith({"--dir", dir, "--json", "route", "1:1", "1:1"});
-  EXPECT_EQ(text.status, kExitNothingFound);
-  EXPECT_EQ(json.status, kExitNothingFound);
-  EXPECT_NE(text.out.find("発見できません"), std::string::npos) << text.out;
-  const nlohmann::json answer = nlohmann::json::parse(json.out);
-  EXPECT_EQ(answer["outcome"], "no-route");
-  EXPECT_EQ(answer["found"]["statusText"], " 発見できません ");
+  for (const std::vector<std::string>& query : queries) {
+    std::vector<std::string> args = {"--dir", dir, "route"};
+    args.insert(args.end(), query.begin(), query.end());
+    std::vector<std::string> jsonArgs = args;
+    jsonArgs.insert(jsonArgs.begin(), "--json");
+    const CliRun text = RunCliWith(args);
+    const CliRun json = RunCliWith(jsonArgs);
+    const std::string said = query[0] + " " + query[1] + (query.size() > 2 ? " " + query[2] : "");
+    EXPECT_EQ(text.status, kExitNothingFound) << said << text.err;
+    EXPECT_EQ(json.status, kExitNothingFound) << said;
+    EXPECT_EQ(text.out, "\n 発見できません \n") << said;
+    if (json.out.empty()) {
+      ADD_FAILURE() << said << ": no JSON";
+      continue;
+    }
+    const nlohmann::json answer = nlohmann::json::parse(json.out);
+    EXPECT_EQ(answer["outcome"], "no-route") << said;
+    EXPECT_EQ(answer["found"]["statusText"], " 発見できません ") << said;
+    EXPECT_EQ(answer["routes"], nlohmann::json::array()) << said;
+  }
 }
 
 }  // namespace

@@ -66,7 +66,6 @@ TEST_P(BrokenInputTest, AChosenSetReplacesTheNetworkOnlyWhenItLoadsWhole) {
   old.WriteCp932("NUVA.LND", "古い公園,古い鉄道,本線,いち,/\r\n");
   auto network = std::make_unique<Network>();
   ASSERT_TRUE(LoadFileSet(*network, DirectoryFiles(old.path()), "NUVA.EKI", {}).Complete());
-  network->Lines[1].Mark[2] = 1;       // left by a search
   network->Lines[7].StationCount = 5;  // a leftover above the count, which a chosen set keeps
 
   const TempDir dir;
@@ -76,7 +75,6 @@ TEST_P(BrokenInputTest, AChosenSetReplacesTheNetworkOnlyWhenItLoadsWhole) {
   if (c.complete) {
     EXPECT_EQ(network->LineCount, c.lineCount);
     EXPECT_EQ(network->Lines[1].OperatorName, "こもれび交通");
-    EXPECT_EQ(network->Lines[1].Mark[2], 0);
     EXPECT_EQ(network->Lines[7].StationCount, 5);
     return;
   }
@@ -86,7 +84,6 @@ TEST_P(BrokenInputTest, AChosenSetReplacesTheNetworkOnlyWhenItLoadsWhole) {
   EXPECT_EQ(network->Lines[1].OperatorName, "古い鉄道");
   EXPECT_EQ(network->Lines[1].StationName[3], "さん");
   EXPECT_EQ(network->Lines[1].XferPoint[3], 1);
-  EXPECT_EQ(network->Lines[1].Mark[2], 1);
   EXPECT_EQ(network->Landmarks[1].AccessStationIndex[1], 1);
 }
 

@@ -28,7 +28,6 @@ struct LineRecord {
   Table<Name, kMaxStations> StationName{};   // kept compactly: there are 100 000 of them
   Table<int16_t, kMaxStations> XferPoint{};  // transfer point holding the station, 0 = none
   Table<int16_t, kMaxStations> XferSlot{};   // its branch number in that point, 0 = none
-  Table<int16_t, kMaxStations> Mark{};       // the searches' entry counter
   int16_t IsLoop = 0;
   int16_t StationCount = 0;
 };

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -105,43 +106,36 @@ int16_t TransfersOf(const Chain& chain) {
 }
 
 // For the length of a search, a station where no route may change is no transfer point: it has
-// no branches to take, and no branch of its point leads to it. The tables are put back after.
-class TransferBars {
+// no branches to take, and the branch of its point that names it leads nowhere. Set in the
+// search state, and cleared after.
+class BarredTransfers {
  public:
-  TransferBars(Network& network, const StationSet& barred) {
+  BarredTransfers(const Network& network, SearchState& search, const StationSet& barred)
+      : bars_(search.Bars) {
+    bars_.Clear();
     for (int16_t l = 1; l <= network.LineCount; ++l) {
-      LineRecord& line = network.Lines[l];
+      const LineRecord& line = network.Lines[l];
       for (int16_t s = 1; s <= line.StationCount; ++s) {
         if (!barred.Contains(l, s) || line.XferPoint[s] == 0) {
           continue;
         }
         const int16_t point = line.XferPoint[s];
         const int16_t slot = line.XferSlot[s];
-        TransferPointRecord& xfer = network.XferPoints[point];
+        const TransferPointRecord& xfer = network.XferPoints[point];
         if (slot >= 1 && slot <= kMaxBranches && xfer.BranchLineIndex[slot] == l &&
             xfer.BranchStationIndex[slot] == s) {
-          Save(xfer.BranchLineIndex[slot]);
-          Save(xfer.BranchStationIndex[slot]);
+          bars_.BarBranch(point, slot);
         }
-        Save(line.XferPoint[s]);
-        Save(line.XferSlot[s]);
+        bars_.BarStation(l, s);
       }
     }
   }
-  ~TransferBars() {
-    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-      *it->first = it->second;
-    }
-  }
-  TransferBars(const TransferBars&) = delete;
-  TransferBars& operator=(const TransferBars&) = delete;
+  ~BarredTransfers() { bars_.Clear(); }
+  BarredTransfers(const BarredTransfers&) = delete;
+  BarredTransfers& operator=(const BarredTransfers&) = delete;
 
  private:
-  void Save(int16_t& field) {
-    saved_.emplace_back(&field, field);
-    field = 0;
-  }
-  std::vector<std::pair<int16_t*, int16_t>> saved_;
+  TransferBars& bars_;
 };
 
 std::vector<StationRef> LoadedStationsIn(const Network& network, const StationSet& set) {
@@ -157,9 +151,9 @@ std::vector<StationRef> LoadedStationsIn(const Network& network, const StationSe
 }
 
 // A visited station: no record may enter it any more.
-void Close(Network& network, const std::vector<StationRef>& closed) {
+void Close(SearchState& search, const std::vector<StationRef>& closed) {
   for (const StationRef& ref : closed) {
-    int16_t& mark = network.Lines[ref.line].Mark[ref.station];
+    int16_t& mark = search.Mark(ref.line, ref.station);
     mark = std::max<int16_t>(mark, 1);
   }
 }
@@ -202,15 +196,15 @@ struct SearchSettings {
 
 // One search from `ends`' origin to its destination: reset and seed as the search command does,
 // then close the closed stations and search to `quota` routes.
-void SearchOnce(Network& network, const Endpoints& ends, SearchState& search,
+void SearchOnce(const Network& network, const Endpoints& ends, SearchState& search,
                 const SearchSettings& settings, int16_t quota,
                 const std::vector<StationRef>& closed, FoundRouteFilter* filter) {
-  ResetSearch(network, search, settings.mode, settings.multiplicity);
+  ResetSearch(search, settings.mode, settings.multiplicity);
   SeedOrigin(network, ends, search);
   if (settings.mode == RouteMode::StrongMultiple) {
-    MarkDestinationLines(network, ends, settings.multiplicity);
+    MarkDestinationLines(network, ends, search, settings.multiplicity);
   }
-  Close(network, closed);
+  Close(search, closed);
   if (settings.kind == SearchKind::Shortest) {
     SearchShortest(network, ends, search, quota, filter);
   } else {
@@ -266,13 +260,42 @@ bool Better(SearchKind kind, const Joined& a, const Joined& b) {
   return stopsA < stopsB;
 }
 
+// A leg's end at one station, with nothing left of the query's end it replaces: no landmark, no
+// group, no candidates beyond the one.
+void SetOriginStation(Endpoints& ends, StationRef station) {
+  ends.OriginLandmark = 0;
+  ends.OriginGroup = 0;
+  ends.OriginCandidateCount = 0;
+  ends.OriginLine = {};
+  ends.OriginStation = {};
+  ends.OriginLine[1] = station.line;
+  ends.OriginStation[1] = station.station;
+}
+void SetDestStation(Endpoints& ends, StationRef station) {
+  ends.DestLandmark = 0;
+  ends.DestGroup = 0;
+  ends.DestCandidateCount = 0;
+  ends.DestLine = {};
+  ends.DestStation = {};
+  ends.DestLine[1] = station.line;
+  ends.DestStation[1] = station.station;
+}
+
+// The same stops as a rider sees them: the stations in order and where the route changes.
+bool SameStops(const Joined& a, const Joined& b) {
+  return std::equal(a.stops.begin(), a.stops.end(), b.stops.begin(), b.stops.end(),
+                    [](const SearchRecord& x, const SearchRecord& y) {
+                      return x.Line == y.Line && x.Station == y.Station && x.XferFlag == y.XferFlag;
+                    });
+}
+
 std::pair<int16_t, int16_t> EndOf(const Chain& chain) {
   return {chain.back().Line, chain.back().Station};
 }
 
 class ViaSearch {
  public:
-  ViaSearch(Network& network, const Endpoints& ends, SearchState& search,
+  ViaSearch(const Network& network, const Endpoints& ends, SearchState& search,
             const SearchSettings& settings, const SearchConditions& conditions,
             const std::vector<StationRef>& closed)
       : network_(network),
@@ -301,10 +324,7 @@ class ViaSearch {
         }
         for (const auto& end : order) {
           Endpoints from = ends_;
-          from.OriginLandmark = 0;
-          from.OriginCandidateCount = 0;
-          from.OriginLine[1] = end.first;
-          from.OriginStation[1] = end.second;
+          SetOriginStation(from, StationRef{end.first, end.second});
           Extend(from, legs[leg], byEnd[end], next);
         }
       }
@@ -321,25 +341,41 @@ class ViaSearch {
   // would hide the way to the others, and the best join may pass another one.
   void Extend(Endpoints from, const LegTarget& target, const std::vector<Joined>& partials,
               std::vector<Joined>& joined) {
+    // The names each partial route has passed, for the near-copy rule: built once, each new leg
+    // checked against them.
+    std::vector<std::unordered_set<std::string_view>> passed;
+    if (conditions_.distinct) {
+      for (const Joined& partial : partials) {
+        const std::vector<std::string_view> names = NamesPassed(network_, partial.stops);
+        passed.emplace_back(names.begin(), names.end());
+      }
+    }
     if (target.isDestination) {
       PassedAlready(from, partials, joined);
       SearchLeg(
           from,
           StationCandidates(DestCandidateCount(network_, from), from.DestLine, from.DestStation),
-          partials, joined);
+          partials, passed, joined);
       return;
     }
-    from.DestLandmark = 0;
-    from.DestCandidateCount = 0;
-    for (std::size_t i = 0; i < target.stations.size(); ++i) {
-      from.DestLine[1] = target.stations[i].line;
-      from.DestStation[1] = target.stations[i].station;
+    for (const StationRef& station : target.stations) {
+      SetDestStation(from, station);
       PassedAlready(from, partials, joined);
-      SearchLeg(from, 1, partials, joined);
+      SearchLeg(from, 1, partials, passed, joined);
     }
   }
 
+  // Whether a partial route that passed `passed` (each name once) and goes on by `leg` (its
+  // names, each once, the first where the partial ends) passes a name twice: a name of the leg
+  // past its first that the partial passed already.
+  static bool PassesANameAgain(const std::unordered_set<std::string_view>& passed,
+                               const std::vector<std::string_view>& leg) {
+    return std::any_of(leg.begin() + (leg.empty() ? 0 : 1), leg.end(),
+                       [&](std::string_view name) { return passed.contains(name); });
+  }
+
   void SearchLeg(const Endpoints& from, int16_t candidates, const std::vector<Joined>& partials,
+                 const std::vector<std::unordered_set<std::string_view>>& passed,
                  std::vector<Joined>& joined) {
     // Enough routes for the best join: one per candidate in the single mode, which enters each
     // station once, and the route count's entries of each in the multiple modes.
@@ -361,19 +397,27 @@ class ViaSearch {
       if (leg.size() < 2) {
         continue;
       }
-      for (const Joined& partial : partials) {
-        Joined whole = partial;
+      // The leg search's filter has dropped a leg that passes a name twice.
+      const std::vector<std::string_view> legNames =
+          conditions_.distinct ? NamesPassed(network_, leg) : std::vector<std::string_view>{};
+      for (std::size_t p = 0; p < partials.size(); ++p) {
+        const Joined& partial = partials[p];
         // The via station once: the leg's seed stands where the partial route ended.
-        whole.stops.insert(whole.stops.end(), leg.begin() + (partial.stops.empty() ? 0 : 1),
-                           leg.end());
-        whole.transfers = TransfersOf(whole.stops);
-        if (whole.stops.size() > static_cast<std::size_t>(kMaxRouteStops)) {
+        const std::size_t skipped = partial.stops.empty() ? 0 : 1;
+        if (partial.stops.size() + leg.size() - skipped >
+            static_cast<std::size_t>(kMaxRouteStops)) {
           tooLong_ = true;
           continue;
         }
-        if (conditions_.distinct && PassesANameTwice(NamesPassed(network_, whole.stops))) {
+        if (conditions_.distinct && skipped == 1 && PassesANameAgain(passed[p], legNames)) {
           continue;
         }
+        Joined whole = partial;
+        whole.stops.insert(whole.stops.end(), leg.begin() + static_cast<std::ptrdiff_t>(skipped),
+                           leg.end());
+        // Counted over the whole route: a change at a via place is a change of the route, where
+        // each leg alone counts none at its ends.
+        whole.transfers = TransfersOf(whole.stops);
         joined.push_back(std::move(whole));
       }
     }
@@ -424,11 +468,24 @@ class ViaSearch {
       }
       return !Better(settings_.kind, joined[b], joined[a]) && a < b;
     });
+    // A via place of several stations joins one route twice where it changes between them:
+    // ended at the first and changed on the next leg, or changed and ended at the second. The
+    // copies are equals by the order, so each route is compared with those kept since the last
+    // one that was better.
     std::map<std::pair<int16_t, int16_t>, int> perEnd;
     std::vector<Joined> best;
+    std::size_t equalsFrom = 0;
     for (std::size_t k : order) {
-      if (++perEnd[EndOf(joined[k].stops)] <= kMaxFoundRoutes) {
-        best.push_back(std::move(joined[k]));
+      Joined& route = joined[k];
+      if (!best.empty() && Better(settings_.kind, best.back(), route)) {
+        equalsFrom = best.size();
+      }
+      const bool copy =
+          std::any_of(best.begin() + static_cast<std::ptrdiff_t>(equalsFrom), best.end(),
+                      [&](const Joined& kept) { return SameStops(kept, route); });
+      if (!copy && perEnd[EndOf(route.stops)] < kMaxFoundRoutes) {
+        ++perEnd[EndOf(route.stops)];
+        best.push_back(std::move(route));
       }
     }
     return best;
@@ -451,7 +508,7 @@ class ViaSearch {
     const int16_t wanted = settings_.multiplicity == 0 || settings_.multiplicity > kMaxFoundRoutes
                                ? kMaxFoundRoutes
                                : settings_.multiplicity;
-    ResetSearch(network_, search_, settings_.mode, settings_.multiplicity);
+    ResetSearch(search_, settings_.mode, settings_.multiplicity);
     search_.SearchLevel = 1;
     std::optional<NearCopies> copies;
     if (conditions_.distinct) {
@@ -495,7 +552,7 @@ class ViaSearch {
     }
   }
 
-  Network& network_;
+  const Network& network_;
   const Endpoints& ends_;
   SearchState& search_;
   const SearchSettings settings_;
@@ -506,10 +563,37 @@ class ViaSearch {
   int16_t fullTable_ = kNotCutShort;
 };
 
-ConditionedSearchResult Refused(Network& network, SearchState& search,
-                                const SearchSettings& settings, ConditionRefusal refusal,
-                                std::size_t via = 0) {
-  ResetSearch(network, search, settings.mode, settings.multiplicity);
+// The stations an end stands for, each once, in index order.
+std::vector<StationRef> EndStations(int16_t count, const Table<int16_t, kMaxCandidates>& lines,
+                                    const Table<int16_t, kMaxCandidates>& stations) {
+  std::vector<StationRef> ends;
+  for (int16_t i = 1; i <= count && i <= kMaxCandidates; ++i) {
+    if (IsStationIndex(lines[i], stations[i])) {
+      ends.push_back({lines[i], stations[i]});
+    }
+  }
+  const auto before = [](const StationRef& a, const StationRef& b) {
+    return std::pair(a.line, a.station) < std::pair(b.line, b.station);
+  };
+  std::sort(ends.begin(), ends.end(), before);
+  ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+  return ends;
+}
+
+// Both ends are one place (a station, a group, a landmark, or two of them with the same
+// stations): there is no route from a place to itself, whatever the mode and conditions. A
+// search would find one only by changing between the place's own stations, or by a round trip
+// through a via place.
+bool FromAPlaceToItself(const Network& network, const Endpoints& ends) {
+  const std::vector<StationRef> origin =
+      EndStations(OriginCandidateCount(network, ends), ends.OriginLine, ends.OriginStation);
+  return !origin.empty() &&
+         origin == EndStations(DestCandidateCount(network, ends), ends.DestLine, ends.DestStation);
+}
+
+ConditionedSearchResult Refused(SearchState& search, const SearchSettings& settings,
+                                ConditionRefusal refusal, std::size_t via = 0) {
+  ResetSearch(search, settings.mode, settings.multiplicity);
   ConditionedSearchResult result;
   result.view = MakeFoundRoutesView(search);
   result.view.statusText = RefusalText(refusal);
@@ -518,29 +602,37 @@ ConditionedSearchResult Refused(Network& network, SearchState& search,
   return result;
 }
 
+ConditionedSearchResult NoRoute(SearchState& search, const SearchSettings& settings) {
+  ResetSearch(search, settings.mode, settings.multiplicity);
+  return {MakeFoundRoutesView(search), ConditionRefusal::kNone, 0};
+}
+
 }  // namespace
 
-ConditionedSearchResult RunSearchWithConditions(Network& network, const Endpoints& endpoints,
+ConditionedSearchResult RunSearchWithConditions(const Network& network, const Endpoints& endpoints,
                                                 SearchState& search, int16_t multiplicity,
                                                 SearchKind kind, RouteMode mode,
                                                 const SearchConditions& conditions) {
+  const SearchSettings settings{multiplicity, kind, mode};
   if (!conditions.Any()) {
+    if (FromAPlaceToItself(network, endpoints)) {
+      return NoRoute(search, settings);
+    }
     return {RunSearchCommand(network, endpoints, search, multiplicity, kind, mode),
             ConditionRefusal::kNone, 0};
   }
-  const SearchSettings settings{multiplicity, kind, mode};
   if (conditions.via.size() > kMaxViaPlaces) {
-    return Refused(network, search, settings, ConditionRefusal::kTooManyVia);
+    return Refused(search, settings, ConditionRefusal::kTooManyVia);
   }
   const StationSet closedSet = ClosedStations(network, conditions);
   Endpoints ends = endpoints;
   if (!OpenCandidates(closedSet, OriginCandidateCount(network, ends), ends.OriginLine,
                       ends.OriginStation)) {
-    return Refused(network, search, settings, ConditionRefusal::kOriginClosed);
+    return Refused(search, settings, ConditionRefusal::kOriginClosed);
   }
   if (!OpenCandidates(closedSet, DestCandidateCount(network, ends), ends.DestLine,
                       ends.DestStation)) {
-    return Refused(network, search, settings, ConditionRefusal::kDestinationClosed);
+    return Refused(search, settings, ConditionRefusal::kDestinationClosed);
   }
   std::vector<LegTarget> legs;
   for (std::size_t v = 0; v < conditions.via.size(); ++v) {
@@ -553,14 +645,18 @@ ConditionedSearchResult RunSearchWithConditions(Network& network, const Endpoint
       }
     }
     if (target.stations.empty()) {
-      return Refused(network, search, settings, ConditionRefusal::kViaClosed, v + 1);
+      return Refused(search, settings, ConditionRefusal::kViaClosed, v + 1);
     }
     legs.push_back(std::move(target));
   }
   legs.push_back(LegTarget{true, {}});
+  // The open stations of the ends, as the search would start and end.
+  if (FromAPlaceToItself(network, ends)) {
+    return NoRoute(search, settings);
+  }
 
   const std::vector<StationRef> closed = LoadedStationsIn(network, closedSet);
-  const TransferBars bars(network, BarredStations(network, conditions));
+  const BarredTransfers bars(network, search, BarredStations(network, conditions));
   if (legs.size() == 1) {
     std::optional<NearCopyFilter> filter;
     if (conditions.distinct) {

@@ -34,7 +34,8 @@ struct ConditionedSearchResult {
   std::size_t refusedVia = 0;  // with kViaClosed: which via place, from 1
 };
 
-// The search command with conditions. Without any, exactly RunSearchCommand.
+// The search command with conditions. Without any, exactly RunSearchCommand, but that from a
+// place to itself (both ends the same stations) no route is found, with conditions or without.
 //
 // Closed stations get a used-up entry allowance after seeding, as if the search had already
 // visited them, so no route enters them; an end's closed candidates are left out, and an end
@@ -44,7 +45,7 @@ struct ConditionedSearchResult {
 // routes by the chosen kind (stops; or transfers, then stops) are written into the search
 // state as chains of records, so that they list and show like any found route. A refusal
 // leaves the search state empty.
-ConditionedSearchResult RunSearchWithConditions(Network& network, const Endpoints& endpoints,
+ConditionedSearchResult RunSearchWithConditions(const Network& network, const Endpoints& endpoints,
                                                 SearchState& search, int16_t multiplicity,
                                                 SearchKind kind, RouteMode mode,
                                                 const SearchConditions& conditions);

@@ -5,6 +5,7 @@
 
 #include "core/network/endpoints.h"
 #include "core/network/network_tables.h"
+#include "core/search/search_state.h"
 
 namespace sorvela {
 
@@ -20,7 +21,8 @@ constexpr bool IsStationIndex(int16_t line, int16_t station) {
 // time it is asked.
 class Destinations {
  public:
-  Destinations(const Network& network, const Endpoints& endpoints) : network_(network) {
+  Destinations(const Network& network, const Endpoints& endpoints, const TransferBars& bars)
+      : network_(network), bars_(bars) {
     const int16_t candidates = DestCandidateCount(network, endpoints);
     for (int16_t i = 1; i <= candidates; ++i) {
       const int16_t line = endpoints.DestLine[i];
@@ -50,10 +52,11 @@ class Destinations {
   }
 
   // Whether some branch of the transfer point at (line, station) is a destination candidate, the
-  // station's own branch included; false when it has no transfer point.
+  // station's own branch included; false when it has no transfer point or is barred, and a
+  // barred branch counts for none.
   bool XferReachesDest(int16_t line, int16_t station) {
     const int16_t point = network_.Lines[line].XferPoint[station];
-    if (point == 0) {
+    if (point == 0 || bars_.StationBarred(line, station)) {
       return false;
     }
     int8_t& known = pointHoldsDest_[point];
@@ -61,7 +64,10 @@ class Destinations {
       const TransferPointRecord& xfer = network_.XferPoints[point];
       known = 0;
       for (int16_t b = 1; b <= xfer.BranchCount && known == 0; ++b) {
-        known = IsDest(xfer.BranchLineIndex[b], xfer.BranchStationIndex[b]) ? 1 : 0;
+        known = !bars_.BranchBarred(point, b) &&
+                        IsDest(xfer.BranchLineIndex[b], xfer.BranchStationIndex[b])
+                    ? 1
+                    : 0;
       }
     }
     return known == 1;
@@ -70,6 +76,7 @@ class Destinations {
  private:
   static constexpr int8_t kNotYetKnown = -1;
   const Network& network_;
+  const TransferBars& bars_;
   int16_t count_ = 0;
   Table<int16_t, kMaxCandidates> line_{};
   Table<int16_t, kMaxCandidates> station_{};

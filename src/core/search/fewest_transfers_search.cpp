@@ -32,13 +32,16 @@ class FewestTransfersSearch : SearchRun {
   }
 
  private:
-  bool Process(int16_t i, const SearchRecord& record) {
+  // One record's moves, every step inlined: the searches' innermost loop, where a call costs a
+  // fifth of a search.
+  [[gnu::flatten]] bool Process(int16_t i, const SearchRecord& record) {
     const auto depth = static_cast<int16_t>(record.Depth + 1);
     const bool goOn = LineStep(
         network_, destinations_, record, [&](int16_t line, int16_t station, int16_t direction) {
           return Enter(SearchRecord{line, station, direction, i, 0, depth}, depth);
         });
-    return goOn && ForEachTransfer(network_, record, [&](int16_t line, int16_t station) {
+    return goOn &&
+           ForEachTransfer(network_, search_.Bars, record, [&](int16_t line, int16_t station) {
              return Collect(line, station, i, depth);
            });
   }
@@ -46,7 +49,7 @@ class FewestTransfersSearch : SearchRun {
   // Keeps a transfer for later. Its Mark is tested but not used up, so the same branch may be
   // collected from several records, and may still be entered along its line meanwhile.
   bool Collect(int16_t line, int16_t station, int16_t parent, int16_t depth) {
-    if (network_.Lines[line].Mark[station] >= 1) {
+    if (search_.Mark(line, station) >= 1) {
       return true;
     }
     ++search_.XferRecordCount;
@@ -64,7 +67,7 @@ class FewestTransfersSearch : SearchRun {
     for (int16_t k = 1; k <= pendingCount; ++k) {
       const SearchRecord& pending = search_.XferRecords[k];
       const bool arrivesAtDest = destinations_.IsDest(pending.Line, pending.Station);
-      int16_t& mark = network_.Lines[pending.Line].Mark[pending.Station];
+      int16_t& mark = search_.Mark(pending.Line, pending.Station);
       if (arrivesAtDest && mark >= 1) {
         continue;  // that candidate's allowance is used up
       }
@@ -87,7 +90,7 @@ class FewestTransfersSearch : SearchRun {
 
 }  // namespace
 
-void SearchFewestTransfers(Network& network, const Endpoints& endpoints, SearchState& search,
+void SearchFewestTransfers(const Network& network, const Endpoints& endpoints, SearchState& search,
                            int16_t multiplicity, FoundRouteFilter* filter) {
   FewestTransfersSearch(network, endpoints, search, multiplicity, filter).Run();
 }

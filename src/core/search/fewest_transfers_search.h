@@ -18,7 +18,7 @@ namespace sorvela {
 // A pending transfer that arrives at a destination candidate is entered like a transfer of the
 // shortest search: it needs the candidate's entry allowance, uses it up and is a found route.
 // Without that, a destination at a transfer point could only be found along its own line.
-void SearchFewestTransfers(Network& network, const Endpoints& endpoints, SearchState& search,
+void SearchFewestTransfers(const Network& network, const Endpoints& endpoints, SearchState& search,
                            int16_t multiplicity, FoundRouteFilter* filter = nullptr);
 
 }  // namespace sorvela

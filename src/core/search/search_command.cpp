@@ -9,22 +9,22 @@
 namespace sorvela {
 namespace {
 
-void AddSeed(Network& network, SearchState& search, int16_t line, int16_t station) {
+void AddSeed(SearchState& search, int16_t line, int16_t station) {
   ++search.SearchRecordCount;
   search.SearchRecords[search.SearchRecordCount] = SearchRecord{line, station, 0, 0, 0, 1};
   // No origin picked yet seeds "no station": it has no mark to use up.
   if (IsStationIndex(line, station)) {
-    ++network.Lines[line].Mark[station];
+    ++search.Mark(line, station);
   }
 }
 
 }  // namespace
 
-void SeedOrigin(Network& network, const Endpoints& endpoints, SearchState& search) {
+void SeedOrigin(const Network& network, const Endpoints& endpoints, SearchState& search) {
   search.SearchLevel = 1;
   const int16_t count = OriginCandidateCount(network, endpoints);
   for (int16_t i = 1; i <= count; ++i) {
-    AddSeed(network, search, endpoints.OriginLine[i], endpoints.OriginStation[i]);
+    AddSeed(search, endpoints.OriginLine[i], endpoints.OriginStation[i]);
   }
   search.LevelStart[1] = 1;
   search.LevelEnd[1] = search.SearchRecordCount;
@@ -33,23 +33,25 @@ void SeedOrigin(Network& network, const Endpoints& endpoints, SearchState& searc
   search.SearchOverflow = kNotCutShort;
 }
 
-void MarkDestinationLines(Network& network, const Endpoints& endpoints, int16_t multiplicity) {
+void MarkDestinationLines(const Network& network, const Endpoints& endpoints, SearchState& search,
+                          int16_t multiplicity) {
   const auto mark = static_cast<int16_t>(1 - multiplicity);
   const int16_t count = DestCandidateCount(network, endpoints);
   for (int16_t d = 1; d <= count; ++d) {
-    LineRecord& line = network.Lines[endpoints.DestLine[d]];
-    for (int16_t s = 1; s <= line.StationCount; ++s) {
-      line.Mark[s] = mark;
+    const int16_t line = endpoints.DestLine[d];
+    for (int16_t s = 1; s <= network.Lines[line].StationCount; ++s) {
+      search.Mark(line, s) = mark;
     }
   }
 }
 
-FoundRoutesView RunSearchCommand(Network& network, const Endpoints& endpoints, SearchState& search,
-                                 int16_t multiplicity, SearchKind kind, RouteMode mode) {
-  ResetSearch(network, search, mode, multiplicity);
+FoundRoutesView RunSearchCommand(const Network& network, const Endpoints& endpoints,
+                                 SearchState& search, int16_t multiplicity, SearchKind kind,
+                                 RouteMode mode) {
+  ResetSearch(search, mode, multiplicity);
   SeedOrigin(network, endpoints, search);
   if (mode == RouteMode::StrongMultiple) {
-    MarkDestinationLines(network, endpoints, multiplicity);
+    MarkDestinationLines(network, endpoints, search, multiplicity);
   }
   if (kind == SearchKind::Shortest) {
     SearchShortest(network, endpoints, search, multiplicity);

@@ -13,15 +13,17 @@ namespace sorvela {
 // Puts the origin's candidates into level 1 as standing seeds (SearchLevel 1): the one picked
 // station, or every access station of the picked landmark in order, a station listed twice
 // seeded twice. Each seed uses up one entry of its station without any test.
-void SeedOrigin(Network& network, const Endpoints& endpoints, SearchState& search);
+void SeedOrigin(const Network& network, const Endpoints& endpoints, SearchState& search);
 
 // The strong multiple-route mode: every station of each destination candidate's line may be
 // entered `multiplicity` times, seeds on those lines included.
-void MarkDestinationLines(Network& network, const Endpoints& endpoints, int16_t multiplicity);
+void MarkDestinationLines(const Network& network, const Endpoints& endpoints, SearchState& search,
+                          int16_t multiplicity);
 
 // The whole search command: reset by the route mode, seed, open the destination lines in the
 // strong mode, run the chosen search, and make the texts of the found-routes list.
-FoundRoutesView RunSearchCommand(Network& network, const Endpoints& endpoints, SearchState& search,
-                                 int16_t multiplicity, SearchKind kind, RouteMode mode);
+FoundRoutesView RunSearchCommand(const Network& network, const Endpoints& endpoints,
+                                 SearchState& search, int16_t multiplicity, SearchKind kind,
+                                 RouteMode mode);
 
 }  // namespace sorvela

@@ -9,28 +9,25 @@ namespace sorvela {
 
 namespace {
 
-void FillMarks(LineRecord& line, int16_t mark) {
-  std::fill(line.Mark.begin() + 1, line.Mark.end(), mark);
-}
-
 // Sets every Mark over the whole capacity, not only the loaded lines (a later load may bring
 // more of them). All of them, every time: the whole table takes a few microseconds against a
-// search's hundreds, so knowing which lines a search touched would save under 2 %.
-void SetMarks(Network& network, int16_t mark) {
+// search's hundreds, so knowing which lines a search touched would save under 2 %. Station 0
+// of each line and line 0 stand for "no station" and keep 0.
+void SetMarks(SearchState& search, int16_t mark) {
   // One line filled and copied to the others: a copy runs in wide stores, a fill of 16-bit
   // values in narrow ones.
-  auto& first = network.Lines[1].Mark;
-  FillMarks(network.Lines[1], mark);
-  for (int16_t line = 2; line <= kMaxLines; ++line) {
-    std::copy(first.begin() + 1, first.end(), network.Lines[line].Mark.begin() + 1);
+  int16_t* const first = search.Marks.data() + kMarkRow;
+  std::fill(first + 1, first + kMarkRow, mark);
+  for (std::size_t line = 2; line <= static_cast<std::size_t>(kMaxLines); ++line) {
+    std::copy(first + 1, first + kMarkRow, search.Marks.data() + line * kMarkRow + 1);
   }
 }
 
 }  // namespace
 
-void ResetSearch(Network& network, SearchState& search, RouteMode mode, int16_t multiplicity) {
+void ResetSearch(SearchState& search, RouteMode mode, int16_t multiplicity) {
   if (mode != RouteMode::None) {
-    SetMarks(network, static_cast<int16_t>(mode == RouteMode::WeakMultiple ? 1 - multiplicity : 0));
+    SetMarks(search, static_cast<int16_t>(mode == RouteMode::WeakMultiple ? 1 - multiplicity : 0));
   }
   // Records are only ever written at the index SearchRecordCount has just reached, so those
   // above it still hold the reset's zeros. All-zero bytes are the empty record.
@@ -44,6 +41,10 @@ void ResetSearch(Network& network, SearchState& search, RouteMode mode, int16_t 
   search.FoundCount = 0;
   search.XferRecordCount = 0;
   search.SearchOverflow = kNotCutShort;
+}
+
+void ClearMarks(SearchState& search) {
+  search.Marks.fill(0);
 }
 
 }  // namespace sorvela

@@ -12,6 +12,9 @@ namespace sorvela {
 // StrongMultiple: 0; WeakMultiple: 1 - multiplicity; None: left as they are), then clears the
 // records, the level bounds and the counters. SearchLevel, the found-route entries and the
 // pending transfers are left as they are: the next search writes them before reading them.
-void ResetSearch(Network& network, SearchState& search, RouteMode mode, int16_t multiplicity);
+void ResetSearch(SearchState& search, RouteMode mode, int16_t multiplicity);
+
+// Every Mark back to 0, as a state that never searched has them: for a newly loaded network.
+void ClearMarks(SearchState& search);
 
 }  // namespace sorvela

@@ -1,7 +1,10 @@
-// The working state of the route searches: search tree, levels, found routes, pending transfers.
+// The working state of the route searches: search tree, levels, found routes, pending transfers,
+// the stations' entry counters and the transfers barred; the network itself is only read.
 #pragma once
 
 #include <array>
+#include <bitset>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/network/network_tables.h"
@@ -53,6 +56,49 @@ class FoundRouteFilter {
   virtual bool Keep(const SearchState& search, int16_t lastRecord) = 0;
 };
 
+// Where no route may change lines, for the length of a search under conditions: a barred
+// station has no transfer point to take, and the branch of its point that names it leads
+// nowhere. The network is read as it is; the searches ask here before they take a transfer.
+class TransferBars {
+ public:
+  bool Any() const { return any_; }
+  bool StationBarred(int16_t line, int16_t station) const {
+    return any_ && stations_[StationIndex(line, station)];
+  }
+  bool BranchBarred(int16_t point, int16_t branch) const {
+    return any_ && branches_[BranchIndex(point, branch)];
+  }
+  void BarStation(int16_t line, int16_t station) {
+    any_ = true;
+    stations_[StationIndex(line, station)] = true;
+  }
+  void BarBranch(int16_t point, int16_t branch) {
+    any_ = true;
+    branches_[BranchIndex(point, branch)] = true;
+  }
+  void Clear() {
+    if (any_) {
+      stations_.reset();
+      branches_.reset();
+      any_ = false;
+    }
+  }
+
+ private:
+  static std::size_t StationIndex(int16_t line, int16_t station) {
+    return static_cast<std::size_t>(line) * (kMaxStations + 1) + static_cast<std::size_t>(station);
+  }
+  static std::size_t BranchIndex(int16_t point, int16_t branch) {
+    return static_cast<std::size_t>(point) * (kMaxBranches + 1) + static_cast<std::size_t>(branch);
+  }
+  bool any_ = false;
+  std::bitset<(kMaxLines + 1) * (kMaxStations + 1)> stations_;
+  std::bitset<(kMaxXferPoints + 1) * (kMaxBranches + 1)> branches_;
+};
+
+// Stations per line in the searches' table of marks, station 0 included.
+inline constexpr std::size_t kMarkRow = kMaxStations + 1;
+
 struct SearchState {
   Table<SearchRecord, kMaxSearchRecords> SearchRecords{};
   int16_t SearchRecordCount = 0;
@@ -64,6 +110,17 @@ struct SearchState {
   int16_t SearchOverflow = kNotCutShort;
   Table<SearchRecord, kMaxXferRecords> XferRecords{};
   int16_t XferRecordCount = 0;
+  // Every station's entry counter (Mark), line after line in one array: the searches read it
+  // at every station they try, so the counters lie together, not among the lines' names.
+  std::array<int16_t, (kMaxLines + 1) * kMarkRow> Marks{};
+  TransferBars Bars;
+
+  int16_t& Mark(int16_t line, int16_t station) {
+    return Marks[static_cast<std::size_t>(line) * kMarkRow + static_cast<std::size_t>(station)];
+  }
+  int16_t Mark(int16_t line, int16_t station) const {
+    return Marks[static_cast<std::size_t>(line) * kMarkRow + static_cast<std::size_t>(station)];
+  }
 };
 
 }  // namespace sorvela

@@ -57,15 +57,17 @@ bool LineStep(const Network& network, Destinations& destinations, const SearchRe
 
 // The other branches of the transfer point at `record`'s station, in branch order, unless the
 // record itself arrived by a transfer: calls branch(line, station) for each, but not for a
-// branch that names no station, which leads nowhere. Returns false as soon as branch does.
+// branch that names no station or a barred one, which leads nowhere; a barred station has no
+// transfers at all. Returns false as soon as branch does.
 template <typename Branch>
-bool ForEachTransfer(const Network& network, const SearchRecord& record, Branch&& branch) {
+bool ForEachTransfer(const Network& network, const TransferBars& bars, const SearchRecord& record,
+                     Branch&& branch) {
   if (record.XferFlag == 1) {
     return true;
   }
   const LineRecord& line = network.Lines[record.Line];
   const int16_t point = line.XferPoint[record.Station];
-  if (point == 0) {
+  if (point == 0 || bars.StationBarred(record.Line, record.Station)) {
     return true;
   }
   const int16_t ownSlot = line.XferSlot[record.Station];
@@ -73,7 +75,8 @@ bool ForEachTransfer(const Network& network, const SearchRecord& record, Branch&
   for (int16_t b = 1; b <= xfer.BranchCount; ++b) {
     const int16_t toLine = xfer.BranchLineIndex[b];
     const int16_t toStation = xfer.BranchStationIndex[b];
-    if (b != ownSlot && IsStationIndex(toLine, toStation) && !branch(toLine, toStation)) {
+    if (b != ownSlot && IsStationIndex(toLine, toStation) && !bars.BranchBarred(point, b) &&
+        !branch(toLine, toStation)) {
       return false;
     }
   }
@@ -83,10 +86,10 @@ bool ForEachTransfer(const Network& network, const SearchRecord& record, Branch&
 // What a search holds while it runs, and the steps both searches take the same way.
 class SearchRun {
  public:
-  SearchRun(Network& network, const Endpoints& endpoints, SearchState& search, int16_t multiplicity,
-            FoundRouteFilter* filter)
+  SearchRun(const Network& network, const Endpoints& endpoints, SearchState& search,
+            int16_t multiplicity, FoundRouteFilter* filter)
       : network_(network),
-        destinations_(network, endpoints),
+        destinations_(network, endpoints, search.Bars),
         search_(search),
         multiplicity_(multiplicity),
         filter_(filter) {}
@@ -116,7 +119,7 @@ class SearchRun {
   // destination `mark`, unless the filter drops it. False when the search must end.
   bool FoundRouteAt(int16_t last, int16_t depth, int16_t& mark);
 
-  Network& network_;
+  const Network& network_;
   Destinations destinations_;
   SearchState& search_;
   const int16_t multiplicity_;
@@ -171,7 +174,7 @@ inline void CloseLevel(SearchState& search) {
 }
 
 inline bool SearchRun::Enter(const SearchRecord& record, int16_t routeDepth) {
-  int16_t& mark = network_.Lines[record.Line].Mark[record.Station];
+  int16_t& mark = search_.Mark(record.Line, record.Station);
   if (mark >= 1) {
     return true;
   }

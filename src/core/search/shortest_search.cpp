@@ -23,13 +23,16 @@ class ShortestSearch : SearchRun {
   }
 
  private:
-  bool Process(int16_t i, const SearchRecord& record) {
+  // One record's moves, every step inlined: the searches' innermost loop, where a call costs a
+  // fifth of a search.
+  [[gnu::flatten]] bool Process(int16_t i, const SearchRecord& record) {
     // Depth stays 0 here: the level number is the length of every chain of this search.
     const bool goOn = LineStep(
         network_, destinations_, record, [&](int16_t line, int16_t station, int16_t direction) {
           return Enter(SearchRecord{line, station, direction, i, 0, 0}, search_.SearchLevel);
         });
-    return goOn && ForEachTransfer(network_, record, [&](int16_t line, int16_t station) {
+    return goOn &&
+           ForEachTransfer(network_, search_.Bars, record, [&](int16_t line, int16_t station) {
              return Enter(SearchRecord{line, station, 0, i, 1, 0}, search_.SearchLevel);
            });
   }
@@ -37,7 +40,7 @@ class ShortestSearch : SearchRun {
 
 }  // namespace
 
-void SearchShortest(Network& network, const Endpoints& endpoints, SearchState& search,
+void SearchShortest(const Network& network, const Endpoints& endpoints, SearchState& search,
                     int16_t multiplicity, FoundRouteFilter* filter) {
   ShortestSearch(network, endpoints, search, multiplicity, filter).Run();
 }

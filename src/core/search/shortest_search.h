@@ -13,7 +13,7 @@ namespace sorvela {
 // quota met, the level limit (code 1) or a full record table (code 2). Every record of one
 // level moves one station along its line or transfers once; the records so created make the
 // next level, so routes are found in order of their number of stops. Allocates nothing.
-void SearchShortest(Network& network, const Endpoints& endpoints, SearchState& search,
+void SearchShortest(const Network& network, const Endpoints& endpoints, SearchState& search,
                     int16_t multiplicity, FoundRouteFilter* filter = nullptr);
 
 }  // namespace sorvela

@@ -6,6 +6,7 @@
 #include "core/network/chosen_set_loading.h"
 #include "core/network/load_failure_texts.h"
 #include "core/program.h"
+#include "core/search/search_reset.h"
 #include "core/window_texts.h"
 #include "platform/data_files.h"
 #include "ui/windows/conditions_window.h"
@@ -99,8 +100,10 @@ void Form10::Command1Click() {
     forms_.messageBox(LoadFailureMessage(result), kErrorCaption);
     return;
   }
-  // The conditions name the stations of the set they were made on.
+  // The conditions name the stations of the set they were made on, and the marks of the last
+  // search counted its stations: a search in no route mode starts from none.
   program_.conditions = {};
+  ClearMarks(program_.search);
   if (ConditionsWindow* conditions = forms_.Conditions.Loaded()) {
     conditions->ShowConditions();
   }

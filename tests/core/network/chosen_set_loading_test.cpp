@@ -43,8 +43,7 @@ bool SameNetwork(const Network& a, const Network& b) {
   const auto sameLine = [](const LineRecord& x, const LineRecord& y) {
     return x.OperatorName == y.OperatorName && x.LineName == y.LineName &&
            x.StationName == y.StationName && x.XferPoint == y.XferPoint &&
-           x.XferSlot == y.XferSlot && x.Mark == y.Mark && x.IsLoop == y.IsLoop &&
-           x.StationCount == y.StationCount;
+           x.XferSlot == y.XferSlot && x.IsLoop == y.IsLoop && x.StationCount == y.StationCount;
   };
   const auto samePoint = [](const TransferPointRecord& x, const TransferPointRecord& y) {
     return x.BranchOperator == y.BranchOperator && x.BranchLine == y.BranchLine &&
@@ -77,7 +76,6 @@ TEST_P(LoadChosenSetTest, ReplacesTheNetworkOnlyWithAWholeSet) {
   auto network = std::make_unique<Network>();
   LoadFileSet(*network, old, kDefaultLineFileName, {});
   ASSERT_EQ(network->LineCount, 3);
-  network->Lines[1].Mark[1] = 2;  // left by a search
   const auto before = std::make_unique<Network>(*network);
 
   InMemoryFiles chosen;
@@ -98,7 +96,6 @@ TEST_P(LoadChosenSetTest, ReplacesTheNetworkOnlyWithAWholeSet) {
   EXPECT_EQ(network->XferPointCount, 1);
   EXPECT_EQ(network->LandmarkCount, 1);
   EXPECT_EQ(network->Lines[1].OperatorName, "あおぞら鉄道");
-  EXPECT_EQ(network->Lines[1].Mark[1], 0);
   EXPECT_EQ(network->Lines[3].OperatorName, "");
   EXPECT_EQ(network->Lines[3].StationName[1], "");
   EXPECT_EQ(network->Lines[3].StationCount, 2);

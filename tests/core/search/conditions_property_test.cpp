@@ -1,5 +1,6 @@
-// Over many random networks and random conditions: every found route obeys the conditions, and
-// the first is as short (or has as few transfers) as a plain breadth-first search allows.
+// Over many random networks and random conditions, between stations, groups and landmarks: every
+// found route obeys the conditions, none leads from a place to itself, and the first is as short
+// (or has as few transfers) as a plain breadth-first search allows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <random>
 #include <set>
 
+#include "core/pickers/endpoint_picking.h"
 #include "core/search/conditioned_search.h"
 #include "core/search/route_path.h"
 #include "network_builder.h"
@@ -36,16 +38,25 @@ NetworkSpec RandomSpec(std::mt19937& rng) {
   return layout;
 }
 
+// An end of a query: one station, a group (the stations of one transfer point, which share a
+// name), or a landmark; with every station it stands for.
+struct End {
+  enum class Kind : int8_t { kStation, kGroup, kLandmark };
+  Kind kind = Kind::kStation;
+  std::vector<At> stations;
+  int16_t landmark = 0;
+};
+
 struct Query {
-  At origin;
-  At dest;
+  End origin;
+  End dest;
   SearchKind kind = SearchKind::Shortest;
   RouteMode mode = RouteMode::Single;
   int16_t count = 1;
   SearchConditions conditions;
 };
 
-ConditionPlace RandomPlace(std::mt19937& rng, const NetworkSpec& layout,
+ConditionPlace RandomPlace(std::mt19937& rng, const Network& network, const NetworkSpec& layout,
                            const std::vector<At>& stations) {
   auto below = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
   if (!layout.landmarks.empty() && below(5) == 0) {
@@ -53,17 +64,38 @@ ConditionPlace RandomPlace(std::mt19937& rng, const NetworkSpec& layout,
   }
   const At at = stations[below(int(stations.size()))];
   if (below(4) == 0) {
-    return ConditionPlace::StationName("L" + std::to_string(at.line) + "S" +
-                                       std::to_string(at.station));
+    return ConditionPlace::StationName(network.Lines[at.line].StationName[at.station]);
   }
   return ConditionPlace::Station(at.line, at.station);
 }
 
-Query RandomQuery(std::mt19937& rng, const NetworkSpec& layout, const std::vector<At>& stations) {
+// The stations of each transfer point whose branches were given one name.
+using Groups = std::vector<std::vector<At>>;
+
+End RandomEnd(std::mt19937& rng, const Network& network, const std::vector<At>& stations,
+              const Groups& groups) {
+  auto below = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  const int kind = below(5);
+  if (kind == 0 && !groups.empty()) {
+    return End{End::Kind::kGroup, groups[below(int(groups.size()))], 0};
+  }
+  if (kind == 1 && network.LandmarkCount > 0) {
+    const auto landmark = static_cast<int16_t>(1 + below(network.LandmarkCount));
+    End end{End::Kind::kLandmark, {}, landmark};
+    for (const StationRef& ref : StationsOf(network, ConditionPlace::Landmark(landmark))) {
+      end.stations.push_back(At{ref.line, ref.station});
+    }
+    return end;
+  }
+  return End{End::Kind::kStation, {stations[below(int(stations.size()))]}, 0};
+}
+
+Query RandomQuery(std::mt19937& rng, const Network& network, const NetworkSpec& layout,
+                  const std::vector<At>& stations, const Groups& groups) {
   auto below = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
   Query query;
-  query.origin = stations[below(int(stations.size()))];
-  query.dest = stations[below(int(stations.size()))];
+  query.origin = RandomEnd(rng, network, stations, groups);
+  query.dest = RandomEnd(rng, network, stations, groups);
   query.kind = below(2) == 0 ? SearchKind::Shortest : SearchKind::FewestTransfers;
   const int mode = below(4);
   query.mode = mode <= 1   ? RouteMode::Single
@@ -72,10 +104,10 @@ Query RandomQuery(std::mt19937& rng, const NetworkSpec& layout, const std::vecto
   query.count = static_cast<int16_t>(1 + below(4));
   SearchConditions& c = query.conditions;
   for (int k = below(4) == 0 ? below(4) : 0; k > 0; --k) {
-    c.via.push_back(RandomPlace(rng, layout, stations));
+    c.via.push_back(RandomPlace(rng, network, layout, stations));
   }
   for (int k = below(3) == 0 ? 1 + below(2) : 0; k > 0; --k) {
-    c.avoid.push_back(RandomPlace(rng, layout, stations));
+    c.avoid.push_back(RandomPlace(rng, network, layout, stations));
   }
   if (below(5) == 0) {
     c.avoidLines.push_back(static_cast<int16_t>(1 + below(int(layout.lines.size()))));
@@ -84,7 +116,7 @@ Query RandomQuery(std::mt19937& rng, const NetworkSpec& layout, const std::vecto
     c.onlyOperators = {"Op1", "Op" + std::to_string(1 + below(int(layout.lines.size())))};
   }
   for (int k = below(3) == 0 ? 1 + below(2) : 0; k > 0; --k) {
-    c.noChangeAt.push_back(RandomPlace(rng, layout, stations));
+    c.noChangeAt.push_back(RandomPlace(rng, network, layout, stations));
   }
   c.order = static_cast<RouteOrder>(below(3));
   c.distinct = below(3) == 0;
@@ -110,12 +142,22 @@ std::string SpecText(const NetworkSpec& layout) {
   return text;
 }
 
+std::string EndText(const End& end) {
+  if (end.kind == End::Kind::kLandmark) {
+    return "landmark " + std::to_string(end.landmark);
+  }
+  std::string text = end.kind == End::Kind::kGroup ? "group" : "";
+  for (const At& at : end.stations) {
+    text += (text.empty() ? "" : " ") + std::to_string(at.line) + "." + std::to_string(at.station);
+  }
+  return text;
+}
+
 std::string QueryText(const Network& network, const Query& query) {
-  std::string text =
-      std::to_string(query.origin.line) + "." + std::to_string(query.origin.station) + " to " +
-      std::to_string(query.dest.line) + "." + std::to_string(query.dest.station) +
-      (query.kind == SearchKind::Shortest ? " shortest" : " fewest") + " mode " +
-      std::to_string(static_cast<int>(query.mode)) + " count " + std::to_string(query.count);
+  std::string text = EndText(query.origin) + " to " + EndText(query.dest) +
+                     (query.kind == SearchKind::Shortest ? " shortest" : " fewest") + " mode " +
+                     std::to_string(static_cast<int>(query.mode)) + " count " +
+                     std::to_string(query.count);
   for (const std::string& line : ConditionLines(network, query.conditions)) {
     text += "; " + line;
   }
@@ -140,19 +182,26 @@ class ConditionGraph {
     }
   }
 
-  // Fewest steps (transferCost 1, lineCost 1) or fewest transfers (lineCost 0) from the origin
-  // to the destination, passing the via places; entering the destination ends a route.
-  int Distance(At from, At to, int lineCost) const {
+  // Fewest steps (transferCost 1, lineCost 1) or fewest transfers (lineCost 0) from any of the
+  // origins to any of the destinations, passing the via places; entering a destination ends a
+  // route.
+  int Distance(const std::vector<At>& origins, const std::vector<At>& dests, int lineCost) const {
     const int layers = static_cast<int>(via_.size()) + 1;
     std::vector<int> dist(static_cast<std::size_t>(Size() * layers), kUnreachable);
     std::deque<std::pair<At, int>> queue;
-    // Standing at a via place passes it, as entering one does.
-    int start = 0;
-    while (start < layers - 1 && via_[start].Contains(from.line, from.station)) {
-      ++start;
+    for (const At& from : origins) {
+      // Standing at a via place passes it, as entering one does.
+      int start = 0;
+      while (start < layers - 1 && via_[start].Contains(from.line, from.station)) {
+        ++start;
+      }
+      dist[Index(from, start)] = 0;
+      queue.push_back({from, start});
     }
-    dist[Index(from, start)] = 0;
-    queue.push_back({from, start});
+    const auto isDest = [&](At at) {
+      return std::any_of(dests.begin(), dests.end(),
+                         [&](At d) { return d.line == at.line && d.station == at.station; });
+    };
     int best = kUnreachable;
     while (!queue.empty()) {
       const At at = queue.front().first;
@@ -167,7 +216,7 @@ class ConditionGraph {
         while (nextK < layers - 1 && via_[nextK].Contains(next.line, next.station)) {
           ++nextK;
         }
-        if (nextK == layers - 1 && next.line == to.line && next.station == to.station) {
+        if (nextK == layers - 1 && isDest(next)) {
           best = std::min(best, here + cost);
           return;  // a route ends where it enters its destination
         }
@@ -234,11 +283,12 @@ std::vector<SearchRecord> CheckRoute(const Network& network, const SearchState& 
       stops.size() != static_cast<std::size_t>(search.FoundRoutes[route].Depth)) {
     return {};
   }
-  EXPECT_TRUE(stops.front().Line == query.origin.line &&
-              stops.front().Station == query.origin.station)
-      << text;
-  EXPECT_TRUE(stops.back().Line == query.dest.line && stops.back().Station == query.dest.station)
-      << text;
+  const auto isOneOf = [](const SearchRecord& stop, const std::vector<At>& stations) {
+    return std::any_of(stations.begin(), stations.end(),
+                       [&](At at) { return at.line == stop.Line && at.station == stop.Station; });
+  };
+  EXPECT_TRUE(isOneOf(stops.front(), query.origin.stations)) << "not from the origin: " << text;
+  EXPECT_TRUE(isOneOf(stops.back(), query.dest.stations)) << "not to the destination: " << text;
   int transfers = 0;
   std::size_t viaPassed = 0;
   for (std::size_t k = 0; k < stops.size(); ++k) {
@@ -286,10 +336,71 @@ std::vector<std::string> NamesPassed(const Network& network,
   return names;
 }
 
+// About half the transfer points get one name for all their branches: those are the groups a
+// typed station name stands for.
+Groups NameGroups(std::mt19937& rng, Network& network) {
+  Groups groups;
+  for (int16_t p = 1; p <= network.XferPointCount; ++p) {
+    const TransferPointRecord& point = network.XferPoints[p];
+    if (point.BranchCount < 2 || std::uniform_int_distribution<int>(0, 1)(rng) == 0) {
+      continue;
+    }
+    std::vector<At> group;
+    for (int16_t b = 1; b <= point.BranchCount; ++b) {
+      const At at{point.BranchLineIndex[b], point.BranchStationIndex[b]};
+      network.Lines[at.line].StationName[at.station] = "G" + std::to_string(p);
+      group.push_back(at);
+    }
+    groups.push_back(group);
+  }
+  return groups;
+}
+
+// The end picked as the origin/destination window picks it.
+void PickEnd(Endpoints& endpoints, const Network& network, Endpoint which, const End& end) {
+  ClickEndpointLabel(endpoints, which);
+  switch (end.kind) {
+    case End::Kind::kStation:
+      PickStation(endpoints, network, end.stations.front().line, end.stations.front().station);
+      break;
+    case End::Kind::kGroup: {
+      std::vector<StationRef> group;
+      for (const At& at : end.stations) {
+        group.push_back({at.line, at.station});
+      }
+      PickGroup(endpoints, group, "group");
+      break;
+    }
+    case End::Kind::kLandmark:
+      PickLandmark(endpoints, network, end.landmark, "landmark");
+      break;
+  }
+}
+
+// An end's stations the conditions leave open, each once.
+std::set<std::pair<int16_t, int16_t>> OpenStations(const End& end, const StationSet& closed) {
+  std::set<std::pair<int16_t, int16_t>> open;
+  for (const At& at : end.stations) {
+    if (!closed.Contains(at.line, at.station)) {
+      open.insert({at.line, at.station});
+    }
+  }
+  return open;
+}
+
+std::vector<At> Stations(const std::set<std::pair<int16_t, int16_t>>& set) {
+  std::vector<At> stations;
+  for (const auto& [line, station] : set) {
+    stations.push_back(At{line, station});
+  }
+  return stations;
+}
+
 TEST(ConditionsProperty, RoutesObeyTheConditionsAndTheFirstIsAsGoodAsAPlainSearchFinds) {
-  constexpr unsigned kNetworks = 1200;
+  constexpr unsigned kNetworks = 1500;
   constexpr int kQueriesPerNetwork = 8;
   int optimaChecked = 0;
+  int namedEndsChecked = 0;
   for (unsigned seed = 1; seed <= kNetworks; ++seed) {
     std::mt19937 rng(seed);
     const NetworkSpec layout = RandomSpec(rng);
@@ -298,6 +409,7 @@ TEST(ConditionsProperty, RoutesObeyTheConditionsAndTheFirstIsAsGoodAsAPlainSearc
     for (int16_t l = 1; l <= world.network->LineCount; ++l) {
       world.network->Lines[l].OperatorName = "Op" + std::to_string(1 + l % 3);
     }
+    const Groups groups = NameGroups(rng, *world.network);
     std::vector<At> stations;
     for (std::size_t l = 0; l < layout.lines.size(); ++l) {
       for (int16_t s = 1; s <= layout.lines[l].stationCount; ++s) {
@@ -305,9 +417,11 @@ TEST(ConditionsProperty, RoutesObeyTheConditionsAndTheFirstIsAsGoodAsAPlainSearc
       }
     }
     for (int q = 0; q < kQueriesPerNetwork; ++q) {
-      const Query query = RandomQuery(rng, layout, stations);
+      const Query query = RandomQuery(rng, *world.network, layout, stations, groups);
       SCOPED_TRACE("query " + std::to_string(q) + ": " + QueryText(*world.network, query));
-      world.endpoints = StationEndpoints(query.origin, query.dest);
+      world.endpoints = {};
+      PickEnd(world.endpoints, *world.network, Endpoint::kOrigin, query.origin);
+      PickEnd(world.endpoints, *world.network, Endpoint::kDestination, query.dest);
       const ConditionGraph graph(*world.network, query.conditions);
       const ConditionedSearchResult result =
           RunSearchWithConditions(*world.network, world.endpoints, *world.search, query.count,
@@ -322,11 +436,13 @@ TEST(ConditionsProperty, RoutesObeyTheConditionsAndTheFirstIsAsGoodAsAPlainSearc
         }
         viaClosed = viaClosed || !open;
       }
-      if (graph.closed().Contains(query.origin.line, query.origin.station)) {
+      const auto origins = OpenStations(query.origin, graph.closed());
+      const auto dests = OpenStations(query.dest, graph.closed());
+      if (origins.empty() && !query.origin.stations.empty()) {
         EXPECT_EQ(result.refusal, ConditionRefusal::kOriginClosed);
         continue;
       }
-      if (graph.closed().Contains(query.dest.line, query.dest.station)) {
+      if (dests.empty() && !query.dest.stations.empty()) {
         EXPECT_EQ(result.refusal, ConditionRefusal::kDestinationClosed);
         continue;
       }
@@ -336,6 +452,14 @@ TEST(ConditionsProperty, RoutesObeyTheConditionsAndTheFirstIsAsGoodAsAPlainSearc
       }
       ASSERT_EQ(result.refusal, ConditionRefusal::kNone);
       ASSERT_LE(search.FoundCount, kMaxFoundRoutes);
+      // From a place to itself there is no route, whatever the conditions.
+      if (!origins.empty() && origins == dests) {
+        EXPECT_EQ(search.FoundCount, 0) << "from a place to itself: " << RouteText(search, 1);
+        continue;
+      }
+      const bool named =
+          query.origin.kind != End::Kind::kStation || query.dest.kind != End::Kind::kStation;
+      namedEndsChecked += named && search.FoundCount > 0 ? 1 : 0;
 
       std::vector<std::vector<std::string>> seen;
       for (int16_t k = 1; k <= search.FoundCount; ++k) {
@@ -366,16 +490,20 @@ TEST(ConditionsProperty, RoutesObeyTheConditionsAndTheFirstIsAsGoodAsAPlainSearc
       const bool sortedByOther = query.conditions.order == (query.kind == SearchKind::Shortest
                                                                 ? RouteOrder::kTransfersThenStops
                                                                 : RouteOrder::kStopsThenTransfers);
-      // A search never enters its origin again, so it may find no way from a station to
-      // itself where the graph goes out and back.
-      const bool roundTrip =
-          query.origin.line == query.dest.line && query.origin.station == query.dest.station;
-      if (query.mode != RouteMode::Single || sortedByOther || roundTrip ||
-          (query.conditions.distinct && !query.conditions.via.empty())) {
+      // A search never enters its origin again, so it may find no way from a station of the
+      // origin to one of the destination where the graph goes out and back.
+      bool overlap = false;
+      for (const auto& at : origins) {
+        overlap = overlap || dests.count(at) > 0;
+      }
+      // A group's stations share a name, so with the near-copies dropped the best route may be
+      // one that passes that name twice.
+      if (query.mode != RouteMode::Single || sortedByOther || overlap ||
+          (query.conditions.distinct && (!query.conditions.via.empty() || !groups.empty()))) {
         continue;
       }
-      const int best =
-          graph.Distance(query.origin, query.dest, query.kind == SearchKind::Shortest ? 1 : 0);
+      const int best = graph.Distance(Stations(origins), Stations(dests),
+                                      query.kind == SearchKind::Shortest ? 1 : 0);
       if (best == kUnreachable) {
         EXPECT_EQ(search.FoundCount, 0) << RouteText(search, 1);
         continue;
@@ -398,6 +526,7 @@ TEST(ConditionsProperty, RoutesObeyTheConditionsAndTheFirstIsAsGoodAsAPlainSearc
     }
   }
   EXPECT_GT(optimaChecked, 1000);
+  EXPECT_GT(namedEndsChecked, 1000);
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ TEST(DestinationTests, StationAndLandmarkDestinations) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Destinations destinations(*network, c.endpoints);
+    const TransferBars noBars;
+    Destinations destinations(*network, c.endpoints, noBars);
     EXPECT_EQ(destinations.IsDest(c.at.line, c.at.station), c.isDest);
     EXPECT_EQ(destinations.XferReachesDest(c.at.line, c.at.station), c.xferReachesDest);
   }

@@ -183,15 +183,14 @@ TEST(EdgeCases, BothSearches) {
         EXPECT_EQ(RouteTexts(*world.search), expected.routes);
         EXPECT_EQ(world.search->SearchOverflow, expected.overflow);
         for (const At& at : c.neverEntered) {
-          EXPECT_EQ(world.network->Lines[at.line].Mark[at.station], 0)
-              << at.line << "." << at.station;
+          EXPECT_EQ(world.search->Mark(at.line, at.station), 0) << at.line << "." << at.station;
         }
         for (const SearchRecord& record : UsedRecords(*world.search)) {
           if (record.Parent != 0) {
             ASSERT_NE(record.Line, 0) << "a record created at no station";
           }
         }
-        EXPECT_EQ(world.network->Lines[0].Mark[0], 0);
+        EXPECT_EQ(world.search->Mark(0, 0), 0);
       }
     }
   }

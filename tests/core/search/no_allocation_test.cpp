@@ -52,7 +52,7 @@ TEST(NoAllocation, ResetSeedingAndBothSearches) {
     layout.lines.push_back(LineSpec{1, false});
     World world{BuildNetwork(layout), StationEndpoints({1, 1}, {101, 1})};
     const long before = allocations.load();
-    ResetSearch(*world.network, *world.search, c.mode, 10);
+    ResetSearch(*world.search, c.mode, 10);
     SeedOrigin(*world.network, world.endpoints, *world.search);
     if (c.kind == SearchKind::Shortest) {
       SearchShortest(*world.network, world.endpoints, *world.search, 10);

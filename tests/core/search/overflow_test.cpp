@@ -281,7 +281,8 @@ TEST(Overflow, EachLimitEndsTheSearchAndKeepsTheRoutesFoundBefore) {
       EXPECT_EQ(chain.size(), static_cast<std::size_t>(route.Depth)) << "route " << k;
       EXPECT_EQ(search.SearchRecords[chain.front()].Parent, 0) << "route " << k;
       const SearchRecord& end = search.SearchRecords[route.LastRecord];
-      EXPECT_TRUE(Destinations(*world.network, world.endpoints).IsDest(end.Line, end.Station));
+      EXPECT_TRUE(
+          Destinations(*world.network, world.endpoints, search.Bars).IsDest(end.Line, end.Station));
     }
     switch (c.overflow) {
       case kLevelLimit:

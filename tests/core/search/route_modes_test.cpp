@@ -40,7 +40,7 @@ TEST(ResetSearch, ClearsRecordsLevelsAndCountersButKeepsWhatIsWrittenBeforeRead)
   search->SearchOverflow = kXferRecordsFull;
   search->SearchLevel = 201;
 
-  ResetSearch(*network, *search, RouteMode::Single, 1);
+  ResetSearch(*search, RouteMode::Single, 1);
 
   EXPECT_EQ(search->SearchRecords[0], junk);
   for (int16_t i = 1; i <= kMaxSearchRecords; ++i) {
@@ -74,16 +74,13 @@ TEST(ResetSearch, SetsMarksOverTheWholeCapacityButNeverSlotZero) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(ModeName(c.mode)) + " " + std::to_string(c.multiplicity));
-    auto network = std::make_unique<Network>();  // no line loaded at all
-    for (auto& line : network->Lines) {
-      line.Mark.fill(42);
-    }
-    auto search = std::make_unique<SearchState>();
-    ResetSearch(*network, *search, c.mode, c.multiplicity);
+    auto search = std::make_unique<SearchState>();  // for no line loaded at all
+    search->Marks.fill(42);
+    ResetSearch(*search, c.mode, c.multiplicity);
     for (int16_t l = 0; l <= kMaxLines; ++l) {
       for (int16_t s = 0; s <= kMaxStations; ++s) {
         const int16_t expected = (l == 0 || s == 0) ? int16_t{42} : c.mark;
-        ASSERT_EQ(network->Lines[l].Mark[s], expected) << l << "." << s;
+        ASSERT_EQ(search->Mark(l, s), expected) << l << "." << s;
       }
     }
   }
@@ -135,12 +132,12 @@ TEST(ResetSearch, AfterSearchesAndLoadsEveryMarkAndRecordIsAsIfAllWereSet) {
     if (step.mode == RouteMode::None) {
       continue;
     }
-    ResetSearch(*world.network, *world.search, step.mode, step.multiplicity);
+    ResetSearch(*world.search, step.mode, step.multiplicity);
     const auto mark =
         static_cast<int16_t>(step.mode == RouteMode::WeakMultiple ? 1 - step.multiplicity : 0);
     for (int16_t l = 1; l <= kMaxLines; ++l) {
       for (int16_t s = 1; s <= kMaxStations; ++s) {
-        ASSERT_EQ(world.network->Lines[l].Mark[s], mark) << l << "." << s;
+        ASSERT_EQ(world.search->Mark(l, s), mark) << l << "." << s;
       }
     }
     for (int16_t i = 1; i <= kMaxSearchRecords; ++i) {
@@ -177,15 +174,14 @@ TEST(RouteModes, StartingMarksOfSeedDestinationLinesAndTheRest) {
                    (kind == SearchKind::Shortest ? " shortest" : " fewest transfers"));
       World world{BuildNetwork("lines 1 3 2"), StationEndpoints({1, 1}, {2, 2})};
       world.Run(kind, c.mode, c.multiplicity);
-      const auto& lines = world.network->Lines;
       EXPECT_EQ(world.search->SearchRecordCount, 1);
-      EXPECT_EQ(lines[1].Mark[1], c.seed);
+      EXPECT_EQ(world.search->Mark(1, 1), c.seed);
       for (int16_t s = 1; s <= 3; ++s) {
-        EXPECT_EQ(lines[2].Mark[s], c.destLine) << "2." << s;
+        EXPECT_EQ(world.search->Mark(2, s), c.destLine) << "2." << s;
       }
-      EXPECT_EQ(lines[2].Mark[4], c.otherLine) << "past the destination line's stations";
-      EXPECT_EQ(lines[3].Mark[1], c.otherLine);
-      EXPECT_EQ(lines[200].Mark[500], c.beyondData);
+      EXPECT_EQ(world.search->Mark(2, 4), c.otherLine) << "past the destination line's stations";
+      EXPECT_EQ(world.search->Mark(3, 1), c.otherLine);
+      EXPECT_EQ(world.search->Mark(200, 500), c.beyondData);
     }
   }
 }
@@ -194,8 +190,8 @@ TEST(RouteModes, NoModeLeavesTheMarksOfTheLastSearch) {
   World world{BuildNetwork("lines 1 3 2"), StationEndpoints({1, 1}, {2, 2})};
   world.Run(SearchKind::Shortest, RouteMode::WeakMultiple, 10);
   world.Run(SearchKind::Shortest, RouteMode::None, 10);
-  EXPECT_EQ(world.network->Lines[1].Mark[1], -7);  // a second seed on top of -8
-  EXPECT_EQ(world.network->Lines[2].Mark[2], -9);
+  EXPECT_EQ(world.search->Mark(1, 1), -7);  // a second seed on top of -8
+  EXPECT_EQ(world.search->Mark(2, 2), -9);
 }
 
 TEST(RouteModes, StrongModeOpensEveryLineOfALandmarkDestinationOnly) {
@@ -203,15 +199,14 @@ TEST(RouteModes, StrongModeOpensEveryLineOfALandmarkDestinationOnly) {
   World world{BuildNetwork("lines 1 3 2 4; landmark 2.2 2.3 4.1"), StationEndpoints({1, 1}, {})};
   SetDestLandmark(world.endpoints, *world.network, 1);
   world.Run(SearchKind::Shortest, RouteMode::StrongMultiple, 3);
-  const auto& lines = world.network->Lines;
   for (int16_t s = 1; s <= 3; ++s) {
-    EXPECT_EQ(lines[2].Mark[s], -2) << "2." << s;
+    EXPECT_EQ(world.search->Mark(2, s), -2) << "2." << s;
   }
   for (int16_t s = 1; s <= 4; ++s) {
-    EXPECT_EQ(lines[4].Mark[s], -2) << "4." << s;
+    EXPECT_EQ(world.search->Mark(4, s), -2) << "4." << s;
   }
-  EXPECT_EQ(lines[3].Mark[1], 0);
-  EXPECT_EQ(lines[4].Mark[5], 0);
+  EXPECT_EQ(world.search->Mark(3, 1), 0);
+  EXPECT_EQ(world.search->Mark(4, 5), 0);
 }
 
 // A loop of six with 1.3 and 1.5 joined through line 2; from 1.1 to 1.4 both ways round are

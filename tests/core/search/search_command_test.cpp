@@ -38,8 +38,8 @@ TEST(Seeding, LandmarkOriginSeedsEveryAccessStationInOrderAndTwiceWhenListedTwic
   EXPECT_EQ(search.FoundRoutes[1], (FoundRoute{4, 2}));
   EXPECT_EQ(search.FoundRoutes[2], (FoundRoute{6, 2}));
   // Weak mode with 2: reset to -1, two seeds make 1.2 reach 1, one seed makes 2.1 reach 0.
-  EXPECT_EQ(world.network->Lines[1].Mark[2], 1);
-  EXPECT_EQ(world.network->Lines[2].Mark[1], 0);
+  EXPECT_EQ(world.search->Mark(1, 2), 1);
+  EXPECT_EQ(world.search->Mark(2, 1), 0);
 }
 
 TEST(Seeding, NoOriginOrAnEmptyLandmarkFindsNothing) {
@@ -61,7 +61,7 @@ TEST(Seeding, NoOriginOrAnEmptyLandmarkFindsNothing) {
       if (c.seeds == 1) {
         EXPECT_EQ(world.search->SearchRecords[1], (SearchRecord{0, 0, 0, 0, 0, 1}));
       }
-      EXPECT_EQ(world.network->Lines[0].Mark[0], 0) << "no station has no mark to use up";
+      EXPECT_EQ(world.search->Mark(0, 0), 0) << "no station has no mark to use up";
       EXPECT_TRUE(view.rows.empty());
       EXPECT_EQ(view.statusText, " 発見できません ");
     }
@@ -92,8 +92,7 @@ TEST(Seeding, StrongModeReopensASeedOnADestinationLine) {
       world.Run(kind, c.mode, c.multiplicity);
       EXPECT_EQ(RouteTexts(*world.search), c.routes);
       // Each route entered 1.1 once more.
-      EXPECT_EQ(world.network->Lines[1].Mark[1],
-                c.seedMark + static_cast<int16_t>(c.routes.size()));
+      EXPECT_EQ(world.search->Mark(1, 1), c.seedMark + static_cast<int16_t>(c.routes.size()));
     }
   }
 }

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"1.1 1.2 1.3 ~2.1 2.4 2.3 ~3.3"}},
         ConditionsCase{"ViaTwoPlacesInOrder",
                        {1, 1},
-                       {1, 1},
+                       {1, 2},
                        kShortest,
                        kSingle,
                        1,
@@ -115,7 +115,19 @@ INSTANTIATE_TEST_SUITE_P(
                          c.via = {ConditionPlace::Station(2, 2), ConditionPlace::Station(3, 2)};
                        },
                        ConditionRefusal::kNone,
-                       {"1.1 1.2 1.3 ~2.1 2.2 2.3 ~3.3 3.2 3.1 ~1.5 1.4 1.3 1.2 1.1"}},
+                       {"1.1 1.2 1.3 ~2.1 2.2 2.3 ~3.3 3.2 3.1 ~1.5 1.4 1.3 1.2"}},
+        // From a place to itself there is no route, as without conditions.
+        ConditionsCase{"NoRoundTripByViaPlaces",
+                       {1, 1},
+                       {1, 1},
+                       kShortest,
+                       kWeak,
+                       3,
+                       [](SearchConditions& c) {
+                         c.via = {ConditionPlace::Station(2, 2), ConditionPlace::Station(3, 2)};
+                       },
+                       ConditionRefusal::kNone,
+                       {}},
         ConditionsCase{"ViaTheOriginIsPassedAlready",
                        {1, 1},
                        {1, 4},

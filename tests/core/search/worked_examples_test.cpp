@@ -90,7 +90,7 @@ TEST(WorkedExamples, EveryRecordFoundRouteAndMark) {
       EXPECT_EQ(search.XferRecords[k + 1], example.pending[k]) << "pending " << k + 1;
     }
     for (const MarkAt& m : example.marks) {
-      EXPECT_EQ(world.network->Lines[m.at.line].Mark[m.at.station], m.mark)
+      EXPECT_EQ(world.search->Mark(m.at.line, m.at.station), m.mark)
           << m.at.line << "." << m.at.station;
     }
     EXPECT_EQ(RouteText(search, 1), "1.1 1.2 1.3 ~2.1 2.2");
