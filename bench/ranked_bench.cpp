@@ -103,7 +103,7 @@ BENCHMARK(BM_RankedTen)
 
 // Beside it: the search button's search for ten routes in the weak multiple mode between the
 // same ends, as the main window runs it: its memory is its fixed tables, `held_bytes`.
-void BM_SpecifiedTen(benchmark::State& state) {
+void BM_SearchButtonTen(benchmark::State& state) {
   auto network = std::make_unique<Network>(state.range(0) == 0 ? Full() : City());
   const Ends ends = state.range(0) == 0 ? kFullEnds : kCityEnds;
   Endpoints endpoints;
@@ -121,7 +121,7 @@ void BM_SpecifiedTen(benchmark::State& state) {
   state.counters["routes"] = search->FoundCount;
   state.counters["cutShort"] = search->SearchOverflow;
 }
-BENCHMARK(BM_SpecifiedTen)
+BENCHMARK(BM_SearchButtonTen)
     ->Args({0, 0})
     ->Args({0, 1})
     ->Args({1, 0})

@@ -22,6 +22,8 @@ cases=(
   "light|route 1:1 2:3"
   "light|reach 1:1"
   "light|check"
+  "light|journey 瑞波 白鳥 --depart 2027-01-04 08:00"
+  "light|departures 瑞波 --at 2027-01-04 08:00"
   "heavy|export map --format dot"
   "heavy|export route 1:1 2:3 --format svg"
   "heavy|import gtfs no-such-feed.zip --out no-such-dir"
