@@ -9,6 +9,7 @@
 
 #include "core/network/chosen_set_loading.h"
 #include "core/network/data_source.h"
+#include "core/search/search_reset.h"
 #include "platform/data_files.h"
 
 #ifndef SORVELA_SAMPLE_DIR
@@ -59,6 +60,22 @@ void LoadSampleSet(Network& network) {
   const LoadOutcome result =
       LoadChosenSet(network, DirectoryFiles(SORVELA_SAMPLE_DIR), kFileNames[0], {});
   Require(result.Complete(), "the sample set loads");
+}
+
+Program& QueryProgram(const std::vector<std::string_view>& parts,
+                      std::unique_ptr<Program>& loaded) {
+  static const auto sample = [] {
+    auto program = std::make_unique<Program>();
+    LoadSampleSet(program->network);
+    return program;
+  }();
+  if (parts.size() > 1) {
+    loaded = std::make_unique<Program>();
+    LoadSetAtStart(loaded->network, std::vector<std::string_view>(parts.begin() + 1, parts.end()));
+    return *loaded;
+  }
+  ResetSearch(sample->search, RouteMode::Single, 1);
+  return *sample;
 }
 
 void Require(bool holds, const char* what) {

@@ -4,11 +4,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "core/network/data_loading.h"
 #include "core/network/network_tables.h"
+#include "core/program.h"
 
 namespace sorvela::fuzz {
 
@@ -31,6 +33,12 @@ void LoadSetAtStart(Network& network, const std::vector<std::string_view>& files
 
 // Loads the bundled sample set (data/sample) as the program does at start.
 void LoadSampleSet(Network& network);
+
+// The program a query input runs in, its first part being the query: the sample's, kept for
+// the whole run as the program keeps its own (the marks of its last search cleared, which would
+// carry into a search in no route mode), or, when the input holds a set after its query, a
+// program of its own started on that set and owned by `loaded`.
+Program& QueryProgram(const std::vector<std::string_view>& parts, std::unique_ptr<Program>& loaded);
 
 // Stops the run with `what` when `holds` is false.
 void Require(bool holds, const char* what);

@@ -26,7 +26,6 @@
 #include "core/search/conditioned_search.h"
 #include "core/search/destination_tests.h"
 #include "core/search/search_conditions.h"
-#include "core/search/search_reset.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -279,26 +278,11 @@ void AskAndCheck(sorvela::Program& program, Choices& choices) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  static const auto sample = [] {
-    auto program = std::make_unique<sorvela::Program>();
-    sorvela::fuzz::LoadSampleSet(program->network);
-    return program;
-  }();
-
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  std::vector<std::string_view> parts = sorvela::fuzz::SplitParts(bytes, 4);
+  const std::vector<std::string_view> parts = sorvela::fuzz::SplitParts(bytes, 4);
   Choices choices(parts.front());
-  sorvela::Program* program = sample.get();
   std::unique_ptr<sorvela::Program> loaded;
-  if (parts.size() > 1) {
-    parts.erase(parts.begin());
-    loaded = std::make_unique<sorvela::Program>();
-    sorvela::fuzz::LoadSetAtStart(loaded->network, parts);
-    program = loaded.get();
-  } else {
-    // The marks of the last search would carry into a search in no route mode.
-    sorvela::ResetSearch(program->search, sorvela::RouteMode::Single, 1);
-  }
+  sorvela::Program* program = &sorvela::fuzz::QueryProgram(parts, loaded);
   for (int query = 0; query < 2 && !choices.AtEnd(); ++query) {
     AskAndCheck(*program, choices);
   }

@@ -25,7 +25,6 @@
 #include "core/search/found_routes_view.h"
 #include "core/search/ranked_routes.h"
 #include "core/search/search_command.h"
-#include "core/search/search_reset.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -430,26 +429,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // The sample's program state is kept for the whole run, as the program keeps its own, and what
   // the input does not choose is brought back to a start first; a set of the input gets a
   // program of its own, started on it.
-  static const auto sample = [] {
-    auto program = std::make_unique<sorvela::Program>();
-    sorvela::fuzz::LoadSampleSet(program->network);
-    return program;
-  }();
-
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  std::vector<std::string_view> parts = sorvela::fuzz::SplitParts(bytes, 4);
+  const std::vector<std::string_view> parts = sorvela::fuzz::SplitParts(bytes, 4);
   Choices choices(parts.front());
-  sorvela::Program* program = sample.get();
   std::unique_ptr<sorvela::Program> loaded;
-  if (parts.size() > 1) {
-    parts.erase(parts.begin());
-    loaded = std::make_unique<sorvela::Program>();
-    sorvela::fuzz::LoadSetAtStart(loaded->network, parts);
-    program = loaded.get();
-  } else {
-    // The marks of the last search would carry into a search in no route mode.
-    sorvela::ResetSearch(program->search, sorvela::RouteMode::Single, 1);
-  }
+  sorvela::Program* program = &sorvela::fuzz::QueryProgram(parts, loaded);
   program->endpoints = {};
   program->places.PlaceHitCount = 0;
   RunQuery(*program, choices);
