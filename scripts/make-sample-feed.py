@@ -6,6 +6,7 @@ station), placed by a small spring layout so that neighbours lie about a kilomet
 The railway's lines run explicit trips; the subway and the private railway run by
 frequencies.txt. Weekdays and weekends have services of their own, and one Monday holiday
 swaps them through calendar_dates.txt. Run it again after changing the sample's files.
+Then scripts/make-sample-timetable.sh remakes the sample's NUVA.TTB from the feed.
 """
 import csv
 import hashlib

@@ -33,7 +33,7 @@ constexpr CommandTexts kJourneyTexts = {
     .summary = "timed journeys from FROM to TO, by the set's timetable",
     .help = R"(Usage: sorvela-cli [--dir DIR] [--eki NAME] [--json] journey FROM TO
            (--depart "YYYY-MM-DD HH:MM" | --arrive "YYYY-MM-DD HH:MM")
-           [--change-seconds N] [--max-transfers N] [--count N]
+           [--change-seconds N] [--max-transfers N] [--count N] [--detail K]
 
 Searches the set's timetable (BASE.TTB beside the line file, written by
 sorvela-cli import gtfs) for journeys from FROM to TO, and prints each with its
@@ -48,6 +48,9 @@ rides and walks, by departure.
                     and the least a walk takes (default 120)
   --max-transfers   at most this many transfers, 0 to 8 (default 8)
   --count           at most this many journeys, 1 to 100 (default 5)
+  --detail          print journey K of those stop by stop instead: every stop
+                    of each ride with its time (発 where it is boarded, 着 where
+                    it is left), and each walk or change with its seconds
 
 Times are the feed's local times. FROM and TO are a station's name as the feed
 gives it (a parent station's or a stop's, white space collapsed), or stop:ID
@@ -82,14 +85,49 @@ std::string LegText(const JourneyAnswer& answer, const Leg& leg) {
   return text + " (trip " + std::string(table.Text(trip.id)) + ")\n";
 }
 
+std::string JourneyHeading(const JourneyAnswer& answer, std::size_t k) {
+  const Journey& journey = answer.journeys[k];
+  return "journey " + std::to_string(k + 1) + ": " + ClockTime(answer.date, journey.departure) +
+         " - " + ClockTime(answer.date, journey.arrival) + ", " + TransfersText(journey.transfers) +
+         "\n";
+}
+
+// A ride stop by stop: its route and headsign, then each stop of its pattern from where it is
+// boarded to where it is left, with the time it leaves there (arrives, at the last).
+std::string RideDetail(const JourneyAnswer& answer, const Leg& leg) {
+  const Timetable& table = answer.table;
+  const timetable::Trip& trip = table.trips[leg.trip];
+  const timetable::Pattern& pattern = table.patterns[trip.pattern];
+  std::string text = "  " + std::string(table.Text(trip.route));
+  if (!table.Text(trip.headsign).empty()) {
+    text += " for " + std::string(table.Text(trip.headsign));
+  }
+  text += " (trip " + std::string(table.Text(trip.id)) + ")\n";
+  for (uint32_t at = leg.boardPosition; at <= leg.alightPosition; ++at) {
+    const uint32_t stop = table.patternStops[pattern.firstStop + at].stop;
+    const timetable::StopTime& times = table.times[trip.firstTime + at];
+    const bool last = at == leg.alightPosition;
+    const char* mark = at == leg.boardPosition ? "発 " : last ? "着 " : "   ";
+    const int32_t time = (last ? times.arrival : times.departure) + leg.offset;
+    text += std::string("    ") + mark + ClockTime(answer.date, time) + " " +
+            StopText(table, stop) + "\n";
+  }
+  return text;
+}
+
+std::string RenderDetail(const JourneyAnswer& answer, std::size_t k) {
+  std::string text = JourneyHeading(answer, k);
+  for (const Leg& leg : answer.journeys[k].legs) {
+    text += leg.kind == LegKind::kWalk ? LegText(answer, leg) : RideDetail(answer, leg);
+  }
+  return text;
+}
+
 std::string RenderText(const JourneyAnswer& answer) {
   std::string text;
   for (std::size_t k = 0; k < answer.journeys.size(); ++k) {
-    const Journey& journey = answer.journeys[k];
-    text += "journey " + std::to_string(k + 1) + ": " + ClockTime(answer.date, journey.departure) +
-            " - " + ClockTime(answer.date, journey.arrival) + ", " +
-            TransfersText(journey.transfers) + "\n";
-    for (const Leg& leg : journey.legs) {
+    text += JourneyHeading(answer, k);
+    for (const Leg& leg : answer.journeys[k].legs) {
       text += LegText(answer, leg);
     }
   }
@@ -151,11 +189,18 @@ class JourneyCommand : public Command {
     subcommand.add_option("--count", count_)
         ->type_name("N")
         ->check(NumberFrom(1, kMaxCount, "a number from 1 to " + std::to_string(kMaxCount)));
+    subcommand.add_option("--detail", detail_)
+        ->type_name("K")
+        ->check(NumberFrom(1, kMaxCount, "a number from 1 to " + std::to_string(kMaxCount)));
   }
 
   int Run(const Invocation& invocation) override {
     if (!depart_ && !arrive_) {
       return UsageError(invocation.err, "give --depart or --arrive" + SeeHelp("journey"));
+    }
+    if (detail_ && invocation.options.json) {
+      return UsageError(invocation.err,
+                        "--detail prints text; the JSON document holds every leg already");
     }
     const std::optional<Timetable> table = LoadTimetable(invocation);
     if (!table) {
@@ -184,6 +229,9 @@ class JourneyCommand : public Command {
     if (answer.journeys.size() > static_cast<std::size_t>(count_)) {
       answer.journeys.resize(static_cast<std::size_t>(count_));
     }
+    if (detail_) {
+      return PrintDetail(invocation, answer, *detail_);
+    }
     if (invocation.options.json) {
       PrintJson(invocation.out, RenderJson(answer), kTimedJsonFormat);
     } else {
@@ -197,6 +245,17 @@ class JourneyCommand : public Command {
   }
 
  private:
+  static int PrintDetail(const Invocation& invocation, const JourneyAnswer& answer, int k) {
+    if (static_cast<std::size_t>(k) > answer.journeys.size()) {
+      return Fail(invocation.err,
+                  "no journey " + std::to_string(k) + ": " +
+                      std::to_string(answer.journeys.size()) + " found",
+                  kExitNothingFound);
+    }
+    invocation.out << RenderDetail(answer, static_cast<std::size_t>(k - 1));
+    return kExitSuccess;
+  }
+
   std::string from_;
   std::string to_;
   std::optional<DateTime> depart_;
@@ -204,6 +263,7 @@ class JourneyCommand : public Command {
   int32_t changeSeconds_ = timetable::kDefaultChangeSeconds;
   int maxTransfers_ = timetable::kMaxTransfers;
   int count_ = kDefaultCount;
+  std::optional<int> detail_;
 };
 
 }  // namespace

@@ -2,38 +2,24 @@
 #include "cli/timetable_loading.h"
 
 #include "cli/reporting.h"
-#include "core/network/data_loading.h"
 #include "core/network/load_failure_texts.h"
-#include "platform/data_files.h"
-#include "timetable/timetable_reading.h"
+#include "platform/timetable_file.h"
 
 namespace sorvela {
 
 std::optional<timetable::Timetable> LoadTimetable(const Invocation& invocation) {
-  const GlobalOptions& options = invocation.options;
-  const std::string name = TimetableFileName(options.eki);
-  const DataFileContent content = ReadDataFile(FindDataFile(options.dir, name));
-  if (content.error == FileError::kNotFound) {
-    UsageError(invocation.err, "the set has no timetable: " + content.path +
+  SetTimetable found = ReadSetTimetable(invocation.options.dir, invocation.options.eki);
+  if (found.missing) {
+    UsageError(invocation.err, "the set has no timetable: " + found.path +
                                    " was not found (sorvela-cli import gtfs writes one)");
-    return std::nullopt;
-  }
-  if (content.error != FileError::kNone) {
-    LoadOutcome unread;
-    unread.end = LoadEnd::kUnreadable;
-    unread.path = content.path;
-    unread.fileError = content.error;
-    unread.fileSize = content.size;
+  } else if (!found.unread.Complete()) {
+    UsageError(invocation.err, "cannot read the timetable " + found.path + ": it " +
+                                   LoadFailureReason(found.unread));
+  } else if (!found.timetable) {
     UsageError(invocation.err,
-               "cannot read the timetable " + content.path + ": it " + LoadFailureReason(unread));
-    return std::nullopt;
+               "cannot read the timetable " + found.path + ": " + found.formatError);
   }
-  timetable::TimetableRead read = timetable::ReadTimetable(content.bytes);
-  if (!read.timetable) {
-    UsageError(invocation.err, "cannot read the timetable " + content.path + ": " + read.error);
-    return std::nullopt;
-  }
-  return std::move(read.timetable);
+  return std::move(found.timetable);
 }
 
 }  // namespace sorvela

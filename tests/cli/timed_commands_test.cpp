@@ -80,6 +80,35 @@ TEST_F(TimedCommands, JourneyAsJson) {
   EXPECT_EQ(nlohmann::ordered_json::parse(run.out), expected);
 }
 
+// One journey of the list stop by stop: the walk between its rides as the list gives it.
+TEST_F(TimedCommands, JourneyDetail) {
+  const struct {
+    const char* detail;
+    const char* out;
+  } cases[] = {
+      {"1",
+       "journey 1: 08:00 - 08:30, 1 transfer\n"
+       "  快速 for 東京 (trip t1)\n"
+       "    発 08:00 中央駅 1番線 (stop:P1)\n"
+       "    着 08:10 西口 (stop:B)\n"
+       "  walk  161 s from 西口 (stop:B) to 東口 (stop:C)\n"
+       "  各停 (trip t2)\n"
+       "    発 08:15 東口 (stop:C)\n"
+       "    着 08:30 終点 (stop:Z)\n"},
+      {"2",
+       "journey 2: 08:05 - 09:00, 0 transfers\n"
+       "  直通 for 終点 (trip t3)\n"
+       "    発 08:05 中央駅 2番線 (stop:P2)\n"
+       "    着 09:00 終点 (stop:Z)\n"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run =
+        Run({"journey", "中央駅", "終点", "--depart", "2027-01-04 08:00", "--detail", c.detail});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.out) << c.detail;
+  }
+}
+
 TEST_F(TimedCommands, JourneyOptions) {
   const struct {
     const char* name;
@@ -167,6 +196,18 @@ TEST_F(TimedCommands, Errors) {
        {"journey", "中央駅", "中央駅 1番線", "--depart", "2027-01-04 08:00"},
        2,
        "sorvela-cli: FROM and TO name the same stops"},
+      {"a detail beyond the journeys found",
+       {"journey", "中央駅", "終点", "--depart", "2027-01-04 08:00", "--detail", "3"},
+       1,
+       "sorvela-cli: no journey 3: 2 found"},
+      {"a detail as JSON",
+       {"--json", "journey", "中央駅", "終点", "--depart", "2027-01-04 08:00", "--detail", "1"},
+       2,
+       "sorvela-cli: --detail prints text"},
+      {"a detail of 0",
+       {"journey", "中央駅", "終点", "--depart", "2027-01-04 08:00", "--detail", "0"},
+       2,
+       "sorvela-cli: "},
       {"too many transfers",
        {"journey", "中央駅", "終点", "--depart", "2027-01-04 08:00", "--max-transfers", "9"},
        2,

@@ -54,6 +54,7 @@ struct StartUpCase {
   // The message box: the file it names, in the directory started in, and what it says of it.
   const char* boxFile = nullptr;
   const char* boxSays = nullptr;
+  bool hasTimetable = false;  // the set's NUVA.TTB read
 };
 
 struct SaidInABox {
@@ -69,7 +70,17 @@ TEST(StartUp, LoadsTheNetworkOfTheCurrentDirectoryAndOpensTheMainWindow) {
   const std::vector<StartUpCase> cases = {
       {"the sample network",
        [](const TempDir&) { return std::filesystem::path(SORVELA_SAMPLE_DIR); }, 15, 28, 22,
-       std::nullopt},
+       std::nullopt, nullptr, nullptr, true},
+      {"a whole set beside a file that is no timetable",
+       [](const TempDir& d) {
+         d.WriteCp932("NUVA.EKI", "試験鉄道,線1,駅1,駅2,/\r\n");
+         d.WriteCp932("NUVA.CHG", "");
+         d.WriteCp932("NUVA.LND", "");
+         d.WriteBytes("NUVA.TTB", "garbage");
+         return d.path();
+       },
+       1, 0, 0, std::nullopt, "NUVA.TTB",
+       " は時刻表として読めません（it is not a timetable file）。"},
       {"no line file", [](const TempDir& d) { return d.path(); }, 0, 0, 0, std::nullopt, "NUVA.EKI",
        " が見つかりません。"},
       {"a FIFO for the line file",
@@ -118,6 +129,7 @@ TEST(StartUp, LoadsTheNetworkOfTheCurrentDirectoryAndOpensTheMainWindow) {
     EXPECT_EQ(program->network.LineCount, c.lineCount);
     EXPECT_EQ(program->network.XferPointCount, c.xferPointCount);
     EXPECT_EQ(program->network.LandmarkCount, c.landmarkCount);
+    EXPECT_EQ(forms.timetable.has_value(), c.hasTimetable);
     int messagesShown = 0;
     for (QWidget* window : QApplication::topLevelWidgets()) {
       if (qobject_cast<Form7*>(window) != nullptr && window->isVisible())

@@ -74,6 +74,17 @@ std::string LoadFailureMessage(const LoadOutcome& result) {
   return WithPath(file, " を読み込めませんでした。");
 }
 
+std::string TimetableFailureMessage(const LoadOutcome& unread, const std::string& path,
+                                    std::string_view formatError) {
+  if (!unread.Complete()) {
+    return LoadFailureMessage(unread);
+  }
+  const std::string withReason = " は時刻表として読めません（" + std::string(formatError) + "）。";
+  // A reason that would crowd out the file's name is left to sorvela-cli to give.
+  const bool reasonFits = Utf8CharacterCount(withReason) <= kDisplayLimit / 2;
+  return WithPath(path, reasonFits ? withReason : " は時刻表として読めません。");
+}
+
 std::string LoadFailureReason(const LoadOutcome& result) {
   if (result.Complete()) {
     return {};

@@ -13,6 +13,12 @@ namespace sorvela {
 // `result` stopped and says why, cut to the display limit; empty for a complete load.
 std::string LoadFailureMessage(const LoadOutcome& result);
 
+// For the message box (titled kErrorCaption) when a set has loaded but its timetable has not:
+// `unread` worded as LoadFailureMessage does when the file could not be read, else that the
+// file at `path` is no timetable and the reader's `formatError`.
+std::string TimetableFailureMessage(const LoadOutcome& unread, const std::string& path,
+                                    std::string_view formatError);
+
 // Why the file of `result` was not loaded, in English for sorvela-cli, to follow "it": "was not
 // found", "is a directory", "ends inside a record (line 3)". Empty for a complete load.
 std::string LoadFailureReason(const LoadOutcome& result);

@@ -12,6 +12,7 @@
 #include "ui/windows/conditions_window.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/overflow_window.h"
+#include "ui/windows/set_timetable.h"
 
 namespace sorvela {
 
@@ -104,6 +105,7 @@ void Form10::Command1Click() {
   // search counted its stations: a search in no route mode starts from none.
   program_.conditions = {};
   ClearMarks(program_.search);
+  OpenSetTimetable(forms_, Dir1->Path(), LineFileName());
   if (ConditionsWindow* conditions = forms_.Conditions.Loaded()) {
     conditions->ShowConditions();
   }

@@ -14,6 +14,7 @@
 #include "core/network/data_loading.h"
 #include "core/network/overflow_codes.h"
 #include "platform/data_files.h"
+#include "timetable/timetable.h"
 #include "ui/toolkit/form_slot.h"
 #include "ui/toolkit/window_registry.h"
 #include "ui/windows/resume.h"
@@ -119,6 +120,9 @@ struct Forms final : WindowRegistry {
   // How the start chose its set and which set is open now (resume.h), for the About window and
   // the data-file window.
   ResumeState resume;
+  // The open set's timetable (BASE.TTB beside its line file), read when a set loads
+  // (OpenSetTimetable) and seen by every window; none when the set has none or it cannot be read.
+  std::optional<timetable::Timetable> timetable;
   // The installed user guide (InstalledUserGuide); empty when there is none.
   std::filesystem::path userGuide;
 

@@ -6,6 +6,7 @@
 #include "core/window_texts.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/overflow_window.h"
+#include "ui/windows/set_timetable.h"
 
 namespace sorvela {
 
@@ -17,6 +18,10 @@ LoadOutcome LoadAtStartUp(Program& program, Forms& forms, const std::filesystem:
   const bool toldAlready = result.end == LoadEnd::kNoRoom;
   if (!result.Complete() && !toldAlready) {
     forms.messageBox(LoadFailureMessage(result), kErrorCaption);
+  }
+  // A set that did not load whole has had its message; its timetable would only add another.
+  if (result.Complete()) {
+    OpenSetTimetable(forms, directory, lineFileName);
   }
   return result;
 }

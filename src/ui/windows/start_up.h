@@ -15,7 +15,7 @@ struct Program;
 // (through forms.startupLoad). Exceeded capacities are shown in the overflow window as they
 // happen; a file that stops the load for any other reason (missing, refused, unreadable, cut
 // inside a record) is named in a message box, with why, before this returns. Whatever was
-// loaded stays loaded.
+// loaded stays loaded. A set that loads whole has its timetable read (OpenSetTimetable).
 LoadOutcome LoadAtStartUp(Program& program, Forms& forms, const std::filesystem::path& directory,
                           std::string_view lineFileName);
 

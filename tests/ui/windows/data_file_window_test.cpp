@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -485,6 +486,58 @@ TEST_F(DataFileWindowTest, LoadingAnotherSetClearsTheConditions) {
   EXPECT_EQ(forms.Conditions.Loaded()->List1->ListCount(), 0);
   EXPECT_TRUE(forms.Conditions.Loaded()->Option4->Value());
 }
+
+// The chosen set's timetable replaces the one open: a set without one has none, a broken one
+// leaves the new network loaded and says once why.
+struct TimetableCase {
+  const char* name;
+  std::function<void(const fs::path& file)> make;  // puts kansai.TTB in place, or nothing
+  bool hasTimetable;
+  const char* said;  // what the one message box says after the file's path; null: none
+};
+
+class DataFileTimetable : public DataFileWindowTest,
+                          public ::testing::WithParamInterface<TimetableCase> {};
+
+TEST_P(DataFileTimetable, ReplacesTheOpenTimetable) {
+  const TimetableCase& c = GetParam();
+  const fs::path file = start / "kansai" / "kansai.TTB";
+  c.make(file);
+  forms.timetable.emplace();
+  PressFile();
+  ClickDirectory(Path("start/kansai"));
+  ClickFile("kansai.eki");
+  MessageBoxes boxes;
+  PressLoad();
+  EXPECT_EQ(program->network.LineCount, 1);
+  EXPECT_FALSE(forms.Form10.IsLoaded());
+  EXPECT_EQ(forms.timetable.has_value(), c.hasTimetable);
+  if (c.said == nullptr) {
+    EXPECT_TRUE(boxes.said.empty());
+    return;
+  }
+  ASSERT_EQ(boxes.said.size(), 1u);
+  EXPECT_EQ(boxes.said[0].title, "エラー");
+  EXPECT_EQ(boxes.said[0].text.rfind(file.string() + c.said, 0), 0u) << boxes.said[0].text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, DataFileTimetable,
+    ::testing::Values(
+        TimetableCase{"None", [](const fs::path&) {}, false, nullptr},
+        TimetableCase{"TheSamples",
+                      [](const fs::path& file) {
+                        fs::copy_file(
+                            fs::path(std::getenv("SORVELA_SOURCE_DIR")) / "data/sample/NUVA.TTB",
+                            file);
+                      },
+                      true, nullptr},
+        TimetableCase{"Foreign",
+                      [](const fs::path& file) { std::ofstream(file) << "not a timetable"; }, false,
+                      " は時刻表として読めません（"},
+        TimetableCase{"ADirectory", [](const fs::path& file) { fs::create_directory(file); }, false,
+                      " はディレクトリです。"}),
+    testing::CaseName());
 
 TEST_F(DataFileWindowTest, AFailedLoadSaysSoInAMessageBox) {
   Form10& window = PressFile();
