@@ -20,6 +20,9 @@ struct MapDrawing {
     std::string name;  // operator and line name
     Rgb colour;
     std::vector<MapPoint> points;  // station by station, the first again at the end of a loop
+    // Where the line is drawn when it is moved aside beside the other lines of its runs; empty
+    // when it is drawn along `points`.
+    std::vector<MapPoint> stroke;
   };
   struct Station {
     int16_t line = 0;
@@ -47,6 +50,9 @@ struct MapDrawing {
   MapPoint least;
   MapPoint most;
 };
+
+// The polyline that draws `line`: its stroke, or its points when it has none.
+const std::vector<MapPoint>& StrokeOf(const MapDrawing::Line& line);
 
 MapDrawing DrawMap(const Network& network, const NetworkGraph& graph, const MapGeometry& geometry);
 

@@ -78,7 +78,7 @@ void PaintNetworkMap(QPainter& painter, const MapDrawing& drawing, const QFont& 
   }
   for (const auto& line : drawing.lines) {
     painter.setPen(MapLinePen(line.colour));
-    painter.drawPath(Polyline(line.points));
+    painter.drawPath(Polyline(StrokeOf(line)));
   }
   painter.setPen(RingPen());
   painter.setBrush(Qt::white);
