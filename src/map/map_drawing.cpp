@@ -43,7 +43,8 @@ MapDrawing DrawMap(const Network& network, const NetworkGraph& graph, const MapG
         continue;
       }
       drawing.stations.push_back({l, s, std::string(record.StationName[s].view()),
-                                  Down(geometry.stationAt[static_cast<std::size_t>(l)][s]), true});
+                                  Down(geometry.stationAt[static_cast<std::size_t>(l)][s]), true,
+                                  std::nullopt});
     }
     drawing.lines.push_back(std::move(line));
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,9 @@ struct MapDrawing {
     MapPoint at;
     // False for a branch of a transfer point whose name another branch there shows already.
     bool named = true;
+    // The top left corner of its name where the names were placed beside the marks; none for a
+    // name that found no room.
+    std::optional<MapPoint> labelAt;
   };
   struct Ring {
     int16_t point = 0;
@@ -49,6 +53,8 @@ struct MapDrawing {
   std::vector<Landmark> landmarks;
   MapPoint least;
   MapPoint most;
+  // Whether the names were placed (each station's `labelAt`), or go at the right of each mark.
+  bool labelsPlaced = false;
 };
 
 // The polyline that draws `line`: its stroke, or its points when it has none.

@@ -11,6 +11,8 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "map/label_placement.h"
+
 namespace sorvela {
 namespace {
 
@@ -363,6 +365,7 @@ SchematicMap DrawSchematicMap(const Network& network, const NetworkGraph& graph,
       ring.radius = std::max(ring.radius, found->second + kStationRadius + 1);
     }
   }
+  PlaceLabels(network, map.drawing);
   return map;
 }
 

@@ -100,11 +100,13 @@ void PaintNetworkMap(QPainter& painter, const MapDrawing& drawing, const QFont& 
     painter.setFont(small);
     painter.setPen(Qt::black);
     for (const auto& station : drawing.stations) {
-      if (!station.named) {
+      if (!station.named || (drawing.labelsPlaced && !station.labelAt)) {
         continue;
       }
-      painter.drawText(ToQPoint(station.at) + QPointF(kStationRadius + 1, -kStationRadius),
-                       PictureText(station.name));
+      const QPointF at = station.labelAt
+                             ? ToQPoint(*station.labelAt) + QPointF(0, kMapFontPixels * 0.85)
+                             : ToQPoint(station.at) + QPointF(kStationRadius + 1, -kStationRadius);
+      painter.drawText(at, PictureText(station.name));
     }
     small.setBold(true);
     painter.setFont(small);

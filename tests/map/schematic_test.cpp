@@ -13,6 +13,7 @@
 
 #include "core/display/route_fixture.h"
 #include "core/network/data_loading.h"
+#include "map/label_placement.h"
 #include "map/map_drawing.h"
 #include "map/map_quality.h"
 #include "map/schematic_drawing.h"
@@ -87,10 +88,10 @@ TEST(DrawingQuality, CountsSegmentsOnTheEightDirectionsAndSharedSpots) {
   drawing.lines.push_back({1, "a", {}, {{0, 0}, {10, 0}, {20, 10}, {20, 10}, {20, 30}}, {}});
   drawing.lines.push_back(
       {2, "b", {}, {{0, 0}, {std::sqrt(3.0), 1}, {std::sqrt(3.0) + 10, 10.827}}, {}});
-  drawing.stations = {{1, 1, "x", {0, 0}, true},
-                      {1, 2, "y", {0, 0}, true},  // a second branch on the same mark
-                      {2, 1, "z", {0.5, 0.5}, true},
-                      {2, 2, "w", {10, 0}, true}};
+  drawing.stations = {{1, 1, "x", {0, 0}, true, {}},
+                      {1, 2, "y", {0, 0}, true, {}},  // a second branch on the same mark
+                      {2, 1, "z", {0.5, 0.5}, true, {}},
+                      {2, 2, "w", {10, 0}, true, {}}};
   const DrawingQuality quality = MeasureDrawing(drawing);
   EXPECT_EQ(quality.segments, 5U);
   EXPECT_DOUBLE_EQ(quality.octilinearShare, 4.0 / 5.0);
@@ -258,6 +259,48 @@ TEST(SchematicMap, LinesSharingARouteRunSideBySideInOneOrderAndEachMarkSpansThem
       }
       EXPECT_GE(inside, 1U) << line.name << " at mark " << ring.point;
     }
+  }
+}
+
+TEST(SchematicMap, NamesTheInterchangesAndEndsWithoutOverlapsOnTheSample) {
+  const std::unique_ptr<Network> network = Sample();
+  const NetworkGraph graph = BuildNetworkGraph(*network);
+  const std::optional<SchematicLayout> layout = LayOutSchematic(graph);
+  ASSERT_TRUE(layout.has_value());
+  const SchematicMap map = DrawSchematicMap(*network, graph, *layout);
+  EXPECT_TRUE(map.drawing.labelsPlaced);
+  EXPECT_EQ(LabelOverlaps(map.drawing), 0U);
+  for (const MapDrawing::Station& station : map.drawing.stations) {
+    const LineRecord& line = network->Lines[station.line];
+    const bool interchange = line.XferPoint[station.station] != 0;
+    const bool end =
+        line.IsLoop == 0 && (station.station == 1 || station.station == line.StationCount);
+    if (station.named && (interchange || end)) {
+      EXPECT_TRUE(station.labelAt.has_value()) << station.name;
+    }
+    if (!station.labelAt) {
+      continue;
+    }
+    // Beside its own mark.
+    const LabelBox box = LabelBoxOf(station);
+    const double nearX = std::clamp(station.at.x, box.left, box.left + box.width);
+    const double nearY = std::clamp(station.at.y, box.top, box.top + box.height);
+    EXPECT_LE(Distance(station.at, {nearX, nearY}), 3 * kLabelPoints) << station.name;
+  }
+}
+
+TEST(LabelWidth, CountsFullAndHalfWidthCharacters) {
+  struct Case {
+    const char* name;
+    double width;
+  };
+  const Case cases[] = {{"", 0},
+                        {"ab", kLabelPoints},
+                        {"東京", 2 * kLabelPoints},
+                        {"\xEF\xBD\xB1\xEF\xBE\x9D", kLabelPoints},  // half-width ｱﾝ
+                        {"新宿3", 2.5 * kLabelPoints}};
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(LabelWidth(c.name), c.width) << c.name;
   }
 }
 
