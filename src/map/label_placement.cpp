@@ -57,9 +57,19 @@ class Obstacles {
   }
   void AddSegment(const Segment& s) {
     segments_.push_back(s);
-    const LabelBox around{std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::abs(s.b.x - s.a.x),
-                          std::abs(s.b.y - s.a.y)};
-    ForBuckets(around, [&](uint64_t key) { segmentsIn_[key].push_back(segments_.size() - 1); });
+    // Along the segment, not over the box around it: a long diagonal's box holds a great many
+    // buckets it never passes. Steps of an eighth of a bucket miss only a corner's sliver.
+    const double length = std::hypot(s.b.x - s.a.x, s.b.y - s.a.y);
+    const auto steps = static_cast<std::size_t>(std::ceil(length / (kBucket / 8)));
+    uint64_t last = 0;
+    for (std::size_t k = 0; k <= steps; ++k) {
+      const double t = steps == 0 ? 0 : static_cast<double>(k) / static_cast<double>(steps);
+      const uint64_t key = KeyOf({s.a.x + (s.b.x - s.a.x) * t, s.a.y + (s.b.y - s.a.y) * t});
+      if (k == 0 || key != last) {
+        segmentsIn_[key].push_back(segments_.size() - 1);
+      }
+      last = key;
+    }
   }
   bool HitsBox(const LabelBox& box) const {
     bool hit = false;
@@ -89,6 +99,11 @@ class Obstacles {
   }
 
  private:
+  static uint64_t KeyOf(MapPoint at) {
+    const auto x = static_cast<int32_t>(std::floor(at.x / kBucket));
+    const auto y = static_cast<int32_t>(std::floor(at.y / kBucket));
+    return static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(y);
+  }
   template <typename Visit>
   static void ForBuckets(const LabelBox& box, Visit visit) {
     const auto x0 = static_cast<int32_t>(std::floor(box.left / kBucket));
@@ -150,7 +165,9 @@ double LabelWidth(std::string_view name) {
 }
 
 LabelBox LabelBoxOf(const MapDrawing::Station& station) {
-  const MapPoint at = station.labelAt.value_or(station.at);
+  // Unplaced, a name's foot is at the right of the mark's top.
+  const MapPoint at = station.labelAt.value_or(
+      MapPoint{station.at.x + kStationRadius + 1, station.at.y - kStationRadius - kLabelPoints});
   return {at.x, at.y, LabelWidth(station.name), kLabelPoints};
 }
 
@@ -243,7 +260,7 @@ void PlaceLabels(const Network& network, MapDrawing& drawing) {
 std::size_t LabelOverlaps(const MapDrawing& drawing) {
   std::vector<LabelBox> boxes;
   for (const MapDrawing::Station& station : drawing.stations) {
-    if (station.named && station.labelAt) {
+    if (station.named && (station.labelAt || !drawing.labelsPlaced)) {
       boxes.push_back(LabelBoxOf(station));
     }
   }

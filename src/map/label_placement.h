@@ -24,13 +24,14 @@ struct LabelBox {
   double width = 0;
   double height = 0;
 };
-LabelBox LabelBoxOf(const MapDrawing::Station& station);  // at its `labelAt`
+// At its `labelAt`, or where the names go unplaced.
+LabelBox LabelBoxOf(const MapDrawing::Station& station);
 bool Overlap(const LabelBox& a, const LabelBox& b);
 
 // Sets each named station's `labelAt`, and the drawing's `labelsPlaced`.
 void PlaceLabels(const Network& network, MapDrawing& drawing);
 
-// Pairs of placed names that overlap.
+// Pairs of drawn names that overlap.
 std::size_t LabelOverlaps(const MapDrawing& drawing);
 
 }  // namespace sorvela

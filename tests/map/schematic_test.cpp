@@ -98,6 +98,54 @@ TEST(DrawingQuality, CountsSegmentsOnTheEightDirectionsAndSharedSpots) {
   EXPECT_EQ(quality.sharedSpots, 1U);
 }
 
+TEST(DrawingQuality, CountsBendsCrossingsOverlappingNamesAndUnevenSpacing) {
+  struct Case {
+    const char* what;
+    std::vector<MapDrawing::Line> lines;
+    std::vector<MapDrawing::Station> stations;
+    std::size_t bends;
+    std::size_t crossings;
+    std::size_t overlaps;
+    double spread;
+  };
+  auto station = [](int16_t line, int16_t s, const char* name, MapPoint at) {
+    return MapDrawing::Station{line, s, name, at, true, std::nullopt};
+  };
+  const Case cases[] = {
+      {"a straight line, evenly spaced",
+       {{1, "a", {}, {{0, 0}, {10, 0}, {20, 0}}, {}}},
+       {station(1, 1, "a", {0, 0}), station(1, 2, "b", {10, 0}), station(1, 3, "c", {20, 0})},
+       0,
+       0,
+       0,
+       0},
+      {"a bend between stations 10 and 30 apart",
+       {{1, "a", {}, {{0, 0}, {10, 0}, {10, 20}, {20, 20}}, {}}},
+       {station(1, 1, "a", {0, 0}), station(1, 2, "b", {10, 0}), station(1, 3, "c", {20, 20})},
+       2,
+       0,
+       0,
+       0.5},
+      {"two lines crossing, meeting at an end, names over each other",
+       {{1, "a", {}, {{0, 0}, {20, 20}}, {}}, {2, "b", {}, {{0, 20}, {20, 0}, {0, 0}}, {}}},
+       {station(1, 1, "東京", {0, 0}), station(2, 1, "東京", {1, 0})},
+       1,
+       1,
+       1,
+       0}};
+  for (const Case& c : cases) {
+    MapDrawing drawing;
+    drawing.lines = c.lines;
+    drawing.stations = c.stations;
+    drawing.most = {20, 20};
+    const DrawingQuality quality = MeasureDrawing(drawing);
+    EXPECT_EQ(quality.bends, c.bends) << c.what;
+    EXPECT_EQ(quality.strokeCrossings, c.crossings) << c.what;
+    EXPECT_EQ(quality.labelOverlaps, c.overlaps) << c.what;
+    EXPECT_NEAR(quality.distanceSpread, c.spread, 1e-9) << c.what;
+  }
+}
+
 TEST(SchematicSkeleton, ContractsEachRunBetweenInterchangesAndEnds) {
   // L1 a-b-c-d with b an interchange with L2's e; L2 e-f; L3 a ring g-h-i-j of its own.
   auto network = MakeNetwork({{"o", "L1", {"a", "b", "c", "d"}},
