@@ -104,9 +104,17 @@ std::unique_ptr<Network> SampleNetwork() {
 }
 
 // The drawing's quality: segments within 1° of the eight directions, stations on one spot.
-void CountQuality(benchmark::State& state, const DrawingQuality& quality) {
+// The drawing's quality, the bends per run of the skeleton that `graph` contracts to.
+void CountQuality(benchmark::State& state, const DrawingQuality& quality,
+                  const NetworkGraph& graph) {
   state.counters["octilinear_1deg"] = quality.octilinearShare;
   state.counters["shared_spots"] = static_cast<double>(quality.sharedSpots);
+  const std::size_t runs = ContractRuns(graph).runs.size();
+  state.counters["drawn_bends_per_run"] =
+      runs == 0 ? 0 : static_cast<double>(quality.bends) / static_cast<double>(runs);
+  state.counters["stroke_crossings"] = static_cast<double>(quality.strokeCrossings);
+  state.counters["label_overlaps"] = static_cast<double>(quality.labelOverlaps);
+  state.counters["distance_spread"] = quality.distanceSpread;
 }
 
 // How many parts of `graph` no edge joins: 1 for a connected map.
@@ -151,7 +159,7 @@ void LayOut(benchmark::State& state, const Network& network, std::string_view op
   state.counters["peak_rise_MiB"] = static_cast<double>(PeakKib() - before) / 1024;
   if (placeAt) {
     const MapDrawing drawing = DrawMap(network, graph, PlaceOnMap(network, graph, *placeAt));
-    CountQuality(state, MeasureDrawing(drawing));
+    CountQuality(state, MeasureDrawing(drawing), graph);
   }
 }
 
@@ -176,19 +184,24 @@ void LayOutSchematically(benchmark::State& state, const Network& network) {
   const long before = PeakKib();
   SchematicQuality quality;
   std::optional<SchematicLayout> layout;
+  std::optional<SchematicMap> map;
+  // Laid out and drawn: the strokes side by side and the names placed are part of the map.
   for (auto _ : state) {
     layout = LayOutSchematic(graph);
     if (layout) {
       quality = layout->quality;
+      map = DrawSchematicMap(network, graph, *layout);
     }
-    benchmark::DoNotOptimize(layout);
+    benchmark::DoNotOptimize(map);
   }
-  if (layout) {
-    CountQuality(state, MeasureDrawing(DrawSchematicMap(network, graph, *layout).drawing));
+  const long peak = PeakKib();  // before the measuring, which is not the map's
+  if (map) {
+    CountQuality(state, MeasureDrawing(map->drawing), graph);
+    state.counters["crossings_at_interchanges"] = static_cast<double>(map->strokeCrossings);
   }
   state.counters["places"] = static_cast<double>(graph.places.size());
   state.counters["runs"] = static_cast<double>(ContractRuns(graph).runs.size());
-  state.counters["peak_rise_MiB"] = static_cast<double>(PeakKib() - before) / 1024;
+  state.counters["peak_rise_MiB"] = static_cast<double>(peak - before) / 1024;
   state.counters["octilinear"] = quality.octilinearShare;
   state.counters["bends_per_run"] = quality.bendsPerRun;
   state.counters["shared_grid_edges"] = static_cast<double>(quality.sharedGridEdges);

@@ -20,6 +20,10 @@ bool OnMap(const MapGeometry& geometry, std::size_t line, std::size_t station) {
 
 }  // namespace
 
+const std::vector<MapPoint>& StrokeOf(const MapDrawing::Line& line) {
+  return line.stroke.empty() ? line.points : line.stroke;
+}
+
 MapDrawing DrawMap(const Network& network, const NetworkGraph& graph, const MapGeometry& geometry) {
   MapDrawing drawing;
   for (const int16_t l : graph.lines) {
@@ -27,6 +31,7 @@ MapDrawing DrawMap(const Network& network, const NetworkGraph& graph, const MapG
     MapDrawing::Line line{l,
                           record.OperatorName + " " + record.LineName,
                           LineColour(record.OperatorName, record.LineName),
+                          {},
                           {}};
     for (const auto& [lineIndex, s] : LineRun(network, l)) {
       if (OnMap(geometry, static_cast<std::size_t>(lineIndex), static_cast<std::size_t>(s))) {
@@ -38,7 +43,8 @@ MapDrawing DrawMap(const Network& network, const NetworkGraph& graph, const MapG
         continue;
       }
       drawing.stations.push_back({l, s, std::string(record.StationName[s].view()),
-                                  Down(geometry.stationAt[static_cast<std::size_t>(l)][s]), true});
+                                  Down(geometry.stationAt[static_cast<std::size_t>(l)][s]), true,
+                                  std::nullopt});
     }
     drawing.lines.push_back(std::move(line));
   }

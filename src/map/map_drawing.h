@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,9 @@ struct MapDrawing {
     std::string name;  // operator and line name
     Rgb colour;
     std::vector<MapPoint> points;  // station by station, the first again at the end of a loop
+    // Where the line is drawn when it is moved aside beside the other lines of its runs; empty
+    // when it is drawn along `points`.
+    std::vector<MapPoint> stroke;
   };
   struct Station {
     int16_t line = 0;
@@ -28,6 +32,9 @@ struct MapDrawing {
     MapPoint at;
     // False for a branch of a transfer point whose name another branch there shows already.
     bool named = true;
+    // The top left corner of its name where the names were placed beside the marks; none for a
+    // name that found no room.
+    std::optional<MapPoint> labelAt;
   };
   struct Ring {
     int16_t point = 0;
@@ -46,7 +53,12 @@ struct MapDrawing {
   std::vector<Landmark> landmarks;
   MapPoint least;
   MapPoint most;
+  // Whether the names were placed (each station's `labelAt`), or go at the right of each mark.
+  bool labelsPlaced = false;
 };
+
+// The polyline that draws `line`: its stroke, or its points when it has none.
+const std::vector<MapPoint>& StrokeOf(const MapDrawing::Line& line);
 
 MapDrawing DrawMap(const Network& network, const NetworkGraph& graph, const MapGeometry& geometry);
 

@@ -78,7 +78,7 @@ void PaintNetworkMap(QPainter& painter, const MapDrawing& drawing, const QFont& 
   }
   for (const auto& line : drawing.lines) {
     painter.setPen(MapLinePen(line.colour));
-    painter.drawPath(Polyline(line.points));
+    painter.drawPath(Polyline(StrokeOf(line)));
   }
   painter.setPen(RingPen());
   painter.setBrush(Qt::white);
@@ -100,11 +100,13 @@ void PaintNetworkMap(QPainter& painter, const MapDrawing& drawing, const QFont& 
     painter.setFont(small);
     painter.setPen(Qt::black);
     for (const auto& station : drawing.stations) {
-      if (!station.named) {
+      if (!station.named || (drawing.labelsPlaced && !station.labelAt)) {
         continue;
       }
-      painter.drawText(ToQPoint(station.at) + QPointF(kStationRadius + 1, -kStationRadius),
-                       PictureText(station.name));
+      const QPointF at = station.labelAt
+                             ? ToQPoint(*station.labelAt) + QPointF(0, kMapFontPixels * 0.85)
+                             : ToQPoint(station.at) + QPointF(kStationRadius + 1, -kStationRadius);
+      painter.drawText(at, PictureText(station.name));
     }
     small.setBold(true);
     painter.setFont(small);

@@ -52,7 +52,7 @@ double ZoomOf(const QStyleOptionGraphicsItem* option, QPainter* painter) {
 class LineItem : public QGraphicsItem {
  public:
   explicit LineItem(const MapDrawing::Line& line)
-      : path_(Polyline(line.points)), pen_(MapLinePen(line.colour)) {
+      : path_(Polyline(StrokeOf(line))), pen_(MapLinePen(line.colour)) {
     setToolTip(ToQ(line.name));
   }
   QRectF boundingRect() const override {
