@@ -16,9 +16,9 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "core/network/chosen_set_loading.h"
 #include "core/search/conditioned_search.h"
 #include "core/search/ranked_routes.h"
-#include "core/network/chosen_set_loading.h"
 #include "platform/data_files.h"
 #include "support/temp_dir.h"
 #include "ui/windows/conditions_window.h"
