@@ -3,6 +3,7 @@
 
 #include "core/program.h"
 #include "core/search/search_conditions.h"
+#include "ui/windows/endpoints_window.h"
 #include "ui/windows/forms.h"
 
 namespace sorvela {
@@ -53,6 +54,13 @@ void ConditionsWindow::ShowConditions() {
   Option3->SetValue(conditions.order == RouteOrder::kStopsThenTransfers);
   Option4->SetValue(!conditions.distinct);
   Option5->SetValue(conditions.distinct);
+  ShowInForm4();
+}
+
+void ConditionsWindow::ShowInForm4() {
+  if (Form4* ends = forms_.Form4.Loaded()) {
+    ends->ShowConditionsInForce();
+  }
 }
 
 std::string ConditionsWindow::CopyText() const {
@@ -77,6 +85,7 @@ void ConditionsWindow::ChoicesChanged() {
                      : Option3->Value() ? RouteOrder::kStopsThenTransfers
                                         : RouteOrder::kFound;
   conditions.distinct = Option5->Value();
+  ShowInForm4();
 }
 
 }  // namespace sorvela

@@ -33,6 +33,8 @@ class ConditionsWindow : public FormWindow {
  private:
   void Command1Click();
   void ChoicesChanged();
+  // The origin/destination window shows what is in force now.
+  void ShowInForm4();
 };
 
 }  // namespace sorvela

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/program.h"
+#include "core/search/search_conditions.h"
 #include "core/window_texts.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/reach_window.h"
@@ -42,6 +43,7 @@ Form4::Form4(Program& program, Forms& forms) : FormWindow(program, forms) {
   designedWidth_ = width();
   designedFrameWidth_ = Frame1->width();
   designedLabelWidth_ = Label1->width();
+  designedHeight_ = height();
   connect(Label1, &Label::Click, this, &Form4::Label1Click);
   connect(Label2, &Label::Click, this, &Form4::Label2Click);
   AddCommands(forms, *this, CommandPlace::kEndpoints);
@@ -50,6 +52,26 @@ Form4::Form4(Program& program, Forms& forms) : FormWindow(program, forms) {
 void Form4::Load() {
   ApplyFrameColours(kLoadedFrameColours);
   NameEnds();
+  ShowConditionsInForce();
+}
+
+void Form4::ShowConditionsInForce() {
+  const std::string summary = ConditionsSummary(program_.network, program_.conditions);
+  if (summary.empty()) {
+    delete Label3;
+    Label3 = nullptr;
+    setFixedSize(width(), designedHeight_);
+    return;
+  }
+  if (Label3 == nullptr) {
+    // Below the destination's frame, as far from it as the frames are from each other.
+    Label3 = new Label(this, {120, 1668, 3132, 252});
+    Label3->show();
+  }
+  Label3->SetCaption(summary);
+  Label3->setToolTip(ToQString(summary));
+  Label3->resize(Frame2->width(), Label3->height());
+  setFixedSize(width(), Label3->geometry().bottom() + 1 + Frame1->geometry().top());
 }
 
 void Form4::ApplyFrameColours(const FrameColours& colours) {
@@ -95,6 +117,9 @@ void Form4::FitToCaptions() {
   }
   for (Label* label : {Label1, Label2}) {
     label->resize(designedLabelWidth_ + grown, label->height());
+  }
+  if (Label3 != nullptr) {
+    Label3->resize(Frame2->width(), Label3->height());
   }
   setFixedSize(width, height());
 }

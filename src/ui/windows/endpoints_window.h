@@ -27,10 +27,15 @@ class Form4 : public FormWindow {
   // right edge.
   void FitToCaptions();
 
+  // The conditions of the 探索条件 window in force, in one line under the ends; without any,
+  // no line and the window as designed.
+  void ShowConditionsInForce();
+
   Frame* Frame1;  // origin
   Label* Label1;
   Frame* Frame2;  // destination
   Label* Label2;
+  Label* Label3 = nullptr;  // the conditions in force: there only while some are
 
  protected:
   void Load() override;
@@ -43,6 +48,7 @@ class Form4 : public FormWindow {
   int designedWidth_ = 0;
   int designedFrameWidth_ = 0;
   int designedLabelWidth_ = 0;
+  int designedHeight_ = 0;
 };
 
 // After a pick: the caption goes into Form4, which is loaded without being shown when it is

@@ -235,6 +235,38 @@ TEST_F(ConditionsWindowTest, TheWindowRemovesConditionsAndSetsTheOrderAndThinnin
   EXPECT_TRUE(again->Option5->Value());
 }
 
+// The origin/destination window says under the ends what is in force, for as long as it is;
+// without conditions it is the window as designed.
+TEST_F(ConditionsWindowTest, TheEndsWindowShowsTheConditionsInForceUntilCleared) {
+  ASSERT_TRUE(testing::PickStationByName(*program, "瑞波環状線", "北瑞波"));
+  Form4& ends = forms.Form4.Show();
+  LetEventsRun();
+  const QSize designed = ends.size();
+  EXPECT_EQ(ends.Label3, nullptr);
+
+  Form3& stations = StationsOf("瑞波環状線");
+  ASSERT_TRUE(stations.List1->RunRowCommand("経由地に指定", RowWithText(stations.List1, "港南")));
+  ASSERT_TRUE(
+      stations.List1->RunRowCommand("この駅を通らない", RowWithText(stations.List1, "瑞波")));
+  ASSERT_NE(ends.Label3, nullptr);
+  EXPECT_EQ(ends.Label3->Caption(), "探索条件: 経由  港南 / 通らない駅  瑞波");
+  EXPECT_TRUE(ends.Label3->isVisible());
+  EXPECT_GE(ends.Label3->geometry().top(), ends.Frame2->geometry().bottom()) << "covers nothing";
+  EXPECT_LE(ends.Label3->geometry().bottom(), ends.height());
+
+  ConditionsWindow& window = *forms.Conditions.Loaded();
+  QTest::mouseClick(window.Option5, Qt::LeftButton, {}, QPoint(4, window.Option5->height() / 2));
+  EXPECT_EQ(ends.Label3->Caption(), "探索条件: 経由  港南 / 通らない駅  瑞波 / 似た経路を除く");
+  QTest::mouseClick(window.Option4, Qt::LeftButton, {}, QPoint(4, window.Option4->height() / 2));
+  // Cleared one by one: the line goes with the last, and the window is as designed again.
+  while (window.List1->ListCount() > 0) {
+    window.List1->setCurrentRow(0);
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+  }
+  EXPECT_EQ(ends.Label3, nullptr);
+  EXPECT_EQ(ends.size(), designed);
+}
+
 TEST_F(ConditionsWindowTest, AnExcludedEndIsRefusedInTheStatus) {
   ASSERT_TRUE(testing::PickStationByName(*program, "瑞波環状線", "北瑞波"));
   ASSERT_TRUE(testing::PickStationByName(*program, "瑞波環状線", "港南"));
