@@ -139,8 +139,11 @@ struct CostsToEnd {
   std::vector<StationRef> next;  // the station after it on a least-cost way to the end
 };
 
+// The least cost from each station to one of `seeds` plus the seed's own cost: from a via place,
+// its seeds are that place's stations at their least cost onward, so that the bound of a
+// partial route counts the via places it has still to pass.
 CostsToEnd LeastCostsToEnd(const Walk& walk, const StationFlags& destinations,
-                           const std::vector<StationRef>& destinationList, SearchKind kind) {
+                           const std::vector<std::pair<StationRef, Cost>>& seeds, SearchKind kind) {
   const Network& network = walk.network();
   CostsToEnd costs{std::vector<Cost>(walk.NodeCount(), kUnreachable),
                    std::vector<StationRef>(walk.NodeCount())};
@@ -160,10 +163,11 @@ CostsToEnd LeastCostsToEnd(const Walk& walk, const StationFlags& destinations,
   using Item = std::pair<Cost, StationRef>;
   const auto later = [](const Item& a, const Item& b) { return a.first > b.first; };
   std::priority_queue<Item, std::vector<Item>, decltype(later)> open(later);
-  for (const StationRef& end : destinationList) {
-    if (walk.IsStation(end.line, end.station) && !walk.Closed(end.line, end.station)) {
-      least[NodeOf(end.line, end.station)] = 0;
-      open.push({0, end});
+  for (const auto& [end, seedCost] : seeds) {
+    if (walk.IsStation(end.line, end.station) && !walk.Closed(end.line, end.station) &&
+        seedCost < least[NodeOf(end.line, end.station)]) {
+      least[NodeOf(end.line, end.station)] = seedCost;
+      open.push({seedCost, end});
     }
   }
   const auto relax = [&](int16_t line, int16_t station, Cost cost, StationRef toward) {
@@ -238,9 +242,28 @@ class RankedSearch {
     if (query_.count <= 0) {
       return found;
     }
-    CostsToEnd costs = LeastCostsToEnd(walk_, destinations_, query_.destinations, query_.kind);
-    least_ = std::move(costs.least);
+    std::vector<std::pair<StationRef, Cost>> seeds;
+    for (const StationRef& end : query_.destinations) {
+      seeds.emplace_back(end, 0);
+    }
+    CostsToEnd costs = LeastCostsToEnd(walk_, destinations_, seeds, query_.kind);
     next_ = std::move(costs.next);
+    // With via places the bound of a partial route is the least cost through those it has still
+    // to pass: without them a via far from the way to the end leaves the search nothing to go by.
+    leastAfter_.assign(via_.size() + 1, {});
+    leastAfter_[via_.size()] = std::move(costs.least);
+    for (std::size_t v = via_.size(); v-- > 0;) {
+      seeds.clear();
+      for (const StationRef& station : query_.via[v]) {
+        if (walk_.IsStation(station.line, station.station)) {
+          const Cost onward = leastAfter_[v + 1][NodeOf(station.line, station.station)];
+          if (onward != kUnreachable) {
+            seeds.emplace_back(station, onward);
+          }
+        }
+      }
+      leastAfter_[v] = LeastCostsToEnd(walk_, destinations_, seeds, query_.kind).least;
+    }
     nameStamp_.assign(walk_.NameCount(), 0);
     nodeStamp_.assign(walk_.NodeCount(), 0);
     SeedOrigins();
@@ -269,7 +292,8 @@ class RankedSearch {
 
  private:
   std::size_t HeldBytes() const {
-    std::size_t bytes = entries_.capacity() * sizeof(Entry) + least_.capacity() * sizeof(Cost) +
+    std::size_t bytes = entries_.capacity() * sizeof(Entry) +
+                        leastAfter_.size() * walk_.NodeCount() * sizeof(Cost) +
                         open_.size() * sizeof(Open) + walk_.NodeCount() * sizeof(int32_t) +
                         taken_.size() * (sizeof(uint64_t) + sizeof(std::vector<int32_t>) + 16);
     for (const auto& [key, same] : taken_) {
@@ -411,7 +435,7 @@ class RankedSearch {
     const bool end = IsEnd(next);
     const bool countsAsTransfer = transfer && here.parent >= 0 && !end;
     next.cost = here.cost + StepCost(query_.kind, countsAsTransfer);
-    const Cost rest = end ? 0 : least_[NodeOf(line, station)];
+    const Cost rest = end ? 0 : leastAfter_[next.viaPassed][NodeOf(line, station)];
     if (rest == kUnreachable) {
       return;
     }
@@ -503,7 +527,7 @@ class RankedSearch {
   StationFlags origins_;
   StationFlags destinations_;
   std::vector<StationFlags> via_;
-  std::vector<Cost> least_;
+  std::vector<std::vector<Cost>> leastAfter_;  // [via places passed][station]: the bound
   std::vector<StationRef> next_;
   std::vector<uint32_t> nameStamp_;  // == stamp_: a name the partial route has passed
   std::vector<uint32_t> nodeStamp_;  // == stamp_: a station the way out has reached
