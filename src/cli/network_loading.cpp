@@ -26,9 +26,9 @@ std::string UnlistedMessage(const LoadOutcome& load, DataFile listed, std::strin
   return "not every " + std::string(what) + " could be loaded: loading stopped in " + load.path;
 }
 
-std::unique_ptr<Program> LoadProgram(const Invocation& invocation, LoadOutcome* outcome) {
+FreshPagesPtr<Program> LoadProgram(const Invocation& invocation, LoadOutcome* outcome) {
   const GlobalOptions& options = invocation.options;
-  auto program = std::make_unique<Program>();
+  FreshPagesPtr<Program> program = MakeOnFreshPages<Program>();
   const LoadOutcome load = LoadFileSet(program->network, DirectoryFiles(options.dir), options.eki,
                                        OverflowToStderr(invocation.err));
   if (outcome != nullptr) {
@@ -50,7 +50,7 @@ std::unique_ptr<Program> LoadProgram(const Invocation& invocation, LoadOutcome* 
 }
 
 int LoadingCommand::Run(const Invocation& invocation) {
-  const std::unique_ptr<Program> program = LoadProgram(invocation, &loaded_);
+  const FreshPagesPtr<Program> program = LoadProgram(invocation, &loaded_);
   return program ? RunLoaded(invocation, *program) : kExitUsage;
 }
 

@@ -11,13 +11,15 @@
 #include "cli/reporting.h"
 #include "core/network/data_loading.h"
 #include "core/program.h"
+#include "platform/fresh_pages.h"
 
 namespace sorvela {
 
 // The program with the file set of the global options loaded; warns where loading stopped.
 // Nothing, after saying why, when there is no line file to read (exit status kExitUsage).
-// `outcome`, when given, gets how the loading ended.
-std::unique_ptr<Program> LoadProgram(const Invocation& invocation, LoadOutcome* outcome = nullptr);
+// `outcome`, when given, gets how the loading ended. The program lies on fresh pages of its own:
+// its megabytes of tables cost a few page faults rather than hundreds, half a route's time.
+FreshPagesPtr<Program> LoadProgram(const Invocation& invocation, LoadOutcome* outcome = nullptr);
 
 // A command that answers over the loaded network; when there is none it fails with kExitUsage.
 class LoadingCommand : public Command {

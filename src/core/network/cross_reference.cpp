@@ -101,8 +101,8 @@ class StationTable {
   // Calls `found(l, s)` for every station s of every line l, in line and then station order,
   // that has these three names.
   template <typename Found>
-  void ForEach(const std::string& operatorName, const std::string& lineName,
-               const std::string& stationName, Found found) {
+  void ForEach(std::string_view operatorName, std::string_view lineName,
+               std::string_view stationName, Found found) {
     const int16_t firstLine = lines_.SlotOf(KeyOf(operatorName, lineName), [&](int16_t l) {
       return network_.Lines[l].OperatorName == operatorName &&
              network_.Lines[l].LineName == lineName;

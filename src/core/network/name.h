@@ -33,7 +33,12 @@ class Name {
   Name(const std::string& text) : Name(std::string_view(text)) {}
   Name(const Name& other) : Name(other.view()) {}
   Name(Name&& other) noexcept : bits_(other.bits_) { other.bits_ = 0; }
-  ~Name() { Release(bits_); }
+  // An empty name is let go of here, without a call: most slots of the tables are empty.
+  ~Name() {
+    if (bits_ != 0) {
+      Release(bits_);
+    }
+  }
 
   Name& operator=(const Name& other) { return Assign(other.view()); }
   Name& operator=(Name&& other) noexcept {
