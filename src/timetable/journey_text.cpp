@@ -119,6 +119,17 @@ bool IsChangeWithinStation(const Timetable& table, const Leg& leg) {
          table.stops[leg.fromStop].station == table.stops[leg.toStop].station;
 }
 
+std::string LookupProblemText(std::string_view typed, const StationLookup& lookup) {
+  std::string text = "「" + std::string(typed) + "」で決まる時刻表の駅はありません";
+  for (std::size_t k = 0; k < lookup.candidates.size(); ++k) {
+    text += (k == 0 ? "。候補: " : ", ") + lookup.candidates[k];
+  }
+  if (lookup.candidateCount > lookup.candidates.size()) {
+    text += " ほか";
+  }
+  return text;
+}
+
 std::vector<Journey> AskJourneys(const Timetable& table, const JourneyQuery& query, TimeMode mode,
                                  std::size_t count) {
   JourneySearch search(table);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "timetable/journey_search.h"
+#include "timetable/station_lookup.h"
 #include "timetable/timetable.h"
 
 namespace sorvela::timetable {
@@ -35,6 +36,12 @@ std::string ClockTime(std::chrono::sys_days date, int32_t seconds);
 std::string StopText(const Timetable& table, uint32_t stop);
 // A walk leg between two stops of one station is a change within it.
 bool IsChangeWithinStation(const Timetable& table, const Leg& leg);
+
+// The candidates a window offers for a name that names no one station.
+inline constexpr std::size_t kOfferedCandidates = 3;
+// What a window says of a name `typed` that named no one station: 「typed」で決まる時刻表の駅は
+// ありません, and the candidates of `lookup`, when it has any.
+std::string LookupProblemText(std::string_view typed, const StationLookup& lookup);
 
 enum class TimeMode : uint8_t { kDepartAt, kArriveBy };
 

@@ -122,14 +122,17 @@ void RouteSearchWindow::FocusTime() {
 
 void RouteSearchWindow::TimedSearchClick() {
   const timetable::Timetable& table = *forms_.timetable;
-  const timetable::StationLookup from = timetable::LookUpStation(table, Combo1->Text(), 0);
-  const timetable::StationLookup to = timetable::LookUpStation(table, Combo2->Text(), 0);
+  const timetable::StationLookup from =
+      timetable::LookUpStation(table, Combo1->Text(), timetable::kOfferedCandidates);
+  const timetable::StationLookup to =
+      timetable::LookUpStation(table, Combo2->Text(), timetable::kOfferedCandidates);
   PlaceNameBox* wrong = from.stops.empty() ? Combo1 : to.stops.empty() ? Combo2 : nullptr;
   std::string problem;
   if (wrong != nullptr) {
     const std::string_view caption =
         wrong == Combo1 ? kTypedOriginCaption : kTypedDestinationCaption;
-    problem = std::string(caption) + ": " + (wrong == Combo1 ? from.error : to.error);
+    problem = std::string(caption) + ": " +
+              timetable::LookupProblemText(wrong->Text(), wrong == Combo1 ? from : to);
   } else if (from.stops == to.stops) {
     wrong = Combo2;
     problem = std::string(kTypedDestinationCaption) + ": 出発と同じ駅です";

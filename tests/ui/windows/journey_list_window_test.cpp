@@ -121,20 +121,40 @@ INSTANTIATE_TEST_SUITE_P(Modes, TimedJourneys,
                                            TimedCase{"Arrive", 1, "--arrive"}),
                          [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(JourneyListTest, ANameOfNoStationIsSaidAndNothingIsListed) {
+struct WrongNameCase {
+  const char* origin;
+  const char* destination;
+  const char* said;  // under the boxes
+};
+
+class WrongNames : public JourneyListTest, public ::testing::WithParamInterface<WrongNameCase> {};
+
+TEST_P(WrongNames, AreSaidAndNothingIsListed) {
+  const WrongNameCase& c = GetParam();
   StartedProgram started(kSample);
   Forms& forms = started.forms;
   ASSERT_TRUE(QTest::qWaitForWindowActive(started.main));
   OpenRouteSearch(forms);
   LetEventsRun();
   RouteSearchWindow& window = *forms.RouteSearch.Loaded();
-  window.Combo1->SetText("白鳥");
-  window.Combo2->SetText("どこにもない駅");
+  window.Combo1->SetText(c.origin);
+  window.Combo2->SetText(c.destination);
   window.TimedSearchClick();
   LetEventsRun();
   EXPECT_FALSE(forms.JourneyList.IsLoaded());
-  EXPECT_EQ(window.Label3->Caption().rfind("到着: ", 0), 0u) << window.Label3->Caption();
+  EXPECT_EQ(window.Label3->Caption(), c.said);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, WrongNames,
+    ::testing::Values(WrongNameCase{"白鳥", "どこにもない駅",
+                                    "到着: 「どこにもない駅」で決まる時刻表の駅はありません"},
+                      WrongNameCase{"stop:NONE", "白鳥",
+                                    "出発: 「stop:NONE」で決まる時刻表の駅はありません"},
+                      WrongNameCase{"港", "白鳥",
+                                    "出発: 「港」で決まる時刻表の駅はありません。候補: 瑞波港 "
+                                    "(stop:P017), 港南 (stop:P030), 空港北 (stop:P060) ほか"},
+                      WrongNameCase{"白鳥", "白鳥", "到着: 出発と同じ駅です"}));
 
 TEST_F(JourneyListTest, WithoutATimetableTheWindowHasNoTime) {
   TempDir set;
