@@ -121,6 +121,9 @@ void RouteSearchWindow::FocusTime() {
 }
 
 void RouteSearchWindow::TimedSearchClick() {
+  if (!forms_.timetable) {
+    return;
+  }
   const timetable::Timetable& table = *forms_.timetable;
   const timetable::StationLookup from =
       timetable::LookUpStation(table, Combo1->Text(), timetable::kOfferedCandidates);

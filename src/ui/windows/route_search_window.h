@@ -35,6 +35,8 @@ class RouteSearchWindow : public FormWindow {
   void FocusTime();
   // Whether the time controls are shown: only while the open set has a timetable.
   bool ShowsTime() const;
+  // Shows or hides them as the open set has a timetable or not.
+  void ShowTimeControls();
   // Puts a recent search's names and settings back, and searches.
   void Restore(const RecentSearch& search);
 
@@ -61,7 +63,6 @@ class RouteSearchWindow : public FormWindow {
   // until another set takes its place.
   void IndexNames();
   void OfferRecentNames();
-  void ShowTimeControls();
 
   PlaceNameIndex names_;
   std::optional<uint64_t> namesOf_;  // the load the names were made from

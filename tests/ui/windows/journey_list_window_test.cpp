@@ -17,6 +17,7 @@
 #include "cli/commands.h"
 #include "support/temp_dir.h"
 #include "ui/windows/route_search_window.h"
+#include "ui/windows/set_timetable.h"
 #include "window_test_support.h"
 
 namespace sorvela {
@@ -155,6 +156,29 @@ INSTANTIATE_TEST_SUITE_P(
                                     "出発: 「港」で決まる時刻表の駅はありません。候補: 瑞波港 "
                                     "(stop:P017), 港南 (stop:P030), 空港北 (stop:P060) ほか"},
                       WrongNameCase{"白鳥", "白鳥", "到着: 出発と同じ駅です"}));
+
+// Another set's timetable (here none) replaces the journeys, which were the old one's, and the
+// window's time goes with it.
+TEST_F(JourneyListTest, ASetLoadedAfterwardsClosesTheListAndTheTime) {
+  StartedProgram started(kSample);
+  Forms& forms = started.forms;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(started.main));
+  OpenRouteSearch(forms);
+  LetEventsRun();
+  RouteSearchWindow& window = *forms.RouteSearch.Loaded();
+  window.Combo1->SetText("白鳥");
+  window.Combo2->SetText("瑞波港");
+  window.TimedSearchClick();
+  LetEventsRun();
+  ASSERT_TRUE(forms.JourneyList.IsLoaded());
+
+  const TempDir other;
+  OpenSetTimetable(forms, other.path(), "NUVA.EKI");
+  LetEventsRun();
+  EXPECT_FALSE(forms.JourneyList.IsLoaded());
+  EXPECT_FALSE(window.ShowsTime());
+  EXPECT_FALSE(window.TimeEdit1->isVisible());
+}
 
 TEST_F(JourneyListTest, WithoutATimetableTheWindowHasNoTime) {
   TempDir set;
