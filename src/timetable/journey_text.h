@@ -22,6 +22,8 @@ inline constexpr std::string_view kDepartAtText = "出発";
 inline constexpr std::string_view kArriveByText = "到着";
 inline constexpr std::string_view kFastestMark = "  最速";
 inline constexpr std::string_view kNoJourneyText = "該当する経路はありません";
+inline constexpr std::string_view kSameStationText = "出発と同じ駅です";
+inline constexpr std::string_view kTimeTip = "時刻 (Alt+T): ↑↓ 1分, PgUp/PgDn 1時間";
 
 // How far after the first journey a departure search also lists those leaving.
 inline constexpr int32_t kDepartRangeSeconds = 3600;

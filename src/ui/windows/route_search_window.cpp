@@ -32,6 +32,15 @@ void FocusWhole(PlaceNameBox& box) {
   box.lineEdit()->selectAll();
 }
 
+// The date of `when` and its seconds after that date's midnight, to the minute.
+std::pair<std::chrono::sys_days, int32_t> DateAndSeconds(const QDateTime& when) {
+  const QDate day = when.date();
+  const std::chrono::year_month_day ymd{std::chrono::year(day.year()),
+                                        std::chrono::month(static_cast<unsigned>(day.month())),
+                                        std::chrono::day(static_cast<unsigned>(day.day()))};
+  return {std::chrono::sys_days(ymd), when.time().hour() * 3600 + when.time().minute() * 60};
+}
+
 }  // namespace
 
 RouteSearchWindow::RouteSearchWindow(Program& program, Forms& forms) : FormWindow(program, forms) {
@@ -61,7 +70,7 @@ RouteSearchWindow::RouteSearchWindow(Program& program, Forms& forms) : FormWindo
   Combo4->setAccessibleName(ToQString(timetable::kTimeModeCaption));
   TimeEdit1 = new TimeBox(this, {2040, 1680, 2880, 372});
   TimeEdit1->setAccessibleName(ToQString(timetable::kTimeCaption));
-  TimeEdit1->setToolTip("時刻 (Alt+T): ↑↓ 1分, PgUp/PgDn 1時間");
+  TimeEdit1->setToolTip(ToQString(timetable::kTimeTip));
   Label5->setBuddy(TimeEdit1);
   Label1->setBuddy(Combo1);
   Label2->setBuddy(Combo2);
@@ -138,7 +147,8 @@ void RouteSearchWindow::TimedSearchClick() {
               timetable::LookupProblemText(wrong->Text(), wrong == Combo1 ? from : to);
   } else if (from.stops == to.stops) {
     wrong = Combo2;
-    problem = std::string(kTypedDestinationCaption) + ": 出発と同じ駅です";
+    problem =
+        std::string(kTypedDestinationCaption) + ": " + std::string(timetable::kSameStationText);
   }
   Label3->SetCaption(problem);
   Label3->setToolTip(ToQString(problem));
@@ -151,14 +161,8 @@ void RouteSearchWindow::TimedSearchClick() {
     FocusWhole(*wrong);
     return;
   }
-  const QDateTime when = TimeEdit1->dateTime();
-  const QDate day = when.date();
-  const std::chrono::year_month_day ymd{std::chrono::year(day.year()),
-                                        std::chrono::month(static_cast<unsigned>(day.month())),
-                                        std::chrono::day(static_cast<unsigned>(day.day()))};
-  const QTime time = when.time();
-  OpenJourneyList(forms_, {from.stops, to.stops, from.name, to.name, std::chrono::sys_days(ymd),
-                           time.hour() * 3600 + time.minute() * 60,
+  const auto [date, seconds] = DateAndSeconds(TimeEdit1->dateTime());
+  OpenJourneyList(forms_, {from.stops, to.stops, from.name, to.name, date, seconds,
                            Combo4->currentIndex() == 0 ? timetable::TimeMode::kDepartAt
                                                        : timetable::TimeMode::kArriveBy});
 }
