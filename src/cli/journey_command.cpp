@@ -2,7 +2,6 @@
 #include "cli/journey_command.h"
 
 #include <CLI/App.hpp>
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "cli/timed_operands.h"
 #include "cli/timetable_loading.h"
 #include "timetable/journey_search.h"
+#include "timetable/journey_text.h"
 
 namespace sorvela {
 namespace {
@@ -24,7 +24,6 @@ using timetable::Timetable;
 
 constexpr int kMaxCount = 100;
 constexpr int kDefaultCount = 5;
-constexpr int32_t kRangeSeconds = 3600;
 constexpr int kMaxChangeSeconds = 3600;
 
 constexpr CommandTexts kJourneyTexts = {
@@ -58,86 +57,12 @@ for one stop. The exit status is 1 when there is no journey, and 2 when a name
 names no station or several, or the set has no timetable that can be read.
 )"};
 
-struct JourneyAnswer {
-  const Timetable& table;
-  std::chrono::sys_days date;
-  std::vector<Journey> journeys;
-};
-
-std::string TransfersText(int transfers) {
-  return std::to_string(transfers) + (transfers == 1 ? " transfer" : " transfers");
-}
-
-std::string LegText(const JourneyAnswer& answer, const Leg& leg) {
-  const Timetable& table = answer.table;
-  if (leg.kind == LegKind::kWalk) {
-    return "  walk  " + std::to_string(leg.seconds) + " s from " + StopText(table, leg.fromStop) +
-           " to " + StopText(table, leg.toStop) + "\n";
-  }
-  const timetable::Trip& trip = table.trips[leg.trip];
-  std::string text = "  ride  " + ClockTime(answer.date, leg.departure) + " " +
-                     StopText(table, leg.fromStop) + " - " + ClockTime(answer.date, leg.arrival) +
-                     " " + StopText(table, leg.toStop) + "\n        " +
-                     std::string(table.Text(trip.route));
-  if (!table.Text(trip.headsign).empty()) {
-    text += " for " + std::string(table.Text(trip.headsign));
-  }
-  return text + " (trip " + std::string(table.Text(trip.id)) + ")\n";
-}
-
-std::string JourneyHeading(const JourneyAnswer& answer, std::size_t k) {
-  const Journey& journey = answer.journeys[k];
-  return "journey " + std::to_string(k + 1) + ": " + ClockTime(answer.date, journey.departure) +
-         " - " + ClockTime(answer.date, journey.arrival) + ", " + TransfersText(journey.transfers) +
-         "\n";
-}
-
-// A ride stop by stop: its route and headsign, then each stop of its pattern from where it is
-// boarded to where it is left, with the time it leaves there (arrives, at the last).
-std::string RideDetail(const JourneyAnswer& answer, const Leg& leg) {
-  const Timetable& table = answer.table;
-  const timetable::Trip& trip = table.trips[leg.trip];
-  const timetable::Pattern& pattern = table.patterns[trip.pattern];
-  std::string text = "  " + std::string(table.Text(trip.route));
-  if (!table.Text(trip.headsign).empty()) {
-    text += " for " + std::string(table.Text(trip.headsign));
-  }
-  text += " (trip " + std::string(table.Text(trip.id)) + ")\n";
-  for (uint32_t at = leg.boardPosition; at <= leg.alightPosition; ++at) {
-    const uint32_t stop = table.patternStops[pattern.firstStop + at].stop;
-    const timetable::StopTime& times = table.times[trip.firstTime + at];
-    const bool last = at == leg.alightPosition;
-    const char* mark = at == leg.boardPosition ? "発 " : last ? "着 " : "   ";
-    const int32_t time = (last ? times.arrival : times.departure) + leg.offset;
-    text += std::string("    ") + mark + ClockTime(answer.date, time) + " " +
-            StopText(table, stop) + "\n";
-  }
-  return text;
-}
-
-std::string RenderDetail(const JourneyAnswer& answer, std::size_t k) {
-  std::string text = JourneyHeading(answer, k);
-  for (const Leg& leg : answer.journeys[k].legs) {
-    text += leg.kind == LegKind::kWalk ? LegText(answer, leg) : RideDetail(answer, leg);
-  }
-  return text;
-}
-
-std::string RenderText(const JourneyAnswer& answer) {
-  std::string text;
-  for (std::size_t k = 0; k < answer.journeys.size(); ++k) {
-    text += JourneyHeading(answer, k);
-    for (const Leg& leg : answer.journeys[k].legs) {
-      text += LegText(answer, leg);
-    }
-  }
-  return text;
-}
+using timetable::JourneyAnswer;
 
 Json LegJson(const JourneyAnswer& answer, const Leg& leg) {
   const Timetable& table = answer.table;
   if (leg.kind == LegKind::kWalk) {
-    return {{"kind", "walk"},
+    return {{"kind", timetable::IsChangeWithinStation(table, leg) ? "change" : "walk"},
             {"from", StopJson(table, leg.fromStop)},
             {"to", StopJson(table, leg.toStop)},
             {"seconds", leg.seconds}};
@@ -220,22 +145,18 @@ class JourneyCommand : public Command {
     const DateTime when = depart_ ? *depart_ : *arrive_;
     timetable::JourneyQuery query{from->stops,  to->stops,      when.date,
                                   when.seconds, changeSeconds_, maxTransfers_};
-    timetable::JourneySearch search(*table);
-    JourneyAnswer answer{
-        *table, when.date,
-        depart_ ? search.DepartRange(query, kRangeSeconds) : search.ArriveBy(query)};
-    std::stable_sort(answer.journeys.begin(), answer.journeys.end(),
-                     [](const Journey& a, const Journey& b) { return a.departure < b.departure; });
-    if (answer.journeys.size() > static_cast<std::size_t>(count_)) {
-      answer.journeys.resize(static_cast<std::size_t>(count_));
-    }
+    const JourneyAnswer answer{*table, when.date,
+                               timetable::AskJourneys(*table, query,
+                                                      depart_ ? timetable::TimeMode::kDepartAt
+                                                              : timetable::TimeMode::kArriveBy,
+                                                      static_cast<std::size_t>(count_))};
     if (detail_) {
       return PrintDetail(invocation, answer, *detail_);
     }
     if (invocation.options.json) {
       PrintJson(invocation.out, RenderJson(answer), kTimedJsonFormat);
     } else {
-      invocation.out << RenderText(answer);
+      invocation.out << timetable::JourneysText(answer);
     }
     if (answer.journeys.empty()) {
       return Fail(invocation.err, "no journey from " + from->name + " to " + to->name,
@@ -252,7 +173,7 @@ class JourneyCommand : public Command {
                       std::to_string(answer.journeys.size()) + " found",
                   kExitNothingFound);
     }
-    invocation.out << RenderDetail(answer, static_cast<std::size_t>(k - 1));
+    invocation.out << timetable::JourneyDetailText(answer, static_cast<std::size_t>(k - 1));
     return kExitSuccess;
   }
 

@@ -19,26 +19,6 @@ int Digits(std::string_view text, std::size_t at, std::size_t count) {
   return value;
 }
 
-// `value` from 0 to 99 as two digits.
-std::string TwoDigits(int value) {
-  return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
-}
-
-std::string DateText(std::chrono::sys_days date) {
-  const std::chrono::year_month_day ymd(date);
-  const int yearNumber = int{ymd.year()};
-  return TwoDigits(yearNumber / 100) + TwoDigits(yearNumber % 100) + "-" +
-         TwoDigits(static_cast<int>(unsigned{ymd.month()})) + "-" +
-         TwoDigits(static_cast<int>(unsigned{ymd.day()}));
-}
-
-// The date `seconds` after `date`'s midnight falls on, and the seconds after that date's.
-std::pair<std::chrono::sys_days, int32_t> Normalised(std::chrono::sys_days date, int32_t seconds) {
-  constexpr int32_t kDay = 86400;
-  const int32_t days = seconds >= 0 ? seconds / kDay : -((-seconds + kDay - 1) / kDay);
-  return {date + std::chrono::days(days), seconds - days * kDay};
-}
-
 }  // namespace
 
 std::optional<DateTime> ParseDateTime(std::string_view text) {
@@ -77,24 +57,6 @@ CLI::Option* AddDateTimeOption(CLI::App& app, const std::string& name,
       ->check(form);
 }
 
-std::string IsoTime(std::chrono::sys_days date, int32_t seconds) {
-  const auto [day, time] = Normalised(date, seconds);
-  return DateText(day) + "T" + TwoDigits(time / 3600) + ":" + TwoDigits(time / 60 % 60) + ":" +
-         TwoDigits(time % 60);
-}
-
-std::string ClockTime(std::chrono::sys_days date, int32_t seconds) {
-  const auto [day, time] = Normalised(date, seconds);
-  std::string text = TwoDigits(time / 3600) + ":" + TwoDigits(time / 60 % 60);
-  if (time % 60 != 0) {
-    text += ":" + TwoDigits(time % 60);
-  }
-  if (day != date) {
-    text += " " + DateText(day);
-  }
-  return text;
-}
-
 std::optional<timetable::StationLookup> ResolveStation(std::ostream& err,
                                                        const timetable::Timetable& table,
                                                        std::string_view role,
@@ -106,11 +68,6 @@ std::optional<timetable::StationLookup> ResolveStation(std::ostream& err,
     return std::nullopt;
   }
   return lookup;
-}
-
-std::string StopText(const timetable::Timetable& table, uint32_t stop) {
-  return std::string(table.Text(table.stops[stop].name)) +
-         " (stop:" + std::string(table.Text(table.stops[stop].id)) + ")";
 }
 
 Json StopJson(const timetable::Timetable& table, uint32_t stop) {

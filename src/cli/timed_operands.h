@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "cli/json_output.h"
+#include "timetable/journey_text.h"
 #include "timetable/station_lookup.h"
 #include "timetable/timetable.h"
 
@@ -29,11 +30,9 @@ std::optional<DateTime> ParseDateTime(std::string_view text);
 CLI::Option* AddDateTimeOption(CLI::App& app, const std::string& name,
                                std::optional<DateTime>& target);
 
-// "2027-01-04T08:15:00": `seconds` after `date`'s midnight, for JSON.
-std::string IsoTime(std::chrono::sys_days date, int32_t seconds);
-// "08:15", or "08:15:30" when the seconds are not 0; with the date after it ("00:40
-// 2027-01-05") when it is not `date`'s.
-std::string ClockTime(std::chrono::sys_days date, int32_t seconds);
+using timetable::ClockTime;
+using timetable::IsoTime;
+using timetable::StopText;
 
 // The stops an operand names; nothing after saying why there are none, with candidates.
 std::optional<timetable::StationLookup> ResolveStation(std::ostream& err,
@@ -41,8 +40,7 @@ std::optional<timetable::StationLookup> ResolveStation(std::ostream& err,
                                                        std::string_view role,
                                                        const std::string& text);
 
-// "NAME (stop:ID)" of a stop, and its JSON {"stop": ID, "name": NAME}.
-std::string StopText(const timetable::Timetable& table, uint32_t stop);
+// A stop's JSON {"stop": ID, "name": NAME}.
 Json StopJson(const timetable::Timetable& table, uint32_t stop);
 
 }  // namespace sorvela

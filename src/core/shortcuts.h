@@ -13,6 +13,7 @@ enum class Command : int8_t {
   kOpenRouteSearch,
   kSwapEnds,
   kShowRecentSearches,
+  kFocusTime,
   // Conditions of a search
   kOpenConditions,
   kViaHere,
@@ -69,6 +70,8 @@ inline constexpr CommandEntry kCommands[] = {
      "最近の検索の一覧を開く（Enter でもう一度探索）"},
     {Command::kShowRecentSearches, CommandPlace::kMainWindow, "", "最近の検索...",
      "最近の検索の一覧を開く"},
+    {Command::kFocusTime, CommandPlace::kRouteSearch, "Alt+T", "",
+     "時刻の欄へ (時刻表のあるデータのとき)"},
 
     // Conditions of a search
     {Command::kOpenConditions, CommandPlace::kEveryWindow, "Ctrl+J", "",

@@ -4,6 +4,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "cli/cli_fixture.h"
 
@@ -51,12 +54,26 @@ TEST(SampleTimetable, AJourneyStopByStop) {
             "       08:10:35 港南 (stop:L01S11)\n"
             "       08:13:49 汐入 (stop:L01S12)\n"
             "    着 08:15:34 南瑞波 (stop:L01S13)\n"
-            "  walk  120 s from 南瑞波 (stop:L01S13) to 南瑞波 (stop:L06S09)\n"
+            "  change  120 s within 南瑞波 (stop:L01S13 to stop:L06S09)\n"
             "  楓線 for 瑞波港 (trip T060WD0537)\n"
             "    発 08:22:42 南瑞波 (stop:L06S09)\n"
             "       08:25:43 若宮 (stop:L06S10)\n"
             "       08:28:49 大島 (stop:L06S11)\n"
             "    着 08:31:12 瑞波港 (stop:L06S12)\n");
+}
+
+// A change between two stops of one station is no walk in the JSON either; a walk between two
+// stations stays "walk" (the timed commands' own fixture shows that).
+TEST(SampleTimetable, AChangeWithinAStationIsNoWalk) {
+  const CliRun run = RunCliWith({"--dir", SampleDir(), "--json", "journey", "白鳥", "瑞波港",
+                                 "--depart", "2027-01-04 08:00", "--count", "1"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const auto document = nlohmann::json::parse(run.out);
+  std::vector<std::string> kinds;
+  for (const auto& leg : document["journeys"][0]["legs"]) {
+    kinds.push_back(leg["kind"].get<std::string>());
+  }
+  EXPECT_EQ(kinds, (std::vector<std::string>{"ride", "change", "ride"}));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "ui/toolkit/controls.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/help_window.h"
+#include "ui/windows/journey_list_window.h"
 #include "ui/windows/recent_searches_window.h"
 #include "ui/windows/route_search_window.h"
 #include "ui/windows/window_commands.h"
@@ -68,6 +69,7 @@ Forms::Forms(Program& program)
       Help(program, *this),
       Conditions(program, *this),
       Reach(program, *this),
+      JourneyList(program, *this),
       programState(program),
       startupLoad([](Network& network, const std::filesystem::path& directory,
                      std::string_view lineFileName, const OverflowReporter& report) {

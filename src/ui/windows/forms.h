@@ -41,10 +41,11 @@ class RouteSearchWindow;     // "経路検索"                  route_search_win
 class RecentSearchesWindow;  // recent searches             recent_searches_window.h
 
 // Our own windows.
-class AboutWindow;       // about_window.h
-class HelpWindow;        // help_window.h: the guide where no browser opens it
-class ConditionsWindow;  // conditions_window.h: 探索条件
-class ReachWindow;       // reach_window.h: 到達範囲
+class AboutWindow;        // about_window.h
+class HelpWindow;         // help_window.h: the guide where no browser opens it
+class ConditionsWindow;   // conditions_window.h: 探索条件
+class ReachWindow;        // reach_window.h: 到達範囲
+class JourneyListWindow;  // journey_list_window.h: 時刻経路
 
 // The user's actions that close windows besides what they open; which windows each closes is
 // the table in forms.cpp, read through Forms::CloseWindowsFor.
@@ -90,6 +91,7 @@ struct Forms final : WindowRegistry {
   FormSlot<HelpWindow> Help;
   FormSlot<ConditionsWindow> Conditions;
   FormSlot<ReachWindow> Reach;
+  FormSlot<JourneyListWindow> JourneyList;
 
   // The program every window shows, for the commands beyond the windows' controls.
   Program& programState;

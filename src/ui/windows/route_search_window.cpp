@@ -1,6 +1,8 @@
 // The route search window: typed ends and a via, a swap, and the search as the main window's 探索.
 #include "ui/windows/route_search_window.h"
 
+#include <QComboBox>
+#include <QDateTime>
 #include <QLineEdit>
 #include <algorithm>
 #include <utility>
@@ -9,10 +11,13 @@
 #include "core/program.h"
 #include "core/window_texts.h"
 #include "platform/user_state.h"
+#include "timetable/journey_text.h"
+#include "timetable/station_lookup.h"
 #include "ui/windows/conditions_window.h"
 #include "ui/windows/endpoints_window.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/found_routes_window.h"
+#include "ui/windows/journey_list_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/window_commands.h"
 
@@ -25,6 +30,15 @@ constexpr std::size_t kOfferedNames = 50;
 void FocusWhole(PlaceNameBox& box) {
   box.setFocus(Qt::OtherFocusReason);
   box.lineEdit()->selectAll();
+}
+
+// The date of `when` and its seconds after that date's midnight, to the minute.
+std::pair<std::chrono::sys_days, int32_t> DateAndSeconds(const QDateTime& when) {
+  const QDate day = when.date();
+  const std::chrono::year_month_day ymd{std::chrono::year(day.year()),
+                                        std::chrono::month(static_cast<unsigned>(day.month())),
+                                        std::chrono::day(static_cast<unsigned>(day.day()))};
+  return {std::chrono::sys_days(ymd), when.time().hour() * 3600 + when.time().minute() * 60};
 }
 
 }  // namespace
@@ -48,6 +62,16 @@ RouteSearchWindow::RouteSearchWindow(Program& program, Forms& forms) : FormWindo
   Command2->setDefault(true);
   // Under the buttons, the window's whole width: a name in it may be long.
   Label3 = new Label(this, {240, 2280, 5652, 264});
+  Label5 = new Label(this, {240, 1740, 720, 264}, {}, timetable::kTimeCaption);
+  Combo4 = new QComboBox(this);
+  Combo4->setGeometry(ToPixels({960, 1680, 960, 372}));
+  Combo4->addItem(ToQString(timetable::kDepartAtText));
+  Combo4->addItem(ToQString(timetable::kArriveByText));
+  Combo4->setAccessibleName(ToQString(timetable::kTimeModeCaption));
+  TimeEdit1 = new TimeBox(this, {2040, 1680, 2880, 372});
+  TimeEdit1->setAccessibleName(ToQString(timetable::kTimeCaption));
+  TimeEdit1->setToolTip(ToQString(timetable::kTimeTip));
+  Label5->setBuddy(TimeEdit1);
   Label1->setBuddy(Combo1);
   Label2->setBuddy(Combo2);
   Label4->setBuddy(Combo3);
@@ -61,20 +85,86 @@ RouteSearchWindow::RouteSearchWindow(Program& program, Forms& forms) : FormWindo
   Command1->setAccessibleName("出発と到着を入れ替え");
   Command1->setToolTip("出発と到着を入れ替え (Ctrl+R)");
 
-  QWidget* tabOrder[] = {Combo1, Combo3, Combo2, Command2, Command1};
+  QWidget* tabOrder[] = {Combo1, Combo3, Combo2, Combo4, TimeEdit1, Command2, Command1};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
     setTabOrder(tabOrder[i - 1], tabOrder[i]);
   }
   connect(Command1, &QPushButton::clicked, this, &RouteSearchWindow::SwapClick);
-  connect(Command2, &QPushButton::clicked, this, &RouteSearchWindow::SearchClick);
-  connect(Combo1, &PlaceNameBox::EnterPressed, this, &RouteSearchWindow::SearchClick);
-  connect(Combo2, &PlaceNameBox::EnterPressed, this, &RouteSearchWindow::SearchClick);
-  connect(Combo3, &PlaceNameBox::EnterPressed, this, &RouteSearchWindow::SearchClick);
+  const auto search = [this] { ShowsTime() ? TimedSearchClick() : SearchClick(); };
+  connect(Command2, &QPushButton::clicked, this, search);
+  connect(Combo1, &PlaceNameBox::EnterPressed, this, search);
+  connect(Combo2, &PlaceNameBox::EnterPressed, this, search);
+  connect(Combo3, &PlaceNameBox::EnterPressed, this, search);
+  connect(TimeEdit1, &TimeBox::EnterPressed, this, search);
   AddCommands(forms, *this, CommandPlace::kRouteSearch);
 }
 
 void RouteSearchWindow::Load() {
   OfferRecentNames();
+  // The computer's local time: the timetable's times are the feed's local times.
+  TimeEdit1->setDateTime(QDateTime::currentDateTime());
+  ShowTimeControls();
+}
+
+void RouteSearchWindow::showEvent(QShowEvent* event) {
+  // A set loaded since may have brought a timetable or taken it away.
+  ShowTimeControls();
+  FormWindow::showEvent(event);
+}
+
+void RouteSearchWindow::ShowTimeControls() {
+  const bool timed = forms_.timetable.has_value();
+  Label5->setVisible(timed);
+  Combo4->setVisible(timed);
+  TimeEdit1->setVisible(timed);
+}
+
+bool RouteSearchWindow::ShowsTime() const {
+  return forms_.timetable.has_value() && !TimeEdit1->isHidden();
+}
+
+void RouteSearchWindow::FocusTime() {
+  if (ShowsTime()) {
+    TimeEdit1->setFocus(Qt::ShortcutFocusReason);
+  }
+}
+
+void RouteSearchWindow::TimedSearchClick() {
+  if (!forms_.timetable) {
+    return;
+  }
+  const timetable::Timetable& table = *forms_.timetable;
+  const timetable::StationLookup from =
+      timetable::LookUpStation(table, Combo1->Text(), timetable::kOfferedCandidates);
+  const timetable::StationLookup to =
+      timetable::LookUpStation(table, Combo2->Text(), timetable::kOfferedCandidates);
+  PlaceNameBox* wrong = from.stops.empty() ? Combo1 : to.stops.empty() ? Combo2 : nullptr;
+  std::string problem;
+  if (wrong != nullptr) {
+    const std::string_view caption =
+        wrong == Combo1 ? kTypedOriginCaption : kTypedDestinationCaption;
+    problem = std::string(caption) + ": " +
+              timetable::LookupProblemText(wrong->Text(), wrong == Combo1 ? from : to);
+  } else if (from.stops == to.stops) {
+    wrong = Combo2;
+    problem =
+        std::string(kTypedDestinationCaption) + ": " + std::string(timetable::kSameStationText);
+  }
+  Label3->SetCaption(problem);
+  Label3->setToolTip(ToQString(problem));
+  for (PlaceNameBox* box : {Combo1, Combo2}) {
+    const QString heard = box == wrong ? ToQString(problem) : QString();
+    box->setAccessibleDescription(heard);
+    box->lineEdit()->setAccessibleDescription(heard);
+  }
+  if (wrong != nullptr) {
+    FocusWhole(*wrong);
+    return;
+  }
+  const auto [date, seconds] = DateAndSeconds(TimeEdit1->dateTime());
+  OpenJourneyList(forms_, {from.stops, to.stops, from.name, to.name, date, seconds,
+                           Combo4->currentIndex() == 0 ? timetable::TimeMode::kDepartAt
+                                                       : timetable::TimeMode::kArriveBy});
 }
 
 void RouteSearchWindow::IndexNames() {

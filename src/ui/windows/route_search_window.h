@@ -10,6 +10,9 @@
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/form_window.h"
 #include "ui/toolkit/place_name_box.h"
+#include "ui/toolkit/time_box.h"
+
+class QComboBox;
 
 namespace sorvela {
 
@@ -25,6 +28,15 @@ class RouteSearchWindow : public FormWindow {
   // route count, showing the routes as its 探索 does. A name that names no one place is said in
   // Label3, its box takes the focus, and nothing is searched or changed.
   void SearchClick();
+  // With the open set's timetable, Enter asks timed journeys between the two names instead and
+  // lists them in the 時刻経路 window; a name that names no one station is said in Label3.
+  void TimedSearchClick();
+  // Puts the focus on the time, when the window shows one.
+  void FocusTime();
+  // Whether the time controls are shown: only while the open set has a timetable.
+  bool ShowsTime() const;
+  // Shows or hides them as the open set has a timetable or not.
+  void ShowTimeControls();
   // Puts a recent search's names and settings back, and searches.
   void Restore(const RecentSearch& search);
 
@@ -37,9 +49,14 @@ class RouteSearchWindow : public FormWindow {
   CommandButton* Command1;  // ⇅
   CommandButton* Command2;  // 探索
   Label* Label3;            // what is wrong with a name, or nothing
+  // Shown only while the open set has a timetable.
+  Label* Label5;       // 時刻
+  QComboBox* Combo4;   // 出発 or 到着 at that time
+  TimeBox* TimeEdit1;  // the date and time, now when the window loads
 
  protected:
   void Load() override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // The names of the loaded set, made at the first key typed after it was loaded and kept

@@ -38,6 +38,11 @@ std::function<void()> Action([[maybe_unused]] Forms& forms, [[maybe_unused]] For
         return [ends] { ends->SwapEnds(); };
       }
       return {};
+    case Command::kFocusTime:
+      if (auto* search = dynamic_cast<RouteSearchWindow*>(&window)) {
+        return [search] { search->FocusTime(); };
+      }
+      return {};
     case Command::kShowRecentSearches:
       return [&forms] { OpenRecentSearches(forms); };
 

@@ -1,0 +1,94 @@
+// The 時刻経路 window.
+#include "ui/windows/journey_list_window.h"
+
+#include <QKeyEvent>
+
+#include "ui/windows/forms.h"
+
+namespace sorvela {
+namespace {
+
+constexpr int32_t kHourSeconds = 3600;
+
+std::string AskText(const TimedAsk& ask) {
+  const std::string_view mode = ask.mode == timetable::TimeMode::kDepartAt
+                                    ? timetable::kDepartAtText
+                                    : timetable::kArriveByText;
+  const std::chrono::year_month_day ymd(ask.date);
+  const std::string date = std::to_string(int{ymd.year()}) + "/" +
+                           std::to_string(unsigned{ymd.month()}) + "/" +
+                           std::to_string(unsigned{ymd.day()});
+  return ask.fromName + " → " + ask.toName + "  " + date + " " +
+         timetable::ClockTime(ask.date, ask.seconds) + " " + std::string(mode);
+}
+
+}  // namespace
+
+JourneyListWindow::JourneyListWindow(Program& program, Forms& forms) : FormWindow(program, forms) {
+  Design({.caption = timetable::kJourneyListCaption, .clientArea = {8880, 4400, 6120, 3000}});
+  Label1 = new Label(this, {240, 120, 5640, 252}, {.border = true, .background = kLightCyan});
+  List1 = new ListBox(this, {240, 480, 5640, 2280});
+  List1->setAccessibleName(windowTitle());
+  List1->installEventFilter(this);
+}
+
+void JourneyListWindow::Show(const TimedAsk& ask) {
+  ask_ = ask;
+  journeys_.clear();
+  if (forms_.timetable) {
+    const timetable::JourneyQuery query{ask.fromStops,
+                                        ask.toStops,
+                                        ask.date,
+                                        ask.seconds,
+                                        timetable::kDefaultChangeSeconds,
+                                        timetable::kMaxTransfers};
+    journeys_ = timetable::AskJourneys(*forms_.timetable, query, ask.mode, kListedJourneys);
+  }
+  Label1->SetCaption(AskText(ask));
+  std::vector<std::string> rows;
+  const std::size_t fastest = timetable::FastestJourney(journeys_);
+  for (std::size_t k = 0; k < journeys_.size(); ++k) {
+    rows.push_back(timetable::JourneyRowText(ask.date, journeys_[k]) +
+                   std::string(k == fastest ? timetable::kFastestMark : ""));
+  }
+  if (rows.empty()) {
+    rows.emplace_back(timetable::kNoJourneyText);
+  }
+  List1->SetRows(rows);
+  List1->setCurrentRow(0);
+}
+
+void JourneyListWindow::MoveByHours(int hours) {
+  TimedAsk later = ask_;
+  later.seconds += hours * kHourSeconds;
+  Show(later);
+}
+
+std::string JourneyListWindow::CopyText() const {
+  if (!forms_.timetable) {
+    return {};
+  }
+  return timetable::JourneysText({*forms_.timetable, ask_.date, journeys_});
+}
+
+bool JourneyListWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == List1 && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() == Qt::NoModifier &&
+        (key->key() == Qt::Key_PageDown || key->key() == Qt::Key_PageUp)) {
+      MoveByHours(key->key() == Qt::Key_PageDown ? 1 : -1);
+      return true;
+    }
+  }
+  return FormWindow::eventFilter(watched, event);
+}
+
+void OpenJourneyList(Forms& forms, const TimedAsk& ask) {
+  JourneyListWindow& window = forms.JourneyList.Show();
+  window.Show(ask);
+  window.raise();
+  window.activateWindow();
+  window.List1->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace sorvela
