@@ -40,11 +40,10 @@ int32_t FeedBuilder::Service(std::string id, uint8_t weekdays, int32_t start, in
   return static_cast<int32_t>(input.services.size() - 1);
 }
 
-int32_t FeedBuilder::Trip(std::string id, int32_t service,
-                          std::initializer_list<StopVisitSpec> visits, std::string route,
-                          std::string headsign) {
+int32_t FeedBuilder::Trip(std::string id, int32_t service, std::initializer_list<StopVisit> visits,
+                          std::string route, std::string headsign) {
   InputTrip trip{std::move(id), std::move(route), std::move(headsign), service, {}};
-  for (const StopVisitSpec& visit : visits) {
+  for (const StopVisit& visit : visits) {
     const int32_t arrival = Seconds(visit.arrival);
     const int32_t departure = visit.departure.empty() ? arrival : Seconds(visit.departure);
     trip.stopTimes.push_back({visit.stop, arrival, departure, visit.pickup, visit.dropOff});

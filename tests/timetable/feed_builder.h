@@ -16,10 +16,9 @@ namespace sorvela::timetable::testing {
 // "08:15" or "25:10:30" as seconds; "" as kUntimed.
 int32_t Seconds(std::string_view text);
 
-struct StopVisitSpec {
-  StopVisitSpec(int32_t stopIndex, std::string_view arrivalTime,
-                std::string_view departureTime = {}, uint8_t pickupType = 0,
-                uint8_t dropOffType = 0)
+struct StopVisit {
+  StopVisit(int32_t stopIndex, std::string_view arrivalTime, std::string_view departureTime = {},
+            uint8_t pickupType = 0, uint8_t dropOffType = 0)
       : stop(stopIndex),
         arrival(arrivalTime),
         departure(departureTime),
@@ -41,7 +40,7 @@ class FeedBuilder {
   int32_t Service(std::string id, uint8_t weekdays, int32_t start, int32_t end,
                   std::vector<std::pair<int32_t, uint8_t>> exceptions = {});
   // Returns the trip's index.
-  int32_t Trip(std::string id, int32_t service, std::initializer_list<StopVisitSpec> visits,
+  int32_t Trip(std::string id, int32_t service, std::initializer_list<StopVisit> visits,
                std::string route = "R", std::string headsign = "");
   void Frequency(int32_t trip, std::string_view start, std::string_view end, int32_t headway);
   void Transfer(int32_t from, int32_t to, int32_t type, int32_t minSeconds = 0);

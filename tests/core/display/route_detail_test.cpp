@@ -15,7 +15,7 @@
 namespace sorvela {
 namespace {
 
-using testing::LineSpec;
+using testing::LineLayout;
 using testing::LongLine;
 using testing::MakeNetwork;
 using testing::MakeSearch;

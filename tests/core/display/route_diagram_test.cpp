@@ -162,13 +162,13 @@ TEST(RouteDiagram, ALineKeepsItsColourWhereverItIsAndTheColoursAreThePalettes) {
 // A route over `lines` lines of one operator whose names all give the same colour, the worst
 // case: two stops on each, changing at the second to the next line's first.
 RouteDiagram RouteOfSameColouredLines(int lines) {
-  std::vector<testing::LineSpec> specs;
+  std::vector<testing::LineLayout> layouts;
   std::vector<std::vector<Place>> changes;
   std::vector<Place> stops;
   const Rgb colour = LineColour("o", "l");
   std::string name = "l";
   for (int k = 1; k <= lines; ++k) {
-    specs.push_back({"o", name, {"p" + std::to_string(k), "q" + std::to_string(k)}});
+    layouts.push_back({"o", name, {"p" + std::to_string(k), "q" + std::to_string(k)}});
     do {
       name += "l";
     } while (LineColour("o", name) != colour);
@@ -179,7 +179,7 @@ RouteDiagram RouteOfSameColouredLines(int lines) {
       changes.push_back({{line, 2}, {static_cast<int16_t>(k + 1), 1}});
     }
   }
-  auto network = MakeNetwork(specs, changes);
+  auto network = MakeNetwork(layouts, changes);
   return Diagram(*network, stops);
 }
 

@@ -5,12 +5,12 @@
 
 namespace sorvela::testing {
 
-std::unique_ptr<Network> MakeNetwork(const std::vector<LineSpec>& lines,
+std::unique_ptr<Network> MakeNetwork(const std::vector<LineLayout>& lines,
                                      const std::vector<std::vector<Place>>& xferPoints,
                                      const std::vector<std::string>& landmarks) {
   auto network = std::make_unique<Network>();
   int16_t l = 0;
-  for (const LineSpec& layout : lines) {
+  for (const LineLayout& layout : lines) {
     LineRecord& line = network->Lines[++l];
     line.OperatorName = layout.OperatorName;
     line.LineName = layout.LineName;
@@ -91,8 +91,8 @@ std::unique_ptr<SearchState> MakeSearch(const std::vector<std::vector<Place>>& r
   return search;
 }
 
-LineSpec LongLine(const std::string& lineName, int count) {
-  LineSpec layout{"こもれび交通", lineName, {}};
+LineLayout LongLine(const std::string& lineName, int count) {
+  LineLayout layout{"こもれび交通", lineName, {}};
   for (int i = 1; i <= count; ++i) {
     layout.Stations.push_back("駅" + std::to_string(i));
   }

@@ -11,7 +11,7 @@
 
 namespace sorvela::testing {
 
-struct LineSpec {
+struct LineLayout {
   std::string OperatorName;
   std::string LineName;
   std::vector<std::string> Stations;
@@ -25,7 +25,7 @@ struct Place {
 
 // Lines 1..n as given; each transfer point lists its branches as stations, and the stations
 // get XferPoint and XferSlot as linking would give them; landmarks get only their names.
-std::unique_ptr<Network> MakeNetwork(const std::vector<LineSpec>& lines,
+std::unique_ptr<Network> MakeNetwork(const std::vector<LineLayout>& lines,
                                      const std::vector<std::vector<Place>>& xferPoints = {},
                                      const std::vector<std::string>& landmarks = {});
 
@@ -39,6 +39,6 @@ std::unique_ptr<Network> SampleNetwork();
 std::unique_ptr<SearchState> MakeSearch(const std::vector<std::vector<Place>>& routes);
 
 // A long line of `count` stations named 駅1, 駅2, ...
-LineSpec LongLine(const std::string& lineName, int count);
+LineLayout LongLine(const std::string& lineName, int count);
 
 }  // namespace sorvela::testing

@@ -19,9 +19,9 @@ namespace {
 // landmarks; the ends and conditions below cover the marks of every mode, both kinds, via
 // places, closed stations and barred transfers.
 std::unique_ptr<Network> SharedNetwork() {
-  NetworkSpec spec = GridSpec(20, 30, 5, 4);
-  spec.landmarks = {{At{3, 7}, At{9, 12}, At{15, 30}}, {At{20, 1}, At{1, 30}}};
-  return BuildNetwork(spec);
+  NetworkLayout grid = GridLayout(20, 30, 5, 4);
+  grid.landmarks = {{At{3, 7}, At{9, 12}, At{15, 30}}, {At{20, 1}, At{1, 30}}};
+  return BuildNetwork(grid);
 }
 
 struct Question {

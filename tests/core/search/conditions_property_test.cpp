@@ -21,9 +21,9 @@ constexpr int kUnreachable = std::numeric_limits<int>::max();
 
 // Up to seven lines of up to nine stations, some loops, transfer points joining at most one
 // station of each line (a station in at most one point), and a few landmarks.
-NetworkSpec RandomSpec(std::mt19937& rng) {
+NetworkLayout RandomLayout(std::mt19937& rng) {
   auto below = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
-  NetworkSpec layout = RandomLinesAndPoints(rng, 7, 9);
+  NetworkLayout layout = RandomLinesAndPoints(rng, 7, 9);
   const int lineCount = static_cast<int>(layout.lines.size());
   const int landmarkCount = below(3);
   for (int m = 0; m < landmarkCount; ++m) {
@@ -56,7 +56,7 @@ struct Query {
   SearchConditions conditions;
 };
 
-ConditionPlace RandomPlace(std::mt19937& rng, const Network& network, const NetworkSpec& layout,
+ConditionPlace RandomPlace(std::mt19937& rng, const Network& network, const NetworkLayout& layout,
                            const std::vector<At>& stations) {
   auto below = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
   if (!layout.landmarks.empty() && below(5) == 0) {
@@ -90,7 +90,7 @@ End RandomEnd(std::mt19937& rng, const Network& network, const std::vector<At>& 
   return End{End::Kind::kStation, {stations[below(int(stations.size()))]}, 0};
 }
 
-Query RandomQuery(std::mt19937& rng, const Network& network, const NetworkSpec& layout,
+Query RandomQuery(std::mt19937& rng, const Network& network, const NetworkLayout& layout,
                   const std::vector<At>& stations, const Groups& groups) {
   auto below = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
   Query query;
@@ -124,9 +124,9 @@ Query RandomQuery(std::mt19937& rng, const Network& network, const NetworkSpec& 
 }
 
 // The layout as BuildNetwork's description reads it.
-std::string SpecText(const NetworkSpec& layout) {
+std::string LayoutText(const NetworkLayout& layout) {
   std::string text = "lines";
-  for (const LineSpec& line : layout.lines) {
+  for (const LineLayout& line : layout.lines) {
     text += " " + std::to_string(line.stationCount) + (line.isLoop ? "o" : "");
   }
   const auto places = [&](const char* what, const std::vector<std::vector<At>>& groups) {
@@ -403,8 +403,8 @@ TEST(ConditionsProperty, RoutesObeyTheConditionsAndTheFirstIsAsGoodAsAPlainSearc
   int namedEndsChecked = 0;
   for (unsigned seed = 1; seed <= kNetworks; ++seed) {
     std::mt19937 rng(seed);
-    const NetworkSpec layout = RandomSpec(rng);
-    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + SpecText(layout));
+    const NetworkLayout layout = RandomLayout(rng);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + LayoutText(layout));
     World world{BuildNetwork(layout), {}};
     for (int16_t l = 1; l <= world.network->LineCount; ++l) {
       world.network->Lines[l].OperatorName = "Op" + std::to_string(1 + l % 3);

@@ -25,8 +25,8 @@ At ParseAt(const std::string& token) {
 
 }  // namespace
 
-NetworkSpec ParseNetworkSpec(std::string_view description) {
-  NetworkSpec layout;
+NetworkLayout ParseNetworkLayout(std::string_view description) {
+  NetworkLayout layout;
   std::stringstream clauses{std::string(description)};
   std::string clause;
   while (std::getline(clauses, clause, ';')) {
@@ -42,7 +42,7 @@ NetworkSpec ParseNetworkSpec(std::string_view description) {
     if (keyword == "lines") {
       for (const std::string& item : items) {
         const bool loop = item.back() == 'o';
-        layout.lines.push_back(LineSpec{static_cast<int16_t>(std::stoi(item)), loop});
+        layout.lines.push_back(LineLayout{static_cast<int16_t>(std::stoi(item)), loop});
       }
     } else if (keyword == "xfer" || keyword == "landmark") {
       std::vector<At> stations;
@@ -57,7 +57,7 @@ NetworkSpec ParseNetworkSpec(std::string_view description) {
   return layout;
 }
 
-std::unique_ptr<Network> BuildNetwork(const NetworkSpec& layout) {
+std::unique_ptr<Network> BuildNetwork(const NetworkLayout& layout) {
   auto network = std::make_unique<Network>();
   network->LineCount = static_cast<int16_t>(layout.lines.size());
   for (int16_t l = 1; l <= network->LineCount; ++l) {
@@ -100,12 +100,12 @@ std::unique_ptr<Network> BuildNetwork(const NetworkSpec& layout) {
 }
 
 std::unique_ptr<Network> BuildNetwork(std::string_view description) {
-  return BuildNetwork(ParseNetworkSpec(description));
+  return BuildNetwork(ParseNetworkLayout(description));
 }
 
-NetworkSpec GridSpec(int16_t lines, int16_t stations, int16_t groups, int16_t branches) {
-  NetworkSpec layout;
-  layout.lines.assign(static_cast<std::size_t>(lines), LineSpec{stations, false});
+NetworkLayout GridLayout(int16_t lines, int16_t stations, int16_t groups, int16_t branches) {
+  NetworkLayout layout;
+  layout.lines.assign(static_cast<std::size_t>(lines), LineLayout{stations, false});
   const int pointsPerGroup = lines / branches;
   for (int g = 0; g < groups; ++g) {
     for (int j = 0; j < pointsPerGroup; ++j) {
@@ -190,12 +190,12 @@ std::vector<SearchRecord> UsedRecords(const SearchState& search) {
   return {search.SearchRecords.begin() + 1, search.SearchRecords.begin() + 1 + count};
 }
 
-NetworkSpec RandomLinesAndPoints(std::mt19937& rng, int maxLines, int maxPoints) {
+NetworkLayout RandomLinesAndPoints(std::mt19937& rng, int maxLines, int maxPoints) {
   auto below = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
-  NetworkSpec layout;
+  NetworkLayout layout;
   const int lineCount = 1 + below(maxLines);
   for (int l = 0; l < lineCount; ++l) {
-    layout.lines.push_back(LineSpec{static_cast<int16_t>(1 + below(9)), below(10) < 3});
+    layout.lines.push_back(LineLayout{static_cast<int16_t>(1 + below(9)), below(10) < 3});
   }
   std::vector<std::vector<bool>> taken(lineCount);
   for (int l = 0; l < lineCount; ++l) {

@@ -22,15 +22,15 @@ struct At {
   int16_t station = 0;
 };
 
-struct LineSpec {
+struct LineLayout {
   int16_t stationCount = 0;
   bool isLoop = false;
 };
 
 // Lines are numbered from 1 in the order given, transfer points and landmarks likewise; the
 // branches of a transfer point and the access stations of a landmark in the order given.
-struct NetworkSpec {
-  std::vector<LineSpec> lines;
+struct NetworkLayout {
+  std::vector<LineLayout> lines;
   std::vector<std::vector<At>> xferPoints;
   std::vector<std::vector<At>> landmarks;
 };
@@ -38,23 +38,23 @@ struct NetworkSpec {
 // Fills the tables as loading and linking would: counts, loop flags, every station's transfer
 // point and branch slot (the last branch naming a station wins), branch and access indices.
 // Station names are "L<line>S<station>".
-std::unique_ptr<Network> BuildNetwork(const NetworkSpec& layout);
+std::unique_ptr<Network> BuildNetwork(const NetworkLayout& layout);
 
 // The same from a description such as "lines 3 3o 2; xfer 1.3 2.1; xfer 1.2 3.1; landmark 1.1
 // 2.2": station counts, "o" marking a loop line; each "xfer" one transfer point with its
 // branches as line.station; each "landmark" one landmark with its access stations.
 std::unique_ptr<Network> BuildNetwork(std::string_view description);
-NetworkSpec ParseNetworkSpec(std::string_view description);
+NetworkLayout ParseNetworkLayout(std::string_view description);
 
 // `lines` lines of `stations` stations each. At every station position 1..`groups`, the lines
 // are split into transfer points of `branches` lines each, consecutive line numbers shifted by 7
 // from one position to the next so that the points tie all lines together.
-NetworkSpec GridSpec(int16_t lines, int16_t stations, int16_t groups, int16_t branches);
+NetworkLayout GridLayout(int16_t lines, int16_t stations, int16_t groups, int16_t branches);
 
 // A random network: 1..`maxLines` lines of up to nine stations, about three in ten of them loops,
 // and 0..`maxPoints` - 1 transfer points that join at most one station of each line, a station
 // belonging to at most one point.
-NetworkSpec RandomLinesAndPoints(std::mt19937& rng, int maxLines, int maxPoints);
+NetworkLayout RandomLinesAndPoints(std::mt19937& rng, int maxLines, int maxPoints);
 
 // Station endpoints, as two station picks leave them.
 Endpoints StationEndpoints(At origin, At dest);

@@ -48,8 +48,8 @@ TEST(NoAllocation, ResetSeedingAndBothSearches) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    NetworkSpec layout = GridSpec(100, 6, 6, 10);
-    layout.lines.push_back(LineSpec{1, false});
+    NetworkLayout layout = GridLayout(100, 6, 6, 10);
+    layout.lines.push_back(LineLayout{1, false});
     World world{BuildNetwork(layout), StationEndpoints({1, 1}, {101, 1})};
     const long before = allocations.load();
     ResetSearch(*world.search, c.mode, 10);

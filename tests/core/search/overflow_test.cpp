@@ -11,9 +11,9 @@ namespace {
 
 // 60 lines of 500 stations tied together every ten stations: far more than 20000 stations
 // within 200 steps of 1.250. Line 61 stands apart.
-NetworkSpec WideNetwork() {
-  NetworkSpec layout;
-  layout.lines.assign(60, LineSpec{500, false});
+NetworkLayout WideNetwork() {
+  NetworkLayout layout;
+  layout.lines.assign(60, LineLayout{500, false});
   for (int g = 0; g < 40; ++g) {
     for (int j = 0; j < 6; ++j) {
       std::vector<At> point;
@@ -24,26 +24,26 @@ NetworkSpec WideNetwork() {
       layout.xferPoints.push_back(point);
     }
   }
-  layout.lines.push_back(LineSpec{1, false});
+  layout.lines.push_back(LineLayout{1, false});
   return layout;
 }
 
 // Short lines where every station is a transfer point: with ten entries per station the records
 // multiply with each round of transfers. The extra last line stands apart.
-NetworkSpec WithLoneLine(NetworkSpec layout) {
-  layout.lines.push_back(LineSpec{1, false});
+NetworkLayout WithLoneLine(NetworkLayout layout) {
+  layout.lines.push_back(LineLayout{1, false});
   return layout;
 }
 
 // A loop of 300 whose every station is a transfer point to the same station of lines 2..10,
 // and a landmark of ten of its stations: each record on the loop collects nine transfers.
-NetworkSpec CollectingNetwork() {
-  NetworkSpec layout;
-  layout.lines.push_back(LineSpec{300, true});
+NetworkLayout CollectingNetwork() {
+  NetworkLayout layout;
+  layout.lines.push_back(LineLayout{300, true});
   for (int l = 2; l <= 10; ++l) {
-    layout.lines.push_back(LineSpec{300, false});
+    layout.lines.push_back(LineLayout{300, false});
   }
-  layout.lines.push_back(LineSpec{1, false});
+  layout.lines.push_back(LineLayout{1, false});
   for (int16_t s = 1; s <= 300; ++s) {
     std::vector<At> point;
     for (int16_t l = 1; l <= 10; ++l) {
@@ -61,7 +61,7 @@ NetworkSpec CollectingNetwork() {
 
 struct OverflowCase {
   const char* name;
-  std::function<NetworkSpec()> network;
+  std::function<NetworkLayout()> network;
   At origin;  // (0, 0): landmark 1 is the origin
   At dest;
   SearchKind kind;
@@ -75,10 +75,10 @@ struct OverflowCase {
 };
 
 TEST(Overflow, EachLimitEndsTheSearchAndKeepsTheRoutesFoundBefore) {
-  const auto small = [] { return ParseNetworkSpec("lines 3 3"); };
-  const auto longLine = [] { return ParseNetworkSpec("lines 300 1"); };
-  const auto moves = [] { return WithLoneLine(GridSpec(40, 20, 20, 5)); };
-  const auto promotions = [] { return WithLoneLine(GridSpec(100, 6, 6, 10)); };
+  const auto small = [] { return ParseNetworkLayout("lines 3 3"); };
+  const auto longLine = [] { return ParseNetworkLayout("lines 300 1"); };
+  const auto moves = [] { return WithLoneLine(GridLayout(40, 20, 20, 5)); };
+  const auto promotions = [] { return WithLoneLine(GridLayout(100, 6, 6, 10)); };
   const OverflowCase cases[] = {
       {"shortest, level 201 after a route, the line running on past it",
        longLine,
@@ -307,12 +307,12 @@ TEST(Overflow, EachLimitEndsTheSearchAndKeepsTheRoutesFoundBefore) {
 TEST(Overflow, RecordTableFillsByALineMoveOrByAPromotion) {
   struct Case {
     const char* name;
-    NetworkSpec layout;
+    NetworkLayout layout;
     bool byPromotion;
   };
   const Case cases[] = {
-      {"line move", WithLoneLine(GridSpec(40, 20, 20, 5)), false},
-      {"promotion", WithLoneLine(GridSpec(100, 6, 6, 10)), true},
+      {"line move", WithLoneLine(GridLayout(40, 20, 20, 5)), false},
+      {"promotion", WithLoneLine(GridLayout(100, 6, 6, 10)), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

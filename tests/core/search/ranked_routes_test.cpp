@@ -348,7 +348,7 @@ TEST(RankedProperty, EveryRankedRouteIsTheBruteForcesOfItsRank) {
   std::mt19937 rng(20270104);
   for (int trial = 0; trial < 600; ++trial) {
     SCOPED_TRACE("trial " + std::to_string(trial));
-    const NetworkSpec layout = RandomLinesAndPoints(rng, 6, 16);
+    const NetworkLayout layout = RandomLinesAndPoints(rng, 6, 16);
     auto network = BuildNetwork(layout);
     ShareSomeNames(rng, *network);
     RankedQuery query;

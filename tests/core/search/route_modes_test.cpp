@@ -107,7 +107,7 @@ TEST(ResetSearch, AfterSearchesAndLoadsEveryMarkAndRecordIsAsIfAllWereSet) {
       {"weak 3 after a load", SearchKind::Shortest, RouteMode::WeakMultiple, 3, true},
       {"weak 0", SearchKind::Shortest, RouteMode::WeakMultiple, 0, false},
   };
-  NetworkSpec layout = GridSpec(12, 8, 4, 3);
+  NetworkLayout layout = GridLayout(12, 8, 4, 3);
   layout.landmarks.push_back({{5, 2}, {9, 7}});
   World world{BuildNetwork(layout), StationEndpoints({1, 1}, {12, 8})};
   SetDestLandmark(world.endpoints, *world.network, 1);

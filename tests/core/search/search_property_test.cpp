@@ -16,7 +16,7 @@ constexpr int kUnreachable = std::numeric_limits<int>::max();
 
 // Up to six lines of up to nine stations, some loops, and transfer points that join at most
 // one station of each line, a station belonging to at most one point.
-NetworkSpec RandomSpec(std::mt19937& rng) {
+NetworkLayout RandomLayout(std::mt19937& rng) {
   return RandomLinesAndPoints(rng, 6, 7);
 }
 
@@ -24,7 +24,7 @@ NetworkSpec RandomSpec(std::mt19937& rng) {
 // when counting transfers; every edge costs 1 when counting steps.
 class Graph {
  public:
-  explicit Graph(const NetworkSpec& layout) {
+  explicit Graph(const NetworkLayout& layout) {
     for (std::size_t l = 0; l < layout.lines.size(); ++l) {
       first_.push_back(static_cast<int>(size_));
       size_ += layout.lines[l].stationCount;
@@ -134,7 +134,7 @@ TEST(SearchProperty, FewestStopsAndFewestTransfersOnRandomNetworks) {
   for (unsigned seed = 1; seed <= kNetworks; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rng(seed);
-    const NetworkSpec layout = RandomSpec(rng);
+    const NetworkLayout layout = RandomLayout(rng);
     const Graph graph(layout);
     World world{BuildNetwork(layout), {}};
     std::vector<At> stations;
