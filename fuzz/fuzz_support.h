@@ -2,9 +2,11 @@
 // invariants every loaded network keeps.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +41,48 @@ void LoadSampleSet(Network& network);
 // carry into a search in no route mode), or, when the input holds a set after its query, a
 // program of its own started on that set and owned by `loaded`.
 Program& QueryProgram(const std::vector<std::string_view>& parts, std::unique_ptr<Program>& loaded);
+
+// The query part, read as a sequence of small choices; past its end every read gives 0.
+class Choices {
+ public:
+  explicit Choices(std::string_view bytes) : bytes_(bytes) {}
+
+  bool AtEnd() const { return bytes_.empty(); }
+
+  uint8_t Byte() {
+    if (bytes_.empty()) {
+      return 0;
+    }
+    const auto byte = static_cast<uint8_t>(bytes_.front());
+    bytes_.remove_prefix(1);
+    return byte;
+  }
+
+  // A row of a list of `count` rows, as a click can choose one; none when the list is empty.
+  std::optional<int> Row(int count) {
+    // One statement each: the order in which a compiler evaluates the operands of | is its own.
+    const int low = Byte();
+    const int value = low | (Byte() << 8);
+    if (count <= 0) {
+      return std::nullopt;
+    }
+    return value % count;
+  }
+
+  // A text of up to 63 bytes, its length first.
+  std::string_view Text() {
+    // The length byte is taken before the bytes left are counted: in one call, a compiler may
+    // count them first (gcc does), and the text would then run past the end.
+    const std::size_t wanted = Byte() % 64;
+    const std::size_t length = std::min(wanted, bytes_.size());
+    const std::string_view text = bytes_.substr(0, length);
+    bytes_.remove_prefix(length);
+    return text;
+  }
+
+ private:
+  std::string_view bytes_;
+};
 
 // Stops the run with `what` when `holds` is false.
 void Require(bool holds, const char* what);

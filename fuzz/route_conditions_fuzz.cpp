@@ -32,34 +32,7 @@ namespace {
 
 using sorvela::fuzz::Require;
 
-// The query part, read as a sequence of small choices; past its end every read gives 0.
-class Choices {
- public:
-  explicit Choices(std::string_view bytes) : bytes_(bytes) {}
-
-  bool AtEnd() const { return bytes_.empty(); }
-
-  uint8_t Byte() {
-    if (bytes_.empty()) {
-      return 0;
-    }
-    const auto byte = static_cast<uint8_t>(bytes_.front());
-    bytes_.remove_prefix(1);
-    return byte;
-  }
-
-  // A text of up to 63 bytes, its length first.
-  std::string Text() {
-    const std::size_t wanted = Byte() % 64;
-    const std::size_t length = std::min(wanted, bytes_.size());
-    std::string text(bytes_.substr(0, length));
-    bytes_.remove_prefix(length);
-    return text;
-  }
-
- private:
-  std::string_view bytes_;
-};
+using sorvela::fuzz::Choices;
 
 using Stations = std::vector<sorvela::StationRef>;
 
@@ -189,7 +162,7 @@ std::vector<sorvela::ConditionPlace> Places(Choices& choices, const sorvela::Net
   std::ostringstream ignored;
   for (int n = choices.Byte() % (most + 1); n > 0; --n) {
     if (const auto place =
-            sorvela::ResolveConditionPlace(ignored, network, option, choices.Text())) {
+            sorvela::ResolveConditionPlace(ignored, network, option, std::string(choices.Text()))) {
       places.push_back(*place);
     }
   }
