@@ -71,6 +71,7 @@ std::optional<EndpointCaption> PickStation(Endpoints& endpoints, const Network& 
   if (endpoints.PickState == 1) {
     endpoints.OriginLandmark = 0;
     endpoints.OriginGroup = 0;
+    endpoints.OriginGroupStations.clear();
     endpoints.OriginLine[1] = line;
     endpoints.OriginStation[1] = station;
     return EndpointCaption{Endpoint::kOrigin,
@@ -79,6 +80,7 @@ std::optional<EndpointCaption> PickStation(Endpoints& endpoints, const Network& 
   if (endpoints.PickState == 2) {
     endpoints.DestLandmark = 0;
     endpoints.DestGroup = 0;
+    endpoints.DestGroupStations.clear();
     endpoints.DestLine[1] = line;
     endpoints.DestStation[1] = station;
     return EndpointCaption{Endpoint::kDestination,
@@ -93,11 +95,13 @@ std::optional<EndpointCaption> PickLandmark(Endpoints& endpoints, const Network&
   if (endpoints.PickState == 1) {
     endpoints.OriginLandmark = landmark;
     endpoints.OriginGroup = 0;
+    endpoints.OriginGroupStations.clear();
     shown =
         EndpointCaption{Endpoint::kOrigin, CutForDisplay(std::string(caption), TextLength::kShown)};
   } else if (endpoints.PickState == 2) {
     endpoints.DestLandmark = landmark;
     endpoints.DestGroup = 0;
+    endpoints.DestGroupStations.clear();
     shown = EndpointCaption{Endpoint::kDestination,
                             CutForDisplay(std::string(caption), TextLength::kShown)};
   }

@@ -265,6 +265,7 @@ bool Better(SearchKind kind, const Joined& a, const Joined& b) {
 void SetOriginStation(Endpoints& ends, StationRef station) {
   ends.OriginLandmark = 0;
   ends.OriginGroup = 0;
+  ends.OriginGroupStations.clear();
   ends.OriginCandidateCount = 0;
   ends.OriginLine = {};
   ends.OriginStation = {};
@@ -274,6 +275,7 @@ void SetOriginStation(Endpoints& ends, StationRef station) {
 void SetDestStation(Endpoints& ends, StationRef station) {
   ends.DestLandmark = 0;
   ends.DestGroup = 0;
+  ends.DestGroupStations.clear();
   ends.DestCandidateCount = 0;
   ends.DestLine = {};
   ends.DestStation = {};
