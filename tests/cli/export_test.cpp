@@ -123,7 +123,7 @@ TEST(Export, WritesToTheFileNamedAndTellsWhatFails) {
       {{"map", "--format", "jpeg"}, 2, "--format: svg, png, dot or graphml, not jpeg"},
       {{"map", "--format", "svg", "--layout", "metro"},
        2,
-       "--layout: force or schematic, not metro"},
+       "--layout: schematic or force, not metro"},
       {{"route", "1:9", "1:9", "--format", "svg"}, 1, "no route found"},
       {{"route", "1:9", "5:10", "--format", "svg", "--detail", "3"}, 1, "there is no route 3"},
       {{"route", "白", "5:10", "--format", "svg"}, 2, "FROM: \"白\" names"},

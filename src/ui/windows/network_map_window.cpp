@@ -375,7 +375,7 @@ std::string NetworkMapWindow::StatusText() const {
 }
 
 bool NetworkMapWindow::Stale() const {
-  return !request_ || LayoutKey(program_.network, operator_, request_->engine) != request_->key;
+  return !request_ || !StillFor(*request_, program_.network, operator_);
 }
 
 bool NetworkMapWindow::LayingOut() const {
@@ -383,10 +383,16 @@ bool NetworkMapWindow::LayingOut() const {
 }
 
 void NetworkMapWindow::StartLayout() {
+  fellBack_ = false;
+  StartLayoutIn(style_);
+}
+
+void NetworkMapWindow::StartLayoutIn(MapStyle style) {
   if (LayingOut()) {
     return;
   }
-  auto request = std::make_shared<const MapRequest>(PrepareMap(program_.network, operator_));
+  auto request =
+      std::make_shared<const MapRequest>(PrepareMap(program_.network, operator_, style));
   request_ = request;
   if (request->graph.places.empty()) {
     map_.reset();
@@ -408,6 +414,17 @@ void NetworkMapWindow::ShowOperator(const std::string& operatorName) {
   CancelLayout();
   map_.reset();
   StartLayout();
+}
+
+void NetworkMapWindow::ShowStyle(MapStyle style) {
+  style_ = style;
+  CancelLayout();
+  map_.reset();
+  StartLayout();
+}
+
+void NetworkMapWindow::SwitchStyle() {
+  ShowStyle(style_ == MapStyle::kSchematic ? MapStyle::kForce : MapStyle::kSchematic);
 }
 
 void NetworkMapWindow::ChooseOperator() {
@@ -438,6 +455,14 @@ void NetworkMapWindow::LaidOut(LayoutOutcome outcome) {
     StartLayout();
     return;
   }
+  const bool schematic = request_->style == MapStyle::kSchematic;
+  if (schematic && (outcome.failure == LayoutFailure::kFailed ||
+                    outcome.failure == LayoutFailure::kBroken)) {
+    // A map of every station is better than none; the next layout tries the schematic again.
+    fellBack_ = true;
+    StartLayoutIn(MapStyle::kForce);
+    return;
+  }
   switch (outcome.failure) {
     case LayoutFailure::kNone:
       ShowPositions(*outcome.positions);
@@ -457,7 +482,7 @@ void NetworkMapWindow::LaidOut(LayoutOutcome outcome) {
 void NetworkMapWindow::ShowPositions(const MapPositions& positions) {
   map_ = FinishMap(program_.network, *request_, positions);
   BuildScene();
-  SetStatus(operator_, false);
+  SetStatus(fellBack_ ? kMapSchematicFallbackText : operator_, false);
   if (const Form5* route = forms_.Form5.Loaded()) {
     ShowRoute(StopsOf(route->diagram));
   }
