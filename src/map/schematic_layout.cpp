@@ -131,9 +131,12 @@ class Grid {
           continue;
         }
         const std::size_t nextState = State(next, d);
-        if (cost + step < Best(nextState)) {
-          Reach(nextState, cost + step, static_cast<long long>(state));
-          open.emplace(cost + step + Estimate(next, target), nextState);
+        // Rounded as the table keeps it, so that the entry is not taken for an outdated one
+        // when it comes off the queue: on a large grid a cost in double exceeds its float.
+        const double reached = static_cast<float>(cost + step);
+        if (reached < Best(nextState)) {
+          Reach(nextState, reached, static_cast<long long>(state));
+          open.emplace(reached + Estimate(next, target), nextState);
         }
       }
     }
@@ -439,6 +442,18 @@ bool Octilinear(MapPoint a, MapPoint b) {
   return dx <= tolerance || dy <= tolerance || std::abs(dx - dy) <= tolerance;
 }
 
+// Where a station may go along its run, in shares of the spacing from its even spot: the even
+// spot, then a few clear steps aside, then every small step up to half the spacing either way
+// (where routes share grid edges, a few stations need them).
+std::vector<double> StationShifts() {
+  std::vector<double> shifts = {0.0, 0.3, -0.3, 0.45, -0.45};
+  for (int step = 1; step < 25; ++step) {
+    shifts.push_back(step / 50.0);
+    shifts.push_back(-step / 50.0);
+  }
+  return shifts;
+}
+
 // Puts the run's inner stations evenly along its route, moved a little along it where another
 // station has the spot; gives each of its edges the corners between its two places.
 void SpreadAlong(const NetworkGraph& graph, const SchematicSkeleton::Run& run,
@@ -451,7 +466,8 @@ void SpreadAlong(const NetworkGraph& graph, const SchematicSkeleton::Run& run,
     if (i == 0 || i + 1 == count) {
       continue;
     }
-    for (const double shift : {0.0, 0.3, -0.3, 0.45, -0.45}) {
+    static const std::vector<double> shifts = StationShifts();
+    for (const double shift : shifts) {
       const double tried = distance[i] + shift * spacing;
       if (spots.Take(route.At(tried))) {
         distance[i] = tried;
