@@ -8,14 +8,14 @@ graphviz='lib(gvc|cgraph|cdt|pathplan|gvplugin_[a-z_]*)\.so'
 
 # Every library the program would load at its start, its own needs and theirs.
 needed() {
-  ldd "$1" | grep -oE "^\s*[^ ]+" | tr -d '[:space:]' | tr '\n' ' '
+  ldd "$1" | awk '{ print $1 }'
 }
 
 failed=0
 program=$(needed "$1")
 if grep -qE "$graphviz" <<<"$program"; then
   echo "sorvela loads Graphviz at its start:" >&2
-  grep -oE "[^ ]*$graphviz[^ ]*" <<<"$program" >&2
+  grep -E "$graphviz" <<<"$program" >&2
   failed=1
 fi
 if ! grep -qE "$graphviz" <<<"$(needed "$2")"; then
