@@ -103,13 +103,16 @@ class RingItem : public QGraphicsItem {
   MapDrawing::Ring ring_;
 };
 
-// A station's dot, and its name once the map is zoomed in far enough to read it.
+// A station's dot, and its name once the map is zoomed in far enough to read it: where the
+// names were placed clear of each other (the schematic map), there; else right of the dot.
 class StationItem : public QGraphicsItem {
  public:
-  StationItem(const MapDrawing::Station& station, int index, const QFont& font)
+  StationItem(const MapDrawing::Station& station, bool labelsPlaced, int index, const QFont& font)
       : at_(ToQPoint(station.at)),
         name_(ToQ(station.name)),
-        named_(station.named),
+        named_(station.named && (!labelsPlaced || station.labelAt)),
+        textAt_(station.labelAt ? ToQPoint(*station.labelAt) + QPointF(0, kMapFontPixels * 0.85)
+                                : at_ + QPointF(kStationRadius + 1, -kStationRadius)),
         index_(index),
         font_(font) {
     setToolTip(name_);
@@ -117,10 +120,12 @@ class StationItem : public QGraphicsItem {
   int type() const override { return kStationKind; }
   int Index() const { return index_; }
   QRectF boundingRect() const override {
-    // The name's room to the right, whether drawn or not.
-    return {at_.x() - kStationRadius - 1, at_.y() - kStationRadius - kMapFontPixels - 1,
-            kStationRadius * 2 + 2 + kMapFontPixels * static_cast<double>(name_.size() + 1),
-            kStationRadius * 2 + kMapFontPixels + 2};
+    const QRectF dot(at_.x() - kStationRadius - 1, at_.y() - kStationRadius - 1,
+                     kStationRadius * 2 + 2, kStationRadius * 2 + 2);
+    // The name's room, whether drawn or not.
+    const QRectF name(textAt_.x() - 1, textAt_.y() - kMapFontPixels - 1,
+                      kMapFontPixels * static_cast<double>(name_.size() + 1), kMapFontPixels + 3);
+    return dot.united(name);
   }
   QPainterPath shape() const override {
     QPainterPath dot;
@@ -134,7 +139,7 @@ class StationItem : public QGraphicsItem {
     if (named_ && ZoomOf(option, painter) * kStationRadius >= kNamesFromDotPixels) {
       painter->setFont(font_);
       painter->setPen(Qt::black);
-      painter->drawText(at_ + QPointF(kStationRadius + 1, -kStationRadius), name_);
+      painter->drawText(textAt_, name_);
     }
   }
 
@@ -142,6 +147,7 @@ class StationItem : public QGraphicsItem {
   QPointF at_;
   QString name_;
   bool named_;
+  QPointF textAt_;
   int index_;
   const QFont& font_;
 };
@@ -503,7 +509,8 @@ void NetworkMapWindow::BuildScene() {
     scene_->addItem(new RingItem(ring));
   }
   for (std::size_t i = 0; i < drawing.stations.size(); ++i) {
-    scene_->addItem(new StationItem(drawing.stations[i], static_cast<int>(i), MapFont()));
+    scene_->addItem(new StationItem(drawing.stations[i], drawing.labelsPlaced, static_cast<int>(i),
+                                    MapFont()));
   }
   const QRectF bounds = MapBounds(drawing);
   scene_->setSceneRect(bounds.adjusted(-50, -50, 50, 50));
