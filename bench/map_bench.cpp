@@ -17,7 +17,6 @@
 
 #include "core/network/data_loading.h"
 #include "core/program.h"
-#include "support/connected_mesh.h"
 #include "map/map_drawing.h"
 #include "map/map_layout.h"
 #include "map/map_quality.h"
@@ -27,6 +26,7 @@
 #include "picture/layout_process.h"
 #include "picture/map_store.h"
 #include "platform/data_files.h"
+#include "support/connected_mesh.h"
 #include "ui/toolkit/application.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/network_map_window.h"

@@ -156,8 +156,9 @@ class ExportCommand : public LoadingCommand {
   int ExportMap(const Invocation& invocation, Program& program) {
     // The report takes standard output: the picture must go to a file of its own.
     if (invocation.options.json && (out_.empty() || out_ == "-")) {
-      return UsageError(invocation.err, "--json reports on standard output: give the map --out FILE" +
-                                            SeeHelp(kExportTexts.name));
+      return UsageError(invocation.err,
+                        "--json reports on standard output: give the map --out FILE" +
+                            SeeHelp(kExportTexts.name));
     }
     std::vector<std::pair<int16_t, int16_t>> stops;
     // CLI11 lets a lone value through the reversed parse: both ends are checked here.

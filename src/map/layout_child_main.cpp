@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "map/layout_cache.h"
-#include "map/layout_job.h"
 #include "map/layout_in_style.h"
+#include "map/layout_job.h"
 
 namespace {
 

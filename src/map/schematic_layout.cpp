@@ -3,8 +3,6 @@
 // spread evenly along the route.
 #include "map/schematic_layout.h"
 
-#include "map/map_layout.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -16,6 +14,8 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+
+#include "map/map_layout.h"
 
 namespace sorvela {
 namespace {

@@ -87,7 +87,8 @@ bool LayoutProcess::Start(std::shared_ptr<const MapRequest> request,
   }
   const QStringList command = MapLayoutCommand();
   process.start(command.front(), command.mid(1));
-  const std::string job = FormatLayoutJob(request_->key, request_->graph, request_->style, request_->engine);
+  const std::string job =
+      FormatLayoutJob(request_->key, request_->graph, request_->style, request_->engine);
   process.write(job.data(), static_cast<qint64>(job.size()));
   process.closeWriteChannel();
   return true;

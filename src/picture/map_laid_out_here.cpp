@@ -11,8 +11,7 @@ std::optional<MapPositions> PositionsFor(const MapRequest& request) {
   if (std::optional<MapPositions> cached = CachedPositions(request)) {
     return cached;
   }
-  std::optional<LaidOutPlaces> places =
-      LayOutInStyle(request.graph, request.style, request.engine);
+  std::optional<LaidOutPlaces> places = LayOutInStyle(request.graph, request.style, request.engine);
   if (!places) {
     return std::nullopt;
   }

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/network/network_tables.h"
-#include "map/map_drawing.h"
 #include "map/layout_cache.h"
+#include "map/map_drawing.h"
 #include "map/map_geometry.h"
 #include "map/network_graph.h"
 

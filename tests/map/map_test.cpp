@@ -174,8 +174,8 @@ TEST(LayoutCache, ReadsBackWhatItWroteForTheSameSetOnly) {
       // Finite, but no layout puts a place there: the map would be a blank of that size.
       {"the largest float", FormatLayout(key, {{{3.4e38, 0}}, {}}), key, 1},
       {"the least float", FormatLayout(key, {{{0, -3.4e38}}, {}}), key, 1},
-      {"just beyond the range",
-       FormatLayout(key, {{{MostLayoutCoordinate(1) * 1.01, 0}}, {}}), key, 1},
+      {"just beyond the range", FormatLayout(key, {{{MostLayoutCoordinate(1) * 1.01, 0}}, {}}), key,
+       1},
       {"a corner beyond the range", FormatLayout(key, {{{0, 0}}, {{{0, 3.4e38}}}}), key, 1, 1},
   };
   for (const Broken& b : broken) {
@@ -239,9 +239,9 @@ TEST(LayoutJob, CarriesTheGraphsShapeAndRefusesAnythingButAWholeJob) {
   for (std::size_t i = 0; i < graph.places.size(); ++i) {
     EXPECT_EQ(job->graph.places[i].kind, graph.places[i].kind) << i;
   }
-  EXPECT_EQ(ParseLayoutJob(FormatLayoutJob(1, graph, MapStyle::kSchematic, LayoutEngine::kNeato))
-                ->style,
-            MapStyle::kSchematic);
+  EXPECT_EQ(
+      ParseLayoutJob(FormatLayoutJob(1, graph, MapStyle::kSchematic, LayoutEngine::kNeato))->style,
+      MapStyle::kSchematic);
 
   const std::string header = "sorvela-map-job 2 ff force neato 2 1\n";
   ASSERT_TRUE(ParseLayoutJob(header + "tp\n0 1\nend\n").has_value());

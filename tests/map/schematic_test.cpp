@@ -18,8 +18,8 @@
 #include "map/map_quality.h"
 #include "map/schematic_drawing.h"
 #include "map/schematic_layout.h"
-#include "support/connected_mesh.h"
 #include "platform/data_files.h"
+#include "support/connected_mesh.h"
 
 namespace sorvela {
 namespace {

@@ -1,5 +1,6 @@
 // Saves pictures of the route diagram and the network map windows (schematic and force) for the
-// README, on the set of the current directory: picture_snapshots OUTPUT_DIR PREFIX [FROM_LINE FROM TO_LINE TO].
+// README, on the set of the current directory: picture_snapshots OUTPUT_DIR PREFIX [FROM_LINE FROM
+// TO_LINE TO].
 #include <QApplication>
 #include <QTest>
 #include <QTimer>

@@ -397,8 +397,7 @@ void NetworkMapWindow::StartLayoutIn(MapStyle style) {
   if (LayingOut()) {
     return;
   }
-  auto request =
-      std::make_shared<const MapRequest>(PrepareMap(program_.network, operator_, style));
+  auto request = std::make_shared<const MapRequest>(PrepareMap(program_.network, operator_, style));
   request_ = request;
   if (request->graph.places.empty()) {
     map_.reset();
@@ -462,8 +461,8 @@ void NetworkMapWindow::LaidOut(LayoutOutcome outcome) {
     return;
   }
   const bool schematic = request_->style == MapStyle::kSchematic;
-  if (schematic && (outcome.failure == LayoutFailure::kFailed ||
-                    outcome.failure == LayoutFailure::kBroken)) {
+  if (schematic &&
+      (outcome.failure == LayoutFailure::kFailed || outcome.failure == LayoutFailure::kBroken)) {
     // A map of every station is better than none; the next layout tries the schematic again.
     fellBack_ = true;
     StartLayoutIn(MapStyle::kForce);
@@ -509,8 +508,8 @@ void NetworkMapWindow::BuildScene() {
     scene_->addItem(new RingItem(ring));
   }
   for (std::size_t i = 0; i < drawing.stations.size(); ++i) {
-    scene_->addItem(new StationItem(drawing.stations[i], drawing.labelsPlaced, static_cast<int>(i),
-                                    MapFont()));
+    scene_->addItem(
+        new StationItem(drawing.stations[i], drawing.labelsPlaced, static_cast<int>(i), MapFont()));
   }
   const QRectF bounds = MapBounds(drawing);
   scene_->setSceneRect(bounds.adjusted(-50, -50, 50, 50));
