@@ -8,6 +8,14 @@
 #include "platform/user_state.h"
 
 namespace sorvela {
+namespace {
+
+// A schematic layout gives the corners along every edge; a force layout none.
+std::size_t BentEdgeCount(const MapRequest& request) {
+  return request.style == MapStyle::kSchematic ? request.graph.edges.size() : 0;
+}
+
+}  // namespace
 
 std::filesystem::path LayoutCacheDirectory() {
   const char* cache = std::getenv("XDG_CACHE_HOME");
@@ -36,15 +44,6 @@ bool StillFor(const MapRequest& request, const Network& network, std::string_vie
   return LayoutKey(network, operatorName, request.style, request.engine) == request.key;
 }
 
-namespace {
-
-// A schematic layout gives the corners along every edge; a force layout none.
-std::size_t BentEdgeCount(const MapRequest& request) {
-  return request.style == MapStyle::kSchematic ? request.graph.edges.size() : 0;
-}
-
-}  // namespace
-
 std::optional<MapPositions> CachedPositions(const MapRequest& request) {
   const std::optional<std::string> cached =
       ReadStateFile(request.cacheDirectory, LayoutFileName(request.key));
@@ -65,6 +64,7 @@ std::optional<MapPositions> TakeLayoutAnswer(const MapRequest& request, std::str
   if (!places) {
     return std::nullopt;
   }
+  // A cache that cannot be written costs the next start the layout again, nothing more.
   WriteStateFile(request.cacheDirectory, LayoutFileName(request.key), entry);
   return MapPositions{std::move(*places), false};
 }
