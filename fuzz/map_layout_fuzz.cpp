@@ -1,7 +1,7 @@
 // Fuzz target: any bytes as what the map's layout child reads (a layout job) and as what the
 // program reads back from it or from the cache (a layout entry). Each is refused or read whole:
-// a job's edges join places it has, an entry's points are finite and in range, and either
-// written again gives the same bytes.
+// a job's edges join places it has and it is read back as written; an entry's points are finite
+// and in range, and written again it gives the same bytes.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -30,8 +30,16 @@ void CheckJob(std::string_view bytes) {
                 static_cast<std::size_t>(b) < job->graph.places.size(),
             "a job's edge to no place");
   }
-  Require(FormatLayoutJob(job->key, job->graph, job->style, job->engine) == bytes,
-          "a job read is not the job written");
+  // Numbers may be spelled otherwise (leading zeros, hex in capitals); the job itself comes back.
+  const std::optional<LayoutJob> again =
+      ParseLayoutJob(FormatLayoutJob(job->key, job->graph, job->style, job->engine));
+  Require(again && again->key == job->key && again->style == job->style &&
+              again->engine == job->engine && again->graph.edges == job->graph.edges &&
+              again->graph.places.size() == job->graph.places.size(),
+          "a job written is not read back");
+  for (std::size_t i = 0; i < job->graph.places.size(); ++i) {
+    Require(again->graph.places[i].kind == job->graph.places[i].kind, "a place of another kind");
+  }
 }
 
 // The first byte chooses the counts the entry is read for; the rest follows a sound header.
