@@ -63,7 +63,7 @@ class NetworkMapWindow : public FormWindow {
   // Offers the operators of the network in a menu (Ctrl+O), then shows the one chosen.
   void ChooseOperator();
   // Draws the map schematically (the default) or by the force layout of every station, laid
-  // out anew (or read from its cache); SwitchStyle (Ctrl+T) goes to the other one.
+  // out anew (or read from its cache); SwitchStyle (the menu's 配置を切り替え) goes to the other.
   void ShowStyle(MapStyle style);
   void SwitchStyle();
   MapStyle ShownStyle() const { return style_; }

@@ -430,13 +430,18 @@ TEST_F(NetworkMapWindowTest, ABrokenSchematicFallsBackToTheForceDrawingWithAMess
   EXPECT_TRUE(window.FindStation("白鳥"));
 }
 
-TEST_F(NetworkMapWindowTest, CtrlTSwitchesBetweenTheSchematicAndTheForceDrawing) {
+TEST_F(NetworkMapWindowTest, ItsMenuSwitchesBetweenTheSchematicAndTheForceDrawing) {
   NetworkMapWindow& window = forms.NetworkMap.Show();
   WaitForLayout(window);
   ASSERT_NE(window.Map(), nullptr);
   EXPECT_EQ(window.Map()->style, MapStyle::kSchematic);
   EXPECT_TRUE(window.Map()->drawing.labelsPlaced);
-  QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier);
+  const auto& items = window.MenuCommands();
+  const auto item = std::find_if(items.begin(), items.end(), [](QAction* action) {
+    return action->text() == QStringLiteral("配置を切り替え");
+  });
+  ASSERT_NE(item, items.end());
+  (*item)->trigger();
   WaitForLayout(window);
   ASSERT_NE(window.Map(), nullptr);
   EXPECT_EQ(window.ShownStyle(), MapStyle::kForce);
