@@ -160,6 +160,7 @@ void LayOutSchematically(benchmark::State& state, const Network& network) {
   state.counters["bends_per_run"] = quality.bendsPerRun;
   state.counters["shared_grid_edges"] = static_cast<double>(quality.sharedGridEdges);
   state.counters["stations_moved"] = static_cast<double>(quality.stationsMoved);
+  state.counters["runs_through_interchanges"] = static_cast<double>(quality.runsThroughNodes);
 }
 
 void BM_MapSchematicSample(benchmark::State& state) {

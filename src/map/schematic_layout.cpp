@@ -585,6 +585,7 @@ std::optional<SchematicLayout> LayOutSchematic(const NetworkGraph& graph) {
     routes[r] = grid.Route(source, target, false);
     if (routes[r].empty()) {
       routes[r] = grid.Route(source, target, true);
+      ++layout.quality.runsThroughNodes;
     }
     if (routes[r].empty()) {
       routes[r] = {source, target};  // walled in: drawn straight, and counted so
