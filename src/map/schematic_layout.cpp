@@ -1,6 +1,6 @@
 // The schematic layout: runs contracted, the skeleton laid out by Graphviz and snapped to a grid,
-// each run routed by A* on the octilinear grid graph with bend and sharing costs, its stations
-// spread evenly along the route.
+// each run routed by A* on the octilinear grid graph with bend, sharing and crossing costs (through
+// another node only at a high one), its stations spread evenly along the route.
 #include "map/schematic_layout.h"
 
 #include <algorithm>
@@ -69,10 +69,12 @@ constexpr int kNoDirection = 8;
 
 // The costs a route pays, in cells of length.
 constexpr std::array<double, 5> kTurnCost = {0, 0.6, 2.0, 5.0, 0};  // by eighths turned
-constexpr double kSharedEdgeCost = 8;    // running along another run's grid edge
-constexpr double kCrossingCost = 2;      // through a cell another run passes
-constexpr double kThroughNodeCost = 40;  // through another node, when one is walled in
-constexpr double kMostCells = 200000;    // the grid's size at most: 12 bytes a cell and direction
+constexpr double kSharedEdgeCost = 8;  // running along another run's grid edge
+constexpr double kCrossingCost = 2;    // through a cell another run passes
+// Through another node's spot: dearer than most detours, cheaper than the long way round a
+// crowded grid, which would cross many more runs.
+constexpr double kThroughNodeCost = 40;
+constexpr double kMostCells = 200000;  // the grid's size at most: 12 bytes a cell and direction
 
 class Grid {
  public:
@@ -94,10 +96,19 @@ class Grid {
   }
   bool Free(Cell c) const { return Inside(c) && node_[Index(c)] < 0 && passes_[Index(c)] == 0; }
   void PutNode(Cell c, int node) { node_[Index(c)] = node; }
+  // Whether a route passes another node's cell between its ends.
+  bool PassesANode(const std::vector<Cell>& route) const {
+    for (std::size_t i = 1; i + 1 < route.size(); ++i) {
+      if (node_[Index(route[i])] >= 0) {
+        return true;
+      }
+    }
+    return false;
+  }
 
-  // The cells of a route from `source` to `target` (both nodes' cells), or empty for none; only
-  // when `throughNodes` may it pass another node's cell, at a high cost.
-  std::vector<Cell> Route(Cell source, Cell target, bool throughNodes) {
+  // The cells of a route from `source` to `target` (both nodes' cells), or empty for none; it
+  // may pass another node's cell, at a high cost.
+  std::vector<Cell> Route(Cell source, Cell target) {
     ++generation_;
     using Entry = std::pair<double, std::size_t>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
@@ -123,9 +134,6 @@ class Grid {
           continue;
         }
         const bool otherNode = node_[Index(next)] >= 0 && !(next == target);
-        if (otherNode && !throughNodes) {
-          continue;
-        }
         const double step = StepCost(at, next, arrivedBy, d) + (otherNode ? kThroughNodeCost : 0);
         if (step < 0) {
           continue;
@@ -582,13 +590,10 @@ std::optional<SchematicLayout> LayOutSchematic(const NetworkGraph& graph) {
     const SchematicSkeleton::Run& run = skeleton.runs[r];
     const Cell source = cellOf[static_cast<std::size_t>(run.from)];
     const Cell target = cellOf[static_cast<std::size_t>(run.to)];
-    routes[r] = grid.Route(source, target, false);
+    routes[r] = grid.Route(source, target);
+    layout.quality.runsThroughNodes += grid.PassesANode(routes[r]) ? 1 : 0;
     if (routes[r].empty()) {
-      routes[r] = grid.Route(source, target, true);
-      ++layout.quality.runsThroughNodes;
-    }
-    if (routes[r].empty()) {
-      routes[r] = {source, target};  // walled in: drawn straight, and counted so
+      routes[r] = {source, target};  // none found: drawn straight, and counted so
     }
     grid.Take(routes[r]);
   }

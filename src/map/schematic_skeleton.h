@@ -31,7 +31,7 @@ struct SchematicQuality {
   double bendsPerRun = 0;
   std::size_t sharedGridEdges = 0;  // grid edges that two runs had to share
   std::size_t stationsMoved = 0;    // stations moved along their run off another's spot
-  // Runs that found no way around the other nodes and were routed through one's spot.
+  // Runs routed through another node's spot, where the way round would cost more.
   std::size_t runsThroughNodes = 0;
 };
 
