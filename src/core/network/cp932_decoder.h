@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -13,33 +12,15 @@ namespace sorvela {
 // code page becomes U+FFFD and decoding goes on; so does a lead byte cut off by the end.
 std::string DecodeCp932(std::string_view bytes);
 
-// Bytes at which a decoding stops, as a set of bits: bit b for byte b. Only bytes below 0x2D may
-// be in it; none of them is ever the second byte of a pair, so each is a cell of its own and the
-// text before it decodes as it would as part of the whole.
-using StopBytes = uint64_t;
-constexpr StopBytes StopAt(std::initializer_list<char> bytes) {
-  StopBytes stops = 0;
-  for (const char byte : bytes) {
-    stops |= StopBytes{1} << static_cast<unsigned char>(byte);
-  }
-  return stops;
+// The most bytes of UTF-8 that `n` bytes of code page 932 decode to, plus the two that the
+// decoding may write past its text: room enough for DecodeCp932Into.
+constexpr std::size_t DecodedRoom(std::size_t n) {
+  return 3 * n + 2;
 }
-inline constexpr unsigned kStopBytesBelow = 0x2D;
 
-// Decodes one piece of text after another into one buffer, which grows to the longest: a reader
-// decodes each field as it finds its end, in one pass over the file's bytes.
-class Cp932Decoder {
- public:
-  struct Piece {
-    std::string_view text;  // UTF-8, valid until the next Decode
-    std::size_t end;        // where the decoding stopped: at a stop byte or the end of `bytes`
-  };
-
-  // The text of `bytes` from `from` up to the first of `stops` or the end.
-  Piece Decode(std::string_view bytes, std::size_t from, StopBytes stops);
-
- private:
-  std::string buffer_;
-};
+// Decodes all of `bytes` into `out`, which has room for DecodedRoom(bytes.size()) bytes, and
+// returns how many it wrote: a reader that has found a field's end on the file's bytes decodes
+// the field straight into the place that keeps it.
+std::size_t DecodeCp932Into(std::string_view bytes, char* out);
 
 }  // namespace sorvela

@@ -21,6 +21,11 @@ void Report(const OverflowReporter& report, OverflowCode code) {
   }
 }
 
+Name Decoded(std::string_view coded) {
+  return Name::Written(DecodedRoom(coded.size()),
+                       [coded](char* place) { return DecodeCp932Into(coded, place); });
+}
+
 // One reading of one file: its fields in order, and how the reading ended.
 class FileReading {
  public:
@@ -38,11 +43,28 @@ class FileReading {
     return field;
   }
 
-  template <typename Text>  // std::string or Name
-  bool ReadInto(Text& target) {
+  // The next field's bytes in code page 932: a marker is found on them as well as on its text
+  // (every marker is ASCII, which decodes to itself), and a name is decoded from them straight
+  // into its block.
+  std::optional<std::string_view> ReadCoded() {
+    std::optional<std::string_view> field = reader_.ReadCodedField();
+    if (!field) {
+      result_ = {ReadStatus::kPastEnd, reader_.LineAt(reader_.FieldStart())};
+    }
+    return field;
+  }
+
+  bool ReadInto(std::string& target) {
     const std::optional<std::string_view> field = Read();
     if (field) {
       target = *field;
+    }
+    return field.has_value();
+  }
+  bool ReadInto(Name& target) {
+    const std::optional<std::string_view> field = ReadCoded();
+    if (field) {
+      target = Decoded(*field);
     }
     return field.has_value();
   }
@@ -91,7 +113,7 @@ ReadResult ReadLines(Network& network, FileReading& file, const OverflowReporter
       }
       file.Tell(StoredField::kLineNames, line, 0, recordLine);
     }
-    const std::optional<std::string_view> field = file.Read();
+    const std::optional<std::string_view> field = file.ReadCoded();
     if (!field) {
       return file.Stopped();
     }
@@ -113,7 +135,7 @@ ReadResult ReadLines(Network& network, FileReading& file, const OverflowReporter
         Report(report, kTooManyStationsOnLine);
         return file.NoRoom();
       }
-      record.StationName[station] = *field;
+      record.StationName[station] = Decoded(*field);
       file.Tell(StoredField::kStation, line, station);
     }
   }
@@ -125,7 +147,7 @@ ReadResult ReadTransfers(Network& network, FileReading& file, const OverflowRepo
   int16_t point = 1;
   int16_t branch = 1;
   while (!file.AtEnd()) {
-    const std::optional<std::string_view> operatorName = file.Read();
+    const std::optional<std::string_view> operatorName = file.ReadCoded();
     if (!operatorName) {
       return file.Stopped();
     }
@@ -133,13 +155,13 @@ ReadResult ReadTransfers(Network& network, FileReading& file, const OverflowRepo
       return file.NoRoom();
     }
     TransferPointRecord& record = network.XferPoints[point];
-    record.BranchOperator[branch] = *operatorName;
+    record.BranchOperator[branch] = Decoded(*operatorName);
     const int32_t groupLine = file.FieldLine();
     if (!file.ReadInto(record.BranchLine[branch]) || !file.ReadInto(record.BranchStation[branch])) {
       return file.Stopped();
     }
     file.Tell(StoredField::kBranch, point, branch, groupLine);
-    const std::optional<std::string_view> marker = file.Read();
+    const std::optional<std::string_view> marker = file.ReadCoded();
     if (!marker) {
       return file.Stopped();
     }
@@ -169,7 +191,7 @@ ReadResult ReadLandmarks(Network& network, FileReading& file, const OverflowRepo
   while (!file.AtEnd()) {
     if (access == 0) {
       access = 1;
-      const std::optional<std::string_view> name = file.Read();
+      const std::optional<std::string_view> name = file.ReadCoded();
       if (!name) {
         return file.Stopped();
       }
@@ -177,7 +199,7 @@ ReadResult ReadLandmarks(Network& network, FileReading& file, const OverflowRepo
         return file.NoRoom();
       }
       LandmarkRecord& record = network.Landmarks[landmark];
-      record.LandmarkName = *name;
+      record.LandmarkName = Decoded(*name);
       file.Tell(StoredField::kLandmarkName, landmark, 0);
       if (!file.ReadInto(record.AccessOperator[1])) {
         return file.Stopped();
@@ -189,12 +211,12 @@ ReadResult ReadLandmarks(Network& network, FileReading& file, const OverflowRepo
       file.Tell(StoredField::kAccess, landmark, 1, groupLine);
     }
     LandmarkRecord& record = network.Landmarks[landmark];
-    const std::optional<std::string_view> marker = file.Read();
+    const std::optional<std::string_view> marker = file.ReadCoded();
     if (!marker) {
       return file.Stopped();
     }
     if (*marker == kAnotherGroup) {
-      const std::optional<std::string_view> operatorName = file.Read();
+      const std::optional<std::string_view> operatorName = file.ReadCoded();
       if (!operatorName) {
         return file.Stopped();
       }
@@ -203,7 +225,7 @@ ReadResult ReadLandmarks(Network& network, FileReading& file, const OverflowRepo
         Report(report, kTooManyXferPoints);  // this limit shares the transfer-point message
         return file.NoRoom();
       }
-      record.AccessOperator[access] = *operatorName;
+      record.AccessOperator[access] = Decoded(*operatorName);
       const int32_t groupLine = file.FieldLine();
       if (!file.ReadInto(record.AccessLine[access]) ||
           !file.ReadInto(record.AccessStation[access])) {
