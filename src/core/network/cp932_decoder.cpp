@@ -98,12 +98,23 @@ constexpr Utf8Cell kReplacementCell = CellOf(kReplacement);
 struct Progress {
   std::size_t read = 0;
   std::size_t written = 0;
+  bool stopped = false;  // at one of the stop bytes, which `read` points to
 };
 
+// Whether any byte of `word`, all of them ASCII, is below kStopBytesBelow.
+bool MayHoldStop(uint64_t word) {
+  constexpr uint64_t kOnes = 0x0101010101010101U;
+  constexpr uint64_t kHighBits = 0x8080808080808080U;
+  return ((word - kOnes * kStopBytesBelow) & ~word & kHighBits) != 0;
+}
+
 // Decodes the cells of `bytes` that begin before `stop` (the last may end one byte after it, and
-// a run of ASCII up to seven) into `out`, from where `at` says. Each cell is copied as three
-// bytes, so `out` needs room for three bytes a byte read, and two beyond.
-Progress DecodeUpTo(std::string_view bytes, std::size_t stop, char* out, Progress at) {
+// a run of ASCII up to seven) into `out`, from where `at` says, or up to the first of `stops`.
+// Each cell is copied as three bytes, so `out` needs room for three bytes a byte read, and two
+// beyond.
+template <bool kStops>
+Progress DecodeUpTo(std::string_view bytes, std::size_t stop, char* out, Progress at,
+                    StopBytes stops) {
   const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t size = bytes.size();
   std::size_t read = at.read;
@@ -113,7 +124,7 @@ Progress DecodeUpTo(std::string_view bytes, std::size_t stop, char* out, Progres
     if (in[read] < 0x80 && size - read >= 8) {
       uint64_t word = 0;
       std::memcpy(&word, in + read, sizeof word);
-      if ((word & 0x8080808080808080U) == 0) {
+      if ((word & 0x8080808080808080U) == 0 && (!kStops || !MayHoldStop(word))) {
         std::memcpy(out + written, in + read, sizeof word);
         read += sizeof word;
         written += sizeof word;
@@ -121,6 +132,9 @@ Progress DecodeUpTo(std::string_view bytes, std::size_t stop, char* out, Progres
       }
     }
     const unsigned char byte = in[read];
+    if (kStops && byte < kStopBytesBelow && ((stops >> byte) & 1) != 0) {
+      return {read, written, true};
+    }
     const Utf8Cell* cell = &kSingleCells[byte];
     std::size_t used = 1;
     if (cell->length == 0) {  // a lead byte
@@ -152,7 +166,7 @@ std::size_t DecodeGrowing(std::string_view bytes, std::string& out) {
     if (out.size() - at.written < room) {
       out.resize(std::max(out.size() + out.size() / 2, at.written + room));
     }
-    at = DecodeUpTo(bytes, stop, out.data(), at);
+    at = DecodeUpTo<false>(bytes, stop, out.data(), at, 0);
   }
   return at.written;
 }
@@ -167,7 +181,13 @@ std::string DecodeCp932(std::string_view bytes) {
 }
 
 std::size_t DecodeCp932Into(std::string_view bytes, char* out) {
-  return DecodeUpTo(bytes, bytes.size(), out, Progress{}).written;
+  return DecodeUpTo<false>(bytes, bytes.size(), out, Progress{}, 0).written;
+}
+
+DecodedPiece DecodeCp932Until(std::string_view bytes, std::size_t from, std::size_t stop,
+                              StopBytes stops, char* out) {
+  const Progress at = DecodeUpTo<true>(bytes, std::min(stop, bytes.size()), out, {from, 0}, stops);
+  return {at.read, at.written, at.stopped};
 }
 
 }  // namespace sorvela

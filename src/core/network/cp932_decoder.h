@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,31 @@ constexpr std::size_t DecodedRoom(std::size_t n) {
 // returns how many it wrote: a reader that has found a field's end on the file's bytes decodes
 // the field straight into the place that keeps it.
 std::size_t DecodeCp932Into(std::string_view bytes, char* out);
+
+// Bytes at which a decoding stops, as a set of bits: bit b for byte b. Only bytes below 0x2D may
+// be in it; none of them is ever the second byte of a pair, so each is a cell of its own and the
+// text before it decodes as it would as part of the whole.
+using StopBytes = uint64_t;
+constexpr StopBytes StopAt(std::initializer_list<char> bytes) {
+  StopBytes stops = 0;
+  for (const char byte : bytes) {
+    stops |= StopBytes{1} << static_cast<unsigned char>(byte);
+  }
+  return stops;
+}
+inline constexpr unsigned kStopBytesBelow = 0x2D;
+
+struct DecodedPiece {
+  std::size_t read;     // where the decoding stopped: at a stop byte, at or just past `stop`, or
+                        // at the end of the bytes
+  std::size_t written;  // how many bytes it wrote
+  bool stopped;         // at one of the stop bytes, which `read` points to
+};
+
+// Decodes `bytes` from `from` into `out` up to the first of `stops`, or until the cells that
+// begin before `stop` are done (with a run of ASCII up to seven bytes beyond): a reader decodes a
+// field while it looks for its end. `out` needs room for DecodedRoom(stop - from + 8) bytes.
+DecodedPiece DecodeCp932Until(std::string_view bytes, std::size_t from, std::size_t stop,
+                              StopBytes stops, char* out);
 
 }  // namespace sorvela

@@ -21,11 +21,6 @@ void Report(const OverflowReporter& report, OverflowCode code) {
   }
 }
 
-Name Decoded(std::string_view coded) {
-  return Name::Written(DecodedRoom(coded.size()),
-                       [coded](char* place) { return DecodeCp932Into(coded, place); });
-}
-
 // One reading of one file: its fields in order, and how the reading ended.
 class FileReading {
  public:
@@ -61,12 +56,21 @@ class FileReading {
     }
     return field.has_value();
   }
-  bool ReadInto(Name& target) {
-    const std::optional<std::string_view> field = ReadCoded();
-    if (field) {
-      target = Decoded(*field);
+  // The next field as a name; nullopt, with the reading stopped, when the file has none left.
+  std::optional<Name> ReadName() {
+    std::optional<Name> name = reader_.ReadName();
+    if (!name) {
+      result_ = {ReadStatus::kPastEnd, reader_.LineAt(reader_.FieldStart())};
     }
-    return field.has_value();
+    return name;
+  }
+
+  bool ReadInto(Name& target) {
+    std::optional<Name> name = ReadName();
+    if (name) {
+      target = std::move(*name);
+    }
+    return name.has_value();
   }
 
   // Stops the reading at the field just read: it has no room in its table.
@@ -113,7 +117,7 @@ ReadResult ReadLines(Network& network, FileReading& file, const OverflowReporter
       }
       file.Tell(StoredField::kLineNames, line, 0, recordLine);
     }
-    const std::optional<std::string_view> field = file.ReadCoded();
+    std::optional<Name> field = file.ReadName();
     if (!field) {
       return file.Stopped();
     }
@@ -135,7 +139,7 @@ ReadResult ReadLines(Network& network, FileReading& file, const OverflowReporter
         Report(report, kTooManyStationsOnLine);
         return file.NoRoom();
       }
-      record.StationName[station] = Decoded(*field);
+      record.StationName[station] = std::move(*field);
       file.Tell(StoredField::kStation, line, station);
     }
   }
@@ -147,7 +151,7 @@ ReadResult ReadTransfers(Network& network, FileReading& file, const OverflowRepo
   int16_t point = 1;
   int16_t branch = 1;
   while (!file.AtEnd()) {
-    const std::optional<std::string_view> operatorName = file.ReadCoded();
+    std::optional<Name> operatorName = file.ReadName();
     if (!operatorName) {
       return file.Stopped();
     }
@@ -155,7 +159,7 @@ ReadResult ReadTransfers(Network& network, FileReading& file, const OverflowRepo
       return file.NoRoom();
     }
     TransferPointRecord& record = network.XferPoints[point];
-    record.BranchOperator[branch] = Decoded(*operatorName);
+    record.BranchOperator[branch] = std::move(*operatorName);
     const int32_t groupLine = file.FieldLine();
     if (!file.ReadInto(record.BranchLine[branch]) || !file.ReadInto(record.BranchStation[branch])) {
       return file.Stopped();
@@ -191,7 +195,7 @@ ReadResult ReadLandmarks(Network& network, FileReading& file, const OverflowRepo
   while (!file.AtEnd()) {
     if (access == 0) {
       access = 1;
-      const std::optional<std::string_view> name = file.ReadCoded();
+      std::optional<Name> name = file.ReadName();
       if (!name) {
         return file.Stopped();
       }
@@ -199,7 +203,7 @@ ReadResult ReadLandmarks(Network& network, FileReading& file, const OverflowRepo
         return file.NoRoom();
       }
       LandmarkRecord& record = network.Landmarks[landmark];
-      record.LandmarkName = Decoded(*name);
+      record.LandmarkName = std::move(*name);
       file.Tell(StoredField::kLandmarkName, landmark, 0);
       if (!file.ReadInto(record.AccessOperator[1])) {
         return file.Stopped();
@@ -216,7 +220,7 @@ ReadResult ReadLandmarks(Network& network, FileReading& file, const OverflowRepo
       return file.Stopped();
     }
     if (*marker == kAnotherGroup) {
-      const std::optional<std::string_view> operatorName = file.ReadCoded();
+      std::optional<Name> operatorName = file.ReadName();
       if (!operatorName) {
         return file.Stopped();
       }
@@ -225,7 +229,7 @@ ReadResult ReadLandmarks(Network& network, FileReading& file, const OverflowRepo
         Report(report, kTooManyXferPoints);  // this limit shares the transfer-point message
         return file.NoRoom();
       }
-      record.AccessOperator[access] = Decoded(*operatorName);
+      record.AccessOperator[access] = std::move(*operatorName);
       const int32_t groupLine = file.FieldLine();
       if (!file.ReadInto(record.AccessLine[access]) ||
           !file.ReadInto(record.AccessStation[access])) {

@@ -27,6 +27,14 @@ uint64_t LowBytes(uint64_t word) {
   return (word - kOnes * kFieldEndsBelow) & ~word & kHighBits;
 }
 
+constexpr StopBytes kFieldEnds = StopAt({kFieldSeparator, kCarriageReturn, kLineFeed});
+static_assert(kFieldSeparator < kStopBytesBelow && kCarriageReturn < kStopBytesBelow &&
+              kLineFeed < kStopBytesBelow);
+
+// How many bytes of an unquoted field are decoded in place before its end is found; nearly every
+// name is shorter, and a longer one is read again, its end found first.
+constexpr std::size_t kMostDecodedInPlace = 64;
+
 }  // namespace
 
 FieldReader::FieldReader(std::string cp932Bytes) : text_(std::move(cp932Bytes)) {
@@ -67,14 +75,53 @@ std::optional<std::string_view> FieldReader::ReadCodedField() {
     }
     pos_ = end;
   }
-  // The field ends at a comma or a line break. A line break is skipped with the blanks before the
-  // next field: spaces and whole empty lines belong to no field, and so a comma at the end of a
-  // line is followed by the next line's first field, not by an empty one.
+  PassFieldEnd(pos_);
+  return field;
+}
+
+std::optional<Name> FieldReader::ReadName() {
+  if (AtEnd()) {
+    return std::nullopt;
+  }
+  if (text_[pos_] != kQuote) {
+    const std::size_t start = pos_;
+    DecodedPiece piece{};
+    bool ended = false;
+    Name name = Name::Written(DecodedRoom(kMostDecodedInPlace + 8), [&](char* place) {
+      piece = DecodeCp932Until(text_, start, start + kMostDecodedInPlace, kFieldEnds, place);
+      ended = piece.stopped || piece.read >= text_.size();
+      if (!ended) {
+        return std::size_t{0};
+      }
+      // Spaces and tabs decode to themselves, and no other cell ends in one of their bytes.
+      while (piece.written > 0 && IsFieldSpace(place[piece.written - 1])) {
+        --piece.written;
+      }
+      return piece.written;
+    });
+    if (ended) {
+      fieldStart_ = start;
+      PassFieldEnd(piece.read);
+      return name;
+    }
+  }
+  const std::optional<std::string_view> coded = ReadCodedField();
+  if (!coded) {
+    return std::nullopt;
+  }
+  return Name::Written(DecodedRoom(coded->size()),
+                       [&](char* place) { return DecodeCp932Into(*coded, place); });
+}
+
+// The field ends at a comma or a line break. A line break is skipped with the blanks before the
+// next field: spaces and whole empty lines belong to no field, and so a comma at the end of a
+// line is followed by the next line's first field, not by an empty one.
+void FieldReader::PassFieldEnd(std::size_t end) {
+  pos_ = end;
   if (pos_ < text_.size() && text_[pos_] == kFieldSeparator) {
     ++pos_;
   }
   pos_ = SkipBlanks(pos_);
-  return field;
 }
 
 int32_t FieldReader::LineAt(std::size_t offset) const {

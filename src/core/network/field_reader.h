@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/network/cp932_decoder.h"
+#include "core/network/name.h"
 
 namespace sorvela {
 
@@ -35,6 +36,8 @@ class FieldReader {
   // The next field's own bytes, still in code page 932 (without its quotes or the blanks around
   // it), for the caller to decode where it keeps them; valid as long as the reader.
   std::optional<std::string_view> ReadCodedField();
+  // The next field as a name, decoded straight into its block while its end is looked for.
+  std::optional<Name> ReadName();
 
   // Where the field most recently read begins, as an offset into the file's bytes.
   std::size_t FieldStart() const { return fieldStart_; }
@@ -45,6 +48,7 @@ class FieldReader {
   std::size_t SkipBlanks(std::size_t from) const;
   std::size_t FindSeparator(std::size_t from) const;
   std::size_t FindFieldEnd(std::size_t from) const;
+  void PassFieldEnd(std::size_t end);
 
   std::string text_;     // the file's bytes
   std::string decoded_;  // the field ReadField returned last
