@@ -43,7 +43,9 @@ class Name {
   Name& operator=(const Name& other) { return Assign(other.view()); }
   Name& operator=(Name&& other) noexcept {
     if (this != &other) {
-      Release(bits_);
+      if (bits_ != 0) {  // as in the destructor: a load moves a name into every empty slot
+        Release(bits_);
+      }
       bits_ = other.bits_;
       other.bits_ = 0;
     }
