@@ -34,6 +34,10 @@ static_assert(kFieldSeparator < kStopBytesBelow && kCarriageReturn < kStopBytesB
 // How many bytes of an unquoted field are decoded in place before its end is found; nearly every
 // name is shorter, and a longer one is read again, its end found first.
 constexpr std::size_t kMostDecodedInPlace = 64;
+// The most room a longer field's name is given in its block (a shared block's longest text); a
+// field longer still is decoded into room that grows as it is needed, as a field may be a whole
+// file of text.
+constexpr std::size_t kMostRoomInPlace = 4096;
 
 }  // namespace
 
@@ -49,8 +53,8 @@ std::optional<std::string_view> FieldReader::ReadField() {
   if (!coded) {
     return std::nullopt;
   }
-  decoded_.resize(DecodedRoom(coded->size()));
-  decoded_.resize(DecodeCp932Into(*coded, decoded_.data()));
+  // Decoded into room that grows as it is needed: a field may be a whole file of text.
+  decoded_ = DecodeCp932(*coded);
   return decoded_;
 }
 
@@ -108,6 +112,9 @@ std::optional<Name> FieldReader::ReadName() {
   const std::optional<std::string_view> coded = ReadCodedField();
   if (!coded) {
     return std::nullopt;
+  }
+  if (DecodedRoom(coded->size()) > kMostRoomInPlace) {
+    return Name(DecodeCp932(*coded));  // room that grows as it is needed, for a long field
   }
   return Name::Written(DecodedRoom(coded->size()),
                        [&](char* place) { return DecodeCp932Into(*coded, place); });
