@@ -120,6 +120,22 @@ void JourneySearch::Arrive(uint32_t stop, const Alight& alight) {
   }
 }
 
+bool JourneySearch::CanImprove(uint32_t patternIndex, int32_t dayOffset, uint32_t from) const {
+  const Pattern& pattern = table_.patterns[patternIndex];
+  // No trip arrives anywhere before the pattern's first one: where even that one would not be
+  // taken, none of its day is, and the scan is left out (the day after, mostly, which the day
+  // itself has beaten at every stop).
+  const StopTime* first = &table_.times[table_.trips[pattern.firstTrip].firstTime];
+  for (uint32_t position = from + 1; position < pattern.stopCount; ++position) {
+    const PatternStop& stop = table_.StopOf(pattern, position);
+    const int64_t arrival = int64_t{first[position].arrival} + dayOffset;
+    if (stop.Alights() && arrival < std::min(bestArrival_[stop.stop], bestTarget_)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void JourneySearch::ScanScheduled(uint32_t patternIndex, int32_t serviceDay, uint32_t from) {
   const Pattern& pattern = table_.patterns[patternIndex];
   const int32_t dayOffset = serviceDay * kDaySeconds;
@@ -143,6 +159,9 @@ void JourneySearch::ScanScheduled(uint32_t patternIndex, int32_t serviceDay, uin
     const int64_t wanted = int64_t{ready[stop.stop]} - dayOffset;
     if (trip != kNone && timeOf(trip, position).departure < wanted) {
       continue;  // no earlier trip can be caught here
+    }
+    if (trip != kNone && (trip == 0 || timeOf(trip - 1, position).departure < wanted)) {
+      continue;  // the trip ridden is the first that leaves late enough: nothing to look for
     }
     const uint32_t limit = trip == kNone ? pattern.tripCount : trip;
     // Trips of a pattern leave each stop in order: the first one leaving late enough, then the
@@ -246,7 +265,9 @@ void JourneySearch::Run(const JourneyQuery& query) {
           continue;
         }
         if (!pattern.frequencyOnly) {
-          ScanScheduled(patternIndex, serviceDay, from);
+          if (CanImprove(patternIndex, dayOffset, from)) {
+            ScanScheduled(patternIndex, serviceDay, from);
+          }
           continue;
         }
         for (uint32_t trip = pattern.firstTrip; trip < pattern.firstTrip + pattern.tripCount;

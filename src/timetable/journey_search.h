@@ -90,6 +90,9 @@ class JourneySearch {
   void Reset(const JourneyQuery& query);
   void PrepareServices(const JourneyQuery& query);
   void QueuePatterns();
+  // Whether a ride of the pattern's trips of that day, boarded after `from`, could arrive
+  // anywhere earlier than the search has found; when not, its scan would change nothing.
+  bool CanImprove(uint32_t pattern, int32_t dayOffset, uint32_t from) const;
   void ScanScheduled(uint32_t pattern, int32_t serviceDay, uint32_t from);
   void ScanFrequency(uint32_t trip, const Frequency& frequency, int32_t serviceDay, uint32_t from);
   void Arrive(uint32_t stop, const Alight& alight);

@@ -125,14 +125,36 @@ bool GatherChanges(const Timetable& table, std::vector<CandidateChange>& changes
   return true;
 }
 
+// Orders the changes by (from, to, rank), a key no two share: grouped by their stop first, so
+// that only each stop's few changes are compared.
+void SortByPair(std::vector<CandidateChange>& changes, std::size_t stops) {
+  std::vector<uint32_t> fromOf;
+  fromOf.reserve(changes.size());
+  for (const CandidateChange& change : changes) {
+    fromOf.push_back(change.from);
+  }
+  std::vector<uint32_t> order;
+  const std::vector<uint32_t> begin = GroupBy(fromOf, stops, order);
+  std::vector<CandidateChange> sorted;
+  sorted.reserve(changes.size());
+  for (const uint32_t k : order) {
+    sorted.push_back(changes[k]);
+  }
+  for (std::size_t stop = 0; stop < stops; ++stop) {
+    std::sort(sorted.begin() + begin[stop], sorted.begin() + begin[stop + 1],
+              [](const CandidateChange& a, const CandidateChange& b) {
+                return std::tie(a.to, a.rank) < std::tie(b.to, b.rank);
+              });
+  }
+  changes = std::move(sorted);
+}
+
 bool DeriveChanges(Timetable& table) {
   std::vector<CandidateChange> changes;
   if (!GatherChanges(table, changes)) {
     return false;
   }
-  std::sort(changes.begin(), changes.end(), [](const CandidateChange& a, const CandidateChange& b) {
-    return std::tie(a.from, a.to, a.rank) < std::tie(b.from, b.to, b.rank);
-  });
+  SortByPair(changes, table.stops.size());
   table.changeBegin.assign(table.stops.size() + 1, 0);
   table.changes.clear();
   for (std::size_t k = 0; k < changes.size(); ++k) {
@@ -165,28 +187,30 @@ std::optional<std::vector<NearPair>> NearStopPairs(const Timetable& table, std::
   constexpr double kLatitudeWindow = kMaxWalkMetres / 110000.0;
   constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
   constexpr double kMetresPerDegree = kEarthRadiusMetres * kRadiansPerDegree;
+  // The positions in degrees side by side in that order, for the sweep below to run over.
+  std::vector<double> latitude(placed.size());
+  std::vector<double> longitude(placed.size());
   std::vector<double> cosine(placed.size());
   for (std::size_t i = 0; i < placed.size(); ++i) {
-    cosine[i] = std::cos(Degrees(table.stops[placed[i]].latE6) * kRadiansPerDegree);
+    latitude[i] = Degrees(table.stops[placed[i]].latE6);
+    longitude[i] = Degrees(table.stops[placed[i]].lonE6);
+    cosine[i] = std::cos(latitude[i] * kRadiansPerDegree);
   }
   std::vector<NearPair> pairs;
   for (std::size_t i = 0; i < placed.size(); ++i) {
-    const Stop& a = table.stops[placed[i]];
     for (std::size_t j = i + 1; j < placed.size(); ++j) {
-      const Stop& b = table.stops[placed[j]];
-      if (Degrees(b.latE6) - Degrees(a.latE6) > kLatitudeWindow) {
+      if (latitude[j] - latitude[i] > kLatitudeWindow) {
         break;
       }
       // Farther apart east to west than the walk, at the latitude where a degree is shortest,
       // with room to spare: the haversine need not be worked out.
-      const double eastWest = std::fabs(Degrees(b.lonE6) - Degrees(a.lonE6));
+      const double eastWest = std::fabs(longitude[j] - longitude[i]);
       const double across =
           std::min(eastWest, 360.0 - eastWest) * kMetresPerDegree * std::min(cosine[i], cosine[j]);
       if (across > kMaxWalkMetres * 1.01 + 1) {
         continue;
       }
-      const double metres =
-          HaversineMetres(Degrees(a.latE6), Degrees(a.lonE6), Degrees(b.latE6), Degrees(b.lonE6));
+      const double metres = HaversineMetres(latitude[i], longitude[i], latitude[j], longitude[j]);
       if (metres <= kMaxWalkMetres) {
         if (pairs.size() == limit) {
           return std::nullopt;
