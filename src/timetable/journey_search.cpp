@@ -105,7 +105,8 @@ void JourneySearch::QueuePatterns() {
   }
 }
 
-void JourneySearch::Arrive(uint32_t stop, const Alight& alight) {
+// Inlined into the scans, which call it at every stop they ride through.
+[[gnu::always_inline]] inline void JourneySearch::Arrive(uint32_t stop, const Alight& alight) {
   if (alight.arrival >= bestArrival_[stop] || alight.arrival >= bestTarget_) {
     return;
   }
