@@ -367,16 +367,71 @@ bool SameTimes(const Journey& a, const Journey& b) {
   return a.departure == b.departure && a.arrival == b.arrival && a.transfers == b.transfers;
 }
 
+struct Found {
+  Journey journey;
+  bool shown;
+};
+
+// The found journeys kept, by departure, then arrival, then as found: those shown that no other
+// found leaves no earlier than, arrives no later than and changes no more often than, each
+// (departure, arrival, transfers) once.
+std::vector<std::size_t> KeptOrder(const std::vector<Found>& found) {
+  std::vector<std::size_t> kept;
+  for (std::size_t k = 0; k < found.size(); ++k) {
+    bool drop = !found[k].shown;
+    for (std::size_t other = 0; other < found.size() && !drop; ++other) {
+      drop = Dominates(found[other].journey, found[k].journey) ||
+             (other < k && found[other].shown && SameTimes(found[other].journey, found[k].journey));
+    }
+    if (!drop) {
+      kept.push_back(k);
+    }
+  }
+  std::stable_sort(kept.begin(), kept.end(), [&](std::size_t a, std::size_t b) {
+    const Journey& x = found[a].journey;
+    const Journey& y = found[b].journey;
+    return std::tie(x.departure, x.arrival) < std::tie(y.departure, y.arrival);
+  });
+  return kept;
+}
+
+// Whether the first `enough` journeys kept stay the first whatever the later searches find.
+// Those start after the last search did, so a journey of theirs with k transfers arrives no
+// earlier than the last search's best with at most k. One that arrives before that best can
+// neither be dropped by them nor have left at or after the last search's start (it would be
+// such a journey itself), so theirs all come after it.
+bool FirstAreSettled(const std::vector<Found>& found, const std::vector<std::size_t>& kept,
+                     std::size_t enough, const std::vector<Journey>& lastSearch) {
+  if (kept.size() < enough) {
+    return false;
+  }
+  for (std::size_t k = 0; k < enough; ++k) {
+    const Journey& journey = found[kept[k]].journey;
+    int32_t soonest = kNever;
+    for (const Journey& later : lastSearch) {
+      if (later.transfers <= journey.transfers) {
+        soonest = std::min(soonest, later.arrival);
+      }
+    }
+    if (journey.arrival >= soonest) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<Journey> JourneySearch::DepartRange(const JourneyQuery& query, int32_t windowSeconds) {
+  return DepartRange(query, windowSeconds, SIZE_MAX);
+}
+
+std::vector<Journey> JourneySearch::DepartRange(const JourneyQuery& query, int32_t windowSeconds,
+                                                std::size_t enough) {
   // Shown are the first search's journeys and the later ones' leaving within the window. One is
   // dropped when another found leaves no earlier, arrives no later and changes no more often; for
-  // such a one to be found, the searches go on until one starts after every shown departure.
-  struct Found {
-    Journey journey;
-    bool shown;
-  };
+  // such a one to be found, the searches go on until one starts after every shown departure, or
+  // until the first `enough` can change no more.
   std::vector<Found> found;
   const int64_t windowEnd = int64_t{query.time} + windowSeconds;
   int64_t searchUntil = windowEnd;  // searches go on from any start up to this
@@ -387,33 +442,26 @@ std::vector<Journey> JourneySearch::DepartRange(const JourneyQuery& query, int32
       break;
     }
     int32_t earliest = kNever;
-    for (Journey& journey : journeys) {
+    for (const Journey& journey : journeys) {
       earliest = std::min(earliest, journey.departure);
       const bool shown = first || journey.departure <= windowEnd;
       if (shown) {
         searchUntil = std::max<int64_t>(searchUntil, journey.departure);
       }
-      found.push_back({std::move(journey), shown});
+      found.push_back({journey, shown});
     }
     if (next.time > searchUntil) {
       break;  // this search started after every shown departure
     }
+    if (found.size() >= enough && FirstAreSettled(found, KeptOrder(found), enough, journeys)) {
+      break;
+    }
     next.time = earliest + 1;
   }
   std::vector<Journey> kept;
-  for (std::size_t k = 0; k < found.size(); ++k) {
-    bool drop = !found[k].shown;
-    for (std::size_t other = 0; other < found.size() && !drop; ++other) {
-      drop = Dominates(found[other].journey, found[k].journey) ||
-             (other < k && found[other].shown && SameTimes(found[other].journey, found[k].journey));
-    }
-    if (!drop) {
-      kept.push_back(std::move(found[k].journey));
-    }
+  for (const std::size_t k : KeptOrder(found)) {
+    kept.push_back(std::move(found[k].journey));
   }
-  std::stable_sort(kept.begin(), kept.end(), [](const Journey& a, const Journey& b) {
-    return std::tie(a.departure, a.arrival) < std::tie(b.departure, b.arrival);
-  });
   return kept;
 }
 

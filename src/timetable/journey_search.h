@@ -69,6 +69,10 @@ class JourneySearch {
   // journey leaves no earlier than, arrives no later than and changes no more often than, also
   // one leaving after the window. By departure, then arrival.
   std::vector<Journey> DepartRange(const JourneyQuery& query, int32_t windowSeconds);
+  // The same when only its first `enough` are wanted: those are DepartRange's first `enough`, but
+  // the searches stop as soon as no later one could change them, so fewer may follow.
+  std::vector<Journey> DepartRange(const JourneyQuery& query, int32_t windowSeconds,
+                                   std::size_t enough);
 
  private:
   struct Alight {
