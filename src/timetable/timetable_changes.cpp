@@ -198,7 +198,6 @@ std::optional<std::vector<NearPair>> NearStopPairs(const Timetable& table, std::
             [&](uint32_t a, uint32_t b) { return table.stops[a].latE6 < table.stops[b].latE6; });
   // A degree of latitude is at least 110 km anywhere; a little more room than the walk needs.
   constexpr double kLatitudeWindow = kMaxWalkMetres / 110000.0;
-  constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
   constexpr double kMetresPerDegree = kEarthRadiusMetres * kRadiansPerDegree;
   // The positions in degrees side by side in that order, for the sweep below to run over.
   std::vector<double> latitude(placed.size());
@@ -207,7 +206,7 @@ std::optional<std::vector<NearPair>> NearStopPairs(const Timetable& table, std::
   for (std::size_t i = 0; i < placed.size(); ++i) {
     latitude[i] = Degrees(table.stops[placed[i]].latE6);
     longitude[i] = Degrees(table.stops[placed[i]].lonE6);
-    cosine[i] = std::cos(latitude[i] * kRadiansPerDegree);
+    cosine[i] = LatitudeCosine(latitude[i]);
   }
   std::vector<NearPair> pairs;
   for (std::size_t i = 0; i < placed.size(); ++i) {
@@ -223,7 +222,8 @@ std::optional<std::vector<NearPair>> NearStopPairs(const Timetable& table, std::
       if (across > kMaxWalkMetres * 1.01 + 1) {
         continue;
       }
-      const double metres = HaversineMetres(latitude[i], longitude[i], latitude[j], longitude[j]);
+      const double metres = HaversineMetres(latitude[i], longitude[i], cosine[i], latitude[j],
+                                            longitude[j], cosine[j]);
       if (metres <= kMaxWalkMetres) {
         if (pairs.size() == limit) {
           return std::nullopt;
