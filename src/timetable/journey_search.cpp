@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "timetable/service_calendar.h"
 
@@ -465,10 +466,47 @@ std::vector<Journey> JourneySearch::DepartRange(const JourneyQuery& query, int32
   return kept;
 }
 
+std::optional<std::vector<int32_t>> JourneySearch::OriginDepartures(
+    const JourneyQuery& query) const {
+  const int32_t first = -kDaySeconds;
+  if (query.time < first) {
+    return std::nullopt;
+  }
+  std::vector<int32_t> times{first, query.time};
+  for (const uint32_t stop : query.origins) {
+    if (stop >= table_.stops.size()) {
+      continue;
+    }
+    for (uint32_t k = table_.visitBegin[stop]; k < table_.visitBegin[stop + 1]; ++k) {
+      const StopVisit& visit = table_.visits[k];
+      const Pattern& pattern = table_.patterns[visit.pattern];
+      if (pattern.frequencyOnly) {
+        return std::nullopt;
+      }
+      for (uint32_t trip = pattern.firstTrip; trip < pattern.firstTrip + pattern.tripCount;
+           ++trip) {
+        for (const int32_t serviceDay : kServiceDays) {
+          const int64_t time =
+              int64_t{table_.TimeOf(table_.trips[trip], visit.position).departure} +
+              int64_t{serviceDay} * kDaySeconds;
+          if (time > first && time < query.time) {
+            times.push_back(static_cast<int32_t>(time));
+          }
+        }
+      }
+    }
+  }
+  std::sort(times.begin(), times.end());
+  times.erase(std::unique(times.begin(), times.end()), times.end());
+  return times;
+}
+
 std::vector<Journey> JourneySearch::ArriveBy(const JourneyQuery& query) {
   // Leaving later never arrives earlier, so for each number of rides the latest departure that
   // still arrives in time is found by halving the seconds from the earliest a ride can leave
-  // (the start of the day before) to the time asked.
+  // (the start of the day before) to the time asked. A search gives the same from any second
+  // up to the next time a trip leaves an origin, so only those times are halved where they are
+  // known.
   std::map<int32_t, std::vector<Journey>> searched;
   JourneyQuery probe = query;
   const auto inTime = [&](int32_t departure, int rides) -> const Journey* {
@@ -484,25 +522,33 @@ std::vector<Journey> JourneySearch::ArriveBy(const JourneyQuery& query) {
     }
     return nullptr;
   };
+  const std::optional<std::vector<int32_t>> departures = OriginDepartures(query);
+  // The seconds halved over: the k-th of [-day, query.time], or of the origins' departures.
+  const int64_t last =
+      departures ? static_cast<int64_t>(departures->size()) - 1 : int64_t{query.time} + kDaySeconds;
+  const auto secondAt = [&](int64_t k) {
+    return departures ? (*departures)[static_cast<std::size_t>(k)]
+                      : static_cast<int32_t>(k - kDaySeconds);
+  };
   const int rounds = std::clamp(query.maxTransfers, 0, kMaxTransfers) + 1;
   std::vector<Journey> journeys;
   int64_t latest = INT64_MIN;
   for (int rides = 1; rides <= rounds; ++rides) {
     // The last second in [low, high] from which a journey is in time, if any.
-    int64_t low = -int64_t{kDaySeconds};
-    int64_t high = query.time;
-    if (inTime(static_cast<int32_t>(low), rides) == nullptr) {
+    int64_t low = 0;
+    int64_t high = last;
+    if (inTime(secondAt(low), rides) == nullptr) {
       continue;
     }
     while (low < high) {
       const int64_t middle = low + (high - low + 1) / 2;
-      if (inTime(static_cast<int32_t>(middle), rides) != nullptr) {
+      if (inTime(secondAt(middle), rides) != nullptr) {
         low = middle;
       } else {
         high = middle - 1;
       }
     }
-    const Journey* journey = inTime(static_cast<int32_t>(low), rides);
+    const Journey* journey = inTime(secondAt(low), rides);
     if (journey->departure > latest) {
       latest = journey->departure;
       journeys.push_back(*journey);

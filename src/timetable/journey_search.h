@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "timetable/timetable.h"
@@ -104,6 +105,11 @@ class JourneySearch {
   bool Active(uint32_t service, int32_t serviceDay) const {
     return (active_[service] >> (serviceDay + 1) & 1) != 0;
   }
+  // The start of the day before, every time a trip leaves an origin stop (on the day before,
+  // the day and the day after) between it and query.time, and query.time, in order; a search
+  // from any second gives what one from the first of these at or after it gives. Nothing when
+  // the runs of a frequency leave an origin.
+  std::optional<std::vector<int32_t>> OriginDepartures(const JourneyQuery& query) const;
   Journey Extract(uint32_t rides, uint32_t destination) const;
   std::vector<Journey> Collect() const;
 
