@@ -10,10 +10,9 @@ inline constexpr double kEarthRadiusMetres = 6371000.0;
 inline constexpr double kMaxWalkMetres = 300.0;
 inline constexpr double kWalkMetresPerSecond = 1.25;
 
-inline constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
-
 // The cosine of a latitude in degrees, as the haversine formula takes it.
 inline double LatitudeCosine(double lat) {
+  constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
   return std::cos(lat * kRadiansPerDegree);
 }
 
@@ -21,6 +20,7 @@ inline double LatitudeCosine(double lat) {
 // both latitudes (LatitudeCosine) worked out already.
 inline double HaversineMetres(double lat1, double lon1, double cos1, double lat2, double lon2,
                               double cos2) {
+  constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
   const double dLat = (lat2 - lat1) * kRadiansPerDegree;
   const double dLon = (lon2 - lon1) * kRadiansPerDegree;
   const double a = std::sin(dLat / 2) * std::sin(dLat / 2) +

@@ -67,6 +67,7 @@ double Distance(const Position& a, const Position& b) {
 // enough to be joined unmeasured.
 std::vector<std::pair<uint32_t, uint32_t>> NearbyJoins(const std::vector<Position>& places,
                                                        double metres) {
+  constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
   std::vector<std::pair<uint32_t, uint32_t>> joins;
   std::vector<uint32_t> placed;
   for (uint32_t i = 0; i < places.size(); ++i) {

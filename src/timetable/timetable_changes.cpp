@@ -198,6 +198,7 @@ std::optional<std::vector<NearPair>> NearStopPairs(const Timetable& table, std::
             [&](uint32_t a, uint32_t b) { return table.stops[a].latE6 < table.stops[b].latE6; });
   // A degree of latitude is at least 110 km anywhere; a little more room than the walk needs.
   constexpr double kLatitudeWindow = kMaxWalkMetres / 110000.0;
+  constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
   constexpr double kMetresPerDegree = kEarthRadiusMetres * kRadiansPerDegree;
   // The positions in degrees side by side in that order, for the sweep below to run over.
   std::vector<double> latitude(placed.size());
