@@ -27,6 +27,11 @@ struct PlaceNameIndex {
   std::vector<Entry> entries;
   std::string names;                    // the names' own texts, each once
   std::vector<std::string> qualifiers;  // for each line: " (operator line)"
+  // The readings of the names, when the set has them: each name's kana and romaji as FoldReading
+  // folds them, end to end and each followed by a NUL, with the entry each one reads.
+  std::string readings;
+  std::vector<uint32_t> readingStarts;
+  std::vector<uint32_t> readingEntries;
 
   std::size_t size() const { return entries.size(); }
   std::string Name(std::size_t k) const;
@@ -35,6 +40,8 @@ PlaceNameIndex MakePlaceNameIndex(const Network& network);
 
 // The names that begin with `typed`, then those that contain it elsewhere, ignoring the
 // difference between full- and half-width katakana, ASCII letters and digits; at most `limit`.
+// A name whose reading (in hiragana, katakana or romaji) begins with or holds `typed` is found
+// as well, after the names that hold it as it is written.
 std::vector<std::string> CompletePlaceNames(const PlaceNameIndex& index, std::string_view typed,
                                             std::size_t limit);
 
