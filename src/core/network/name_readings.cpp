@@ -55,6 +55,10 @@ ParsedNameReadings Refused(std::size_t line, std::string_view why) {
 
 }  // namespace
 
+bool FitsReadingField(std::string_view text) {
+  return !text.empty() && text.size() <= kMaxReadingFieldBytes && IsCleanUtf8(text);
+}
+
 std::string NameReadingsFileName(std::string_view lineFileName) {
   // Named as the timetable is, with another ending.
   std::string name = TimetableFileName(lineFileName);
@@ -99,12 +103,10 @@ ParsedNameReadings ParseNameReadings(std::string_view bytes) {
       }
       fields[k] = text.substr(from, tab - from);
       from = tab + 1;
-      if (fields[k].empty() || fields[k].size() > kMaxReadingFieldBytes) {
-        return Refused(line, "a field is empty or longer than " +
-                                 std::to_string(kMaxReadingFieldBytes) + " bytes");
-      }
-      if (!IsCleanUtf8(fields[k])) {
-        return Refused(line, "a field holds a control character or bytes that are not UTF-8");
+      if (!FitsReadingField(fields[k])) {
+        return Refused(line, "a field is empty, longer than " +
+                                 std::to_string(kMaxReadingFieldBytes) +
+                                 " bytes, or holds a control character or bytes that are not UTF-8");
       }
     }
     parsed.readings.push_back(

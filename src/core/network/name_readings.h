@@ -27,6 +27,10 @@ inline constexpr std::size_t kMaxReadingFieldBytes = 256;
 // The set's reading file, named as the transfer file is with "RDG" (NUVA.EKI gives NUVA.RDG).
 std::string NameReadingsFileName(std::string_view lineFileName);
 
+// Whether `text` may be a field of the file: not empty, at most kMaxReadingFieldBytes, whole
+// UTF-8 without a control character (C0 or C1) and so without a TAB or a line end.
+bool FitsReadingField(std::string_view text);
+
 // The file: the header line, then one line a name, "name TAB kana TAB romaji", in UTF-8, each
 // line ended by LF.
 std::string FormatNameReadings(const std::vector<NameReading>& readings);
