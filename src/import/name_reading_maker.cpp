@@ -73,7 +73,12 @@ std::string KatakanaAsHiragana(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t length = Utf8CharacterLength(text, at);
     const char32_t point = Utf8CodePoint(text.substr(at, length));
-    if (point >= U'ァ' && point <= U'ヶ') {
+    // ヶ and ヵ stay as they are written in a dictionary's reading; in a name they read が and か.
+    if (point == U'ヶ') {
+      out += "が";
+    } else if (point == U'ヵ') {
+      out += "か";
+    } else if (point >= U'ァ' && point <= U'ヴ') {
       AppendUtf8(out, point - (U'ァ' - U'ぁ'));
     } else {
       out += text.substr(at, length);

@@ -33,8 +33,8 @@ class ReadingMaker {
   std::unique_ptr<Tools> tools_;
 };
 
-// Katakana as hiragana (シンジュク gives しんじゅく), anything else kept; and whether the
-// result is kana alone (with ー), as a reading must be.
+// Katakana as hiragana (シンジュク gives しんじゅく; ヶ and ヵ as が and か), anything else kept;
+// and whether a text is kana alone (with ー), as a reading must be.
 std::string KatakanaAsHiragana(std::string_view text);
 bool IsKanaOnly(std::string_view text);
 
