@@ -34,6 +34,9 @@ FreshPagesPtr<Program> LoadProgram(const Invocation& invocation, LoadOutcome* ou
   if (outcome != nullptr) {
     *outcome = load;
   }
+  if (const std::string& refusal = program->network.nameReadings.refusal; !refusal.empty()) {
+    Warn(invocation.err, refusal + "; names are matched without their readings");
+  }
   if (load.Complete()) {
     return program;
   }
