@@ -5,6 +5,7 @@
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "core/text/utf8.h"
@@ -42,7 +43,33 @@ std::unique_ptr<ReadingMaker> ReadingMaker::Open(std::string& error) {
   return std::unique_ptr<ReadingMaker>(new ReadingMaker(std::move(tools)));
 }
 
+void ReadingMaker::SetWords(std::vector<std::pair<std::string, std::string>> words) {
+  // The longest first, so that 瑞波港 is taken before 瑞波.
+  std::stable_sort(words.begin(), words.end(),
+                   [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+  std::erase_if(words, [](const auto& word) { return word.first.empty(); });
+  words_ = std::move(words);
+}
+
 std::optional<std::string> ReadingMaker::Kana(std::string_view name) {
+  for (const auto& [written, kana] : words_) {
+    const std::size_t at = name.find(written);
+    if (at == std::string_view::npos) {
+      continue;
+    }
+    const std::string_view before = name.substr(0, at);
+    const std::string_view after = name.substr(at + written.size());
+    const std::optional<std::string> head = before.empty() ? std::string() : Kana(before);
+    const std::optional<std::string> tail = after.empty() ? std::string() : Kana(after);
+    if (!head || !tail) {
+      return std::nullopt;
+    }
+    return *head + KatakanaAsHiragana(kana) + *tail;
+  }
+  return DictionaryKana(name);
+}
+
+std::optional<std::string> ReadingMaker::DictionaryKana(std::string_view name) {
   const std::string text(name);
   const char* parsed = tools_->tagger->parse(text.c_str(), text.size());
   if (parsed == nullptr) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/network/name_readings.h"
@@ -24,13 +25,18 @@ class ReadingMaker {
 
   // The dictionary's reading of `name` in hiragana; none when it cannot read all of it.
   std::optional<std::string> Kana(std::string_view name);
+  // Words the dictionary misreads, each written form with its kana: a name that holds one is
+  // read as its kana there and by the dictionary around it (瑞波 みずは makes 北瑞波 きたみずは).
+  void SetWords(std::vector<std::pair<std::string, std::string>> words);
   // `kana` (hiragana or katakana) in Latin letters: しんじゅく gives shinjuku.
   std::string Romaji(std::string_view kana);
 
  private:
   struct Tools;
   explicit ReadingMaker(std::unique_ptr<Tools> tools);
+  std::optional<std::string> DictionaryKana(std::string_view text);
   std::unique_ptr<Tools> tools_;
+  std::vector<std::pair<std::string, std::string>> words_;
 };
 
 // Katakana as hiragana (シンジュク gives しんじゅく; ヶ and ヵ as が and か), anything else kept;

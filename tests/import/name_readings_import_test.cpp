@@ -103,6 +103,22 @@ TEST(ImportedReadings, AFeedWithoutTranslationsStillGetsAFileOfItsOwn) {
             std::string(kNameReadingsHeader) + "\n");
 }
 
+// The sample's invented words read as given, the dictionary reading what is around them.
+TEST(ImportedReadings, GivenWordsAreReadAsGivenInsideNames) {
+  std::string error;
+  const std::unique_ptr<ReadingMaker> maker = ReadingMaker::Open(error);
+  if (!maker) {
+    GTEST_SKIP() << error;
+  }
+  maker->SetWords({{"瑞波", "みずは"}, {"瑞波港", "ミズハコウ"}});
+  EXPECT_EQ(maker->Kana("瑞波"), "みずは");
+  EXPECT_EQ(maker->Kana("北瑞波"), "きたみずは");
+  EXPECT_EQ(maker->Kana("瑞波港前"), "みずはこうまえ");
+  EXPECT_EQ(maker->Kana("東京"), "とうきょう");
+  EXPECT_EQ(maker->Kana("Qx"), std::nullopt);
+  EXPECT_EQ(maker->Romaji("しんじゅく"), "shinjuku");
+}
+
 TEST(ImportedReadings, KatakanaReadingsBecomeHiragana) {
   EXPECT_EQ(KatakanaAsHiragana("シンジュク"), "しんじゅく");
   EXPECT_EQ(KatakanaAsHiragana("イチヶヤ"), "いちがや");
