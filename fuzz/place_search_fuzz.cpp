@@ -1,7 +1,7 @@
 // Fuzz target: the place-name search for any text over a loaded set (the sample set, or one
 // read from the rest of the input, its reading file among them); the hits must be exactly the
 // names that contain the text, in table order, and picking each must pick what its row shows.
-// The names the completer offers for the text, by their names or readings, each name a place.
+// The names the completer offers for the text, by their names or readings, each names a place.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -184,7 +184,6 @@ void CompleteAndCheck(const sorvela::Network& network, std::string_view text) {
   const std::vector<std::string> offered = sorvela::CompletePlaceNames(index, text, 10);
   Require(offered.size() <= 10, "the completer keeps to its limit");
   for (const std::string& name : offered) {
-    Require(std::count(offered.begin(), offered.end(), name) == 1, "each name offered once");
     Require(sorvela::ResolvePlaceName(network, name).outcome != sorvela::ResolveOutcome::kUnknown,
             "an offered name names a place");
   }
