@@ -6,7 +6,6 @@
 #include <unordered_map>
 
 #include "core/network/data_loading.h"
-
 #include "core/text/number_parsing.h"
 #include "import/capacity_cuts.h"
 #include "import/feed_translations.h"

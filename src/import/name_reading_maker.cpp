@@ -34,8 +34,7 @@ std::unique_ptr<ReadingMaker> ReadingMaker::Open(std::string& error) {
     return nullptr;
   }
   UErrorCode status = U_ZERO_ERROR;
-  tools->latin.reset(
-      icu::Transliterator::createInstance("Hiragana-Latin", UTRANS_FORWARD, status));
+  tools->latin.reset(icu::Transliterator::createInstance("Hiragana-Latin", UTRANS_FORWARD, status));
   if (U_FAILURE(status) || !tools->latin) {
     error = std::string("ICU has no Hiragana-Latin transliterator: ") + u_errorName(status);
     return nullptr;
@@ -128,9 +127,9 @@ bool IsKanaOnly(std::string_view text) {
   return !text.empty();
 }
 
-std::vector<NameReading> MakeNameReadings(
-    const Network& network, const std::unordered_map<std::string, std::string>& given,
-    ReadingMaker* maker) {
+std::vector<NameReading> MakeNameReadings(const Network& network,
+                                          const std::unordered_map<std::string, std::string>& given,
+                                          ReadingMaker* maker) {
   std::vector<NameReading> readings;
   std::unordered_set<std::string_view> seen;
   const auto read = [&](std::string_view name) {
@@ -138,7 +137,8 @@ std::vector<NameReading> MakeNameReadings(
       return;
     }
     std::optional<std::string> kana;
-    if (const auto at = given.find(std::string(name)); at != given.end() && IsKanaOnly(at->second)) {
+    if (const auto at = given.find(std::string(name));
+        at != given.end() && IsKanaOnly(at->second)) {
       kana = KatakanaAsHiragana(at->second);
     } else if (maker != nullptr) {
       kana = maker->Kana(name);

@@ -47,8 +47,8 @@ bool IsKanaOnly(std::string_view text);
 // The readings of each station and landmark name of `network`, each name once, in table order:
 // the kana `given` holds for it (hiragana or katakana), else the dictionary's when there is a
 // `maker`; a name with neither has none.
-std::vector<NameReading> MakeNameReadings(
-    const Network& network, const std::unordered_map<std::string, std::string>& given,
-    ReadingMaker* maker);
+std::vector<NameReading> MakeNameReadings(const Network& network,
+                                          const std::unordered_map<std::string, std::string>& given,
+                                          ReadingMaker* maker);
 
 }  // namespace sorvela

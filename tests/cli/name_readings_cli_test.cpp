@@ -83,8 +83,8 @@ TEST(TypedReading, ABadReadingFileIsSaidAndTheSetAnswersByItsNames) {
 
 // The sample's reading file, made at build time, finds its invented city as its guide spells it.
 TEST(TypedReading, TheBuiltSampleFindsItsNamesByReading) {
-  const CliRun run = RunCliWith(
-      {"--json", "--dir", SORVELA_BUILT_SAMPLE_DIR, "route", "mizuha", "さくらがおか"});
+  const CliRun run =
+      RunCliWith({"--json", "--dir", SORVELA_BUILT_SAMPLE_DIR, "route", "mizuha", "さくらがおか"});
   ASSERT_EQ(run.status, 0) << run.err;
   const nlohmann::json json = nlohmann::json::parse(run.out);
   EXPECT_EQ(json["from"]["text"], "1:1+2:6+4:1+7:3  瑞波 (4路線)");

@@ -482,8 +482,8 @@ TEST_P(KilledImport, LeavesAWholeSetOnceTheNextImportHasRun) {
     names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"NUVA.CHG", "NUVA.EKI", "NUVA.LND", "NUVA.RDG",
-                                             "NUVA.TTB"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"NUVA.CHG", "NUVA.EKI", "NUVA.LND", "NUVA.RDG", "NUVA.TTB"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

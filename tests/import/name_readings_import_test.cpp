@@ -60,7 +60,8 @@ TEST(ImportedReadings, TheFeedsKanaFirstThenTheDictionarys) {
        "routes,route_long_name,ja-Hira,やまのてせん,R1,,\n"},
       {"older layout",
        "trans_id,lang,translation\n"
-       "新宿,ja-Hira,しんじゅく\n渋谷,ja-Kana,シブヤ\nIkebukuro,ja,池袋\nIkebukuro,ja-Hira,いけぶくろ\n"},
+       "新宿,ja-Hira,しんじゅく\n渋谷,ja-Kana,シブヤ\nIkebukuro,ja,池袋\nIkebukuro,ja-Hira,"
+       "いけぶくろ\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

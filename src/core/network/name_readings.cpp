@@ -78,8 +78,9 @@ std::string FormatNameReadings(const std::vector<NameReading>& readings) {
 ParsedNameReadings ParseNameReadings(std::string_view bytes) {
   const std::size_t headerEnd = bytes.find('\n');
   if (headerEnd == std::string_view::npos || bytes.substr(0, headerEnd) != kNameReadingsHeader) {
-    return {{}, "not a reading file of this version (its first line is not \"" +
-                    std::string(kNameReadingsHeader) + "\")"};
+    return {{},
+            "not a reading file of this version (its first line is not \"" +
+                std::string(kNameReadingsHeader) + "\")"};
   }
   ParsedNameReadings parsed;
   std::size_t line = 1;
@@ -104,9 +105,9 @@ ParsedNameReadings ParseNameReadings(std::string_view bytes) {
       fields[k] = text.substr(from, tab - from);
       from = tab + 1;
       if (!FitsReadingField(fields[k])) {
-        return Refused(line, "a field is empty, longer than " +
-                                 std::to_string(kMaxReadingFieldBytes) +
-                                 " bytes, or holds a control character or bytes that are not UTF-8");
+        return Refused(line,
+                       "a field is empty, longer than " + std::to_string(kMaxReadingFieldBytes) +
+                           " bytes, or holds a control character or bytes that are not UTF-8");
       }
     }
     parsed.readings.push_back(

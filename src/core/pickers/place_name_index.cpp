@@ -298,7 +298,8 @@ void AddReadings(PlaceNameIndex& index, const std::vector<NameReading>& readings
   std::unordered_map<std::string_view, std::vector<std::string>> keysOf;
   for (const NameReading& reading : readings) {
     std::vector<std::string>& keys = keysOf[reading.name];
-    for (const std::string_view text : {std::string_view(reading.kana), std::string_view(reading.romaji)}) {
+    for (const std::string_view text :
+         {std::string_view(reading.kana), std::string_view(reading.romaji)}) {
       std::string key = FoldReading(text);
       if (!key.empty() && key.find('\0') == std::string::npos &&
           std::find(keys.begin(), keys.end(), key) == keys.end()) {

@@ -390,9 +390,8 @@ PlaceResolution ByReading(const Network& network, std::string_view text) {
   if (names.size() == 1) {
     return ResolvePlaceName(network, names.front());
   }
-  PlaceResolution resolution{names.empty() ? ResolveOutcome::kUnknown : ResolveOutcome::kAmbiguous,
-                             std::nullopt,
-                             {}};
+  PlaceResolution resolution{
+      names.empty() ? ResolveOutcome::kUnknown : ResolveOutcome::kAmbiguous, std::nullopt, {}};
   for (const std::string_view name : names) {
     PlaceResolution named = ResolvePlaceName(network, name);
     if (named.place) {

@@ -40,7 +40,9 @@ char PlainVowel(char32_t c) {
   }
 }
 
-bool IsVowel(char c) { return c == 'a' || c == 'i' || c == 'u' || c == 'e' || c == 'o'; }
+bool IsVowel(char c) {
+  return c == 'a' || c == 'i' || c == 'u' || c == 'e' || c == 'o';
+}
 
 // Appends a Latin letter, spelling a long vowel as one and m before b or p as n.
 void AppendLatin(std::string& out, char letter) {

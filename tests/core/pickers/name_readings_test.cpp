@@ -24,7 +24,7 @@ const std::vector<NameReading>& Readings() {
       {"原宿", "はらじゅく", "harajuku"},
       {"新宿御苑", "しんじゅくぎょえん", "shinjukugyoen"},
       {"代々木", "よよぎ", "yoyogi"},
-      {"島", "よよぎ", "yoyogi"},  // two names read alike
+      {"島", "よよぎ", "yoyogi"},         // two names read alike
       {"品川", "しながわ", "shinagawa"},  // a name the set does not hold
   };
   return readings;
@@ -124,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         FoldCase{"LongVowels", {"toukyou", "tokyo", "Tōkyō", "TOKYO", "tookyoo", "tôkyô"}},
         FoldCase{"DoubledVowels", {"oomiya", "omiya", "Ōmiya"}},
         FoldCase{"MBeforeBOrP", {"shinbashi", "shimbashi", "Shimbashi"}},
-        FoldCase{"ApostrophesAndHyphens", {"shin'ookubo", "shin-okubo", "shinokubo", "Shin Ōkubo"}}),
+        FoldCase{"ApostrophesAndHyphens",
+                 {"shin'ookubo", "shin-okubo", "shinokubo", "Shin Ōkubo"}}),
     testing::CaseName());
 
 TEST(FoldReadingTest, KeepsApartWhatReadsApart) {
@@ -208,8 +209,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"Empty", "", "not a reading file"},
         BadFileCase{"AnotherVersion", "sorvela name readings 2\n新宿\tしんじゅく\tshinjuku\n",
                     "not a reading file"},
-        BadFileCase{"NotOneAtAll", std::string("\x89\x50\x4E\x47\r\n\x1A\n", 8), "not a reading file"},
-        BadFileCase{"TruncatedLastLine", kHeader + "新宿\tしんじゅく\tshinjuku\n東京\tとう", "line 3"},
+        BadFileCase{"NotOneAtAll", std::string("\x89\x50\x4E\x47\r\n\x1A\n", 8),
+                    "not a reading file"},
+        BadFileCase{"TruncatedLastLine", kHeader + "新宿\tしんじゅく\tshinjuku\n東京\tとう",
+                    "line 3"},
         BadFileCase{"TwoFields", kHeader + "新宿\tしんじゅく\n", "line 2"},
         BadFileCase{"FourFields", kHeader + "新宿\tしんじゅく\tshinjuku\tx\n", "line 2"},
         BadFileCase{"EmptyField", kHeader + "新宿\t\tshinjuku\n", "line 2"},
