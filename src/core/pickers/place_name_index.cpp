@@ -307,17 +307,22 @@ void AddReadings(PlaceNameIndex& index, const std::vector<NameReading>& readings
       }
     }
   }
-  for (std::size_t k = 0; k < offered.size(); ++k) {
-    const auto at = keysOf.find(offered[k].read);
-    if (at == keysOf.end()) {
-      continue;
+  // The entries of one name follow one another: its keys once for all of them.
+  for (std::size_t first = 0; first < offered.size();) {
+    std::size_t end = first + 1;
+    while (end < offered.size() && offered[end].read.data() == offered[first].read.data()) {
+      ++end;
     }
-    for (const std::string& key : at->second) {
-      index.readingStarts.push_back(static_cast<uint32_t>(index.readings.size()));
-      index.readingEntries.push_back(static_cast<uint32_t>(k));
-      index.readings += key;
-      index.readings.push_back('\0');
+    if (const auto at = keysOf.find(offered[first].read); at != keysOf.end()) {
+      for (const std::string& key : at->second) {
+        index.readingStarts.push_back(static_cast<uint32_t>(index.readings.size()));
+        index.readingEntries.push_back(
+            {static_cast<uint32_t>(first), static_cast<uint32_t>(end - first)});
+        index.readings += key;
+        index.readings.push_back('\0');
+      }
     }
+    first = end;
   }
 }
 
@@ -499,12 +504,19 @@ std::vector<std::string> CompletePlaceNames(const PlaceNameIndex& index, std::st
   const KeyHits named = FindInKeys(index.folded, index.starts, wanted, limit);
   KeyHits read;
   if (!index.readings.empty()) {
-    read = FindInKeys(index.readings, index.readingStarts, FoldReading(typed), limit);
-    for (std::vector<std::size_t>* hits : {&read.starting, &read.inside}) {
-      for (std::size_t& hit : *hits) {
-        hit = index.readingEntries[hit];
+    const KeyHits keys = FindInKeys(index.readings, index.readingStarts, FoldReading(typed), limit);
+    // Each key read stands for every entry of its name.
+    const auto entriesOf = [&](const std::vector<std::size_t>& hits,
+                               std::vector<std::size_t>& out) {
+      for (const std::size_t hit : hits) {
+        const PlaceNameIndex::ReadEntries& entries = index.readingEntries[hit];
+        for (uint32_t k = 0; k < entries.count && out.size() < limit; ++k) {
+          out.push_back(entries.first + k);
+        }
       }
-    }
+    };
+    entriesOf(keys.starting, read.starting);
+    entriesOf(keys.inside, read.inside);
   }
   // Names as written first, then as read; each name once.
   std::vector<std::size_t> taken;

@@ -28,10 +28,15 @@ struct PlaceNameIndex {
   std::string names;                    // the names' own texts, each once
   std::vector<std::string> qualifiers;  // for each line: " (operator line)"
   // The readings of the names, when the set has them: each name's kana and romaji as FoldReading
-  // folds them, end to end and each followed by a NUL, with the entry each one reads.
+  // folds them, end to end and each followed by a NUL, once for all the entries of the name (they
+  // follow one another): the first of them and how many there are.
+  struct ReadEntries {
+    uint32_t first = 0;
+    uint32_t count = 0;
+  };
   std::string readings;
   std::vector<uint32_t> readingStarts;
-  std::vector<uint32_t> readingEntries;
+  std::vector<ReadEntries> readingEntries;
 
   std::size_t size() const { return entries.size(); }
   std::string Name(std::size_t k) const;
