@@ -45,7 +45,7 @@ std::unordered_map<std::string, std::string> ReadingsByName(const Feed& feed,
 // The reading file of the written set: the feed's readings of its names (under the names the
 // set writes), else the dictionary's; without a dictionary, the feed's alone.
 std::string ReadingsOfSet(const SetBytes& set, std::unordered_map<std::string, std::string> given,
-                          const ImportReport& report) {
+                          ImportReport& report) {
   for (const ChangedName& changed : report.changedNames) {
     if (const auto at = given.find(changed.name); at != given.end()) {
       given.emplace(changed.written, at->second);
@@ -56,6 +56,9 @@ std::string ReadingsOfSet(const SetBytes& set, std::unordered_map<std::string, s
   ReadLandmarkFile(*network, set.lnd, {});
   std::string error;
   const std::unique_ptr<ReadingMaker> maker = ReadingMaker::Open(error);
+  if (!maker) {
+    report.translations.notes.push_back(error + "; only the names the feed reads have readings");
+  }
   return FormatNameReadings(MakeNameReadings(*network, given, maker.get()));
 }
 
