@@ -79,6 +79,10 @@ TEST(TypedReading, ABadReadingFileIsSaidAndTheSetAnswersByItsNames) {
       << named.err;
   const CliRun read = RunCliWith({"--dir", dir.path().string(), "route", "しんじゅく", "代々木"});
   EXPECT_NE(read.status, 0);
+  // The data check says so too, and finds the data files themselves clean.
+  const CliRun check = RunCliWith({"--dir", dir.path().string(), "check"});
+  EXPECT_EQ(check.status, 0) << check.out;
+  EXPECT_NE(check.err.find("NUVA.RDG: line 2"), std::string::npos) << check.err;
 }
 
 // The sample's reading file, made at build time, finds its invented city as its guide spells it.
