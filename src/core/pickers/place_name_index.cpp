@@ -452,32 +452,54 @@ std::string FoldKana(std::string_view text) {
 
 std::vector<std::string> NearestPlaceNames(const PlaceNameIndex& index, std::string_view text,
                                            std::size_t limit) {
-  const std::u32string wanted = CodePoints(FoldForCompletion(text));
-  if (wanted.empty() || limit == 0) {
+  if (limit == 0) {
     return {};
   }
-  const std::size_t most = std::max<std::size_t>(1, wanted.size() / 3);
   std::vector<std::pair<std::size_t, std::size_t>> near;  // distance, index
-  for (std::size_t k = 0; k < index.size(); ++k) {
-    const std::size_t begin = index.starts[k];
-    const std::size_t end = index.folded.find('\0', begin);
-    const std::u32string name =
-        CodePoints(std::string_view(index.folded).substr(begin, end - begin));
-    const std::size_t gap =
-        name.size() > wanted.size() ? name.size() - wanted.size() : wanted.size() - name.size();
-    if (gap > most) {
-      continue;
+  // Each key of `keys` within a third of the text's characters (one at least) of `folded`.
+  const auto nearKeys = [&](const std::string& folded, std::string_view keys,
+                            const std::vector<uint32_t>& starts, const auto& addEntries) {
+    const std::u32string wanted = CodePoints(folded);
+    if (wanted.empty()) {
+      return;
     }
-    const std::size_t distance = EditDistance(wanted, name);
-    if (distance > 0 && distance <= most) {
-      near.emplace_back(distance, k);
+    const std::size_t most = std::max<std::size_t>(1, wanted.size() / 3);
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+      const std::size_t begin = starts[k];
+      const std::size_t end = keys.find('\0', begin);
+      const std::u32string name = CodePoints(keys.substr(begin, end - begin));
+      const std::size_t gap =
+          name.size() > wanted.size() ? name.size() - wanted.size() : wanted.size() - name.size();
+      if (gap > most) {
+        continue;
+      }
+      const std::size_t distance = EditDistance(wanted, name);
+      if (distance > 0 && distance <= most) {
+        addEntries(distance, k);
+      }
     }
+  };
+  nearKeys(FoldForCompletion(text), index.folded, index.starts,
+           [&](std::size_t distance, std::size_t k) { near.emplace_back(distance, k); });
+  // A reading mistyped offers its name too (shinjku offers 新宿).
+  if (!index.readings.empty()) {
+    nearKeys(FoldReading(text), index.readings, index.readingStarts,
+             [&](std::size_t distance, std::size_t key) {
+               const PlaceNameIndex::ReadEntries& entries = index.readingEntries[key];
+               for (uint32_t k = 0; k < entries.count; ++k) {
+                 near.emplace_back(distance, entries.first + k);
+               }
+             });
   }
-  std::stable_sort(near.begin(), near.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Nearest first, in table order among equals; each name once, at its nearest.
+  std::sort(near.begin(), near.end());
   std::vector<std::string> names;
+  std::vector<std::size_t> taken;
   for (std::size_t k = 0; k < near.size() && names.size() < limit; ++k) {
-    names.push_back(index.Name(near[k].second));
+    if (std::find(taken.begin(), taken.end(), near[k].second) == taken.end()) {
+      taken.push_back(near[k].second);
+      names.push_back(index.Name(near[k].second));
+    }
   }
   return names;
 }

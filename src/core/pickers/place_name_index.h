@@ -65,7 +65,8 @@ std::string FoldKana(std::string_view text);
 
 // The place names nearest to `text` by edit distance (characters inserted, removed or changed),
 // nearest first and in table order among equals: the names that differ in at most a third of
-// their characters (one at least), at most `limit`. For an unknown name, "did you mean".
+// their characters (one at least), at most `limit`; with the set's readings, the names whose
+// reading is so near the text too (FoldReading). For an unknown name, "did you mean".
 std::vector<std::string> NearestPlaceNames(const Network& network, std::string_view text,
                                            std::size_t limit);
 std::vector<std::string> NearestPlaceNames(const PlaceNameIndex& index, std::string_view text,

@@ -177,6 +177,24 @@ TEST(CompleteByReading, KeepsToTheLimit) {
   EXPECT_EQ(CompletePlaceNames(index, "juku", 2), (std::vector<std::string>{"新宿御苑", "原宿"}));
 }
 
+// A mistyped reading offers the names nearest by their readings too, after no name held it.
+TEST(NearestByReading, AMistypedReadingOffersItsName) {
+  const auto network = ReadNetwork();
+  const PlaceNameIndex index = MakePlaceNameIndex(*network);
+  const struct {
+    const char* typed;
+    std::vector<std::string> offered;
+  } cases[] = {
+      {"shinjku", {"新宿"}},        {"しんじく", {"新宿"}}, {"ｼﾌﾞﾔｰ", {"渋谷"}},
+      {"yoyogo", {"代々木", "島"}}, {"新塾", {"新宿"}},  // by its written name, as before
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(OfferPlaceNames(index, c.typed, 5), c.offered) << c.typed;
+  }
+  const PlaceNameIndex unread = MakePlaceNameIndex(*testing::ResolverNetwork());
+  EXPECT_EQ(OfferPlaceNames(unread, "shinjku", 5), std::vector<std::string>());
+}
+
 TEST(ReadingFile, WritesAndReadsBackEveryReading) {
   const ParsedNameReadings parsed = ParseNameReadings(FormatNameReadings(Readings()));
   EXPECT_EQ(parsed.error, "");
