@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/network/data_loading.h"
+#include "core/network/load_failure_texts.h"
 
 namespace sorvela {
 namespace {
@@ -127,7 +128,11 @@ LoadedNameReadings LoadNameReadings(const DataFileSource& files, std::string_vie
   }
   const std::string& path = content.path.empty() ? name : content.path;
   if (content.error != FileError::kNone) {
-    return {{}, path + ": it cannot be read"};
+    LoadOutcome unread;
+    unread.end = LoadEnd::kUnreadable;
+    unread.fileError = content.error;
+    unread.fileSize = content.size;
+    return {{}, path + ": it " + LoadFailureReason(unread)};
   }
   ParsedNameReadings parsed = ParseNameReadings(content.bytes);
   if (!parsed.error.empty()) {

@@ -290,5 +290,25 @@ TEST(ReadingFileLoad, ABadFileIsRefusedAndTheSetLoadsWithoutIt) {
   EXPECT_EQ(ResolvePlaceName(*network, "shinjuku").outcome, ResolveOutcome::kUnknown);
 }
 
+// A reading file that cannot be read at all (here too large) is said with why, as a data file is.
+TEST(ReadingFileLoad, AnUnreadableFileIsSaidWithWhy) {
+  class TooLarge : public DataFileSource {
+   public:
+    DataFileContent Read(std::string_view name) const override {
+      if (name == "NUVA.RDG") {
+        return {FileError::kTooLarge, kMaxDataFileBytes + 1, {}, "dir/NUVA.RDG"};
+      }
+      return set_.Read(name);
+    }
+
+   private:
+    InMemoryFiles set_ = SetWithReadings(nullptr);
+  };
+  auto network = std::make_unique<Network>();
+  EXPECT_TRUE(LoadFileSet(*network, TooLarge(), "NUVA.EKI", {}).Complete());
+  EXPECT_EQ(network->nameReadings.refusal.substr(0, 29), "dir/NUVA.RDG: it is too large");
+  EXPECT_TRUE(network->nameReadings.readings.empty());
+}
+
 }  // namespace
 }  // namespace sorvela
