@@ -1,6 +1,8 @@
 // sorvela-cli finding places by the readings of their names, from the set's reading file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -83,6 +85,26 @@ TEST(TypedReading, ABadReadingFileIsSaidAndTheSetAnswersByItsNames) {
   const CliRun check = RunCliWith({"--dir", dir.path().string(), "check"});
   EXPECT_EQ(check.status, 0) << check.out;
   EXPECT_NE(check.err.find("NUVA.RDG: line 2"), std::string::npos) << check.err;
+}
+
+// A FIFO or a directory in the reading file's place is refused at once, without waiting.
+TEST(TypedReading, AReadingFileThatIsNoFileIsRefusedAtOnce) {
+  for (const bool fifo : {true, false}) {
+    TempDir dir;
+    WriteSet(dir, "");
+    std::filesystem::remove(dir.path() / "NUVA.RDG");
+    if (fifo) {
+      ASSERT_EQ(::mkfifo((dir.path() / "NUVA.RDG").c_str(), 0600), 0);
+    } else {
+      std::filesystem::create_directory(dir.path() / "NUVA.RDG");
+    }
+    const CliRun run = RunCliWith({"--dir", dir.path().string(), "route", "新宿", "代々木"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(
+        run.err.find(fifo ? "NUVA.RDG: it is not a regular file" : "NUVA.RDG: it is a directory"),
+        std::string::npos)
+        << run.err;
+  }
 }
 
 // The sample's reading file, made at build time, finds its invented city as its guide spells it.
