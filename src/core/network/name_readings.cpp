@@ -132,13 +132,13 @@ LoadedNameReadings LoadNameReadings(const DataFileSource& files, std::string_vie
     unread.end = LoadEnd::kUnreadable;
     unread.fileError = content.error;
     unread.fileSize = content.size;
-    return {{}, path + ": it " + LoadFailureReason(unread)};
+    return {{}, path + ": it " + LoadFailureReason(unread), path, content.error, content.size};
   }
   ParsedNameReadings parsed = ParseNameReadings(content.bytes);
   if (!parsed.error.empty()) {
-    return {{}, path + ": " + parsed.error};
+    return {{}, path + ": " + parsed.error, path, FileError::kNone, 0};
   }
-  return {std::move(parsed.readings), {}};
+  return {std::move(parsed.readings), {}, {}, FileError::kNone, 0};
 }
 
 }  // namespace sorvela

@@ -49,6 +49,11 @@ ParsedNameReadings ParseNameReadings(std::string_view bytes);
 struct LoadedNameReadings {
   std::vector<NameReading> readings;
   std::string refusal;  // "NUVA.RDG: why", when a file was there but not taken
+  // When refused: the file as looked for, and why it could not be read (kNone: it was read
+  // and is no reading file).
+  std::string path;
+  FileError error = FileError::kNone;
+  std::uintmax_t size = 0;
 };
 LoadedNameReadings LoadNameReadings(const DataFileSource& files, std::string_view lineFileName);
 
