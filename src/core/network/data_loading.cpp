@@ -10,6 +10,7 @@
 #include "core/network/cross_reference.h"
 #include "core/network/data_file_grammar.h"
 #include "core/network/field_reader.h"
+#include "core/network/name_readings.h"
 
 namespace sorvela {
 namespace {
@@ -302,6 +303,7 @@ LoadOutcome LoadFileSet(Network& network, const DataFileSource& files,
                         const LoadWatch& watch) {
   static std::atomic<uint64_t> loads{0};
   network.loadStamp = ++loads;
+  network.nameReadings = {};
   using Reading = ReadResult (*)(Network&, FileReading&, const OverflowReporter&);
   LoadOutcome outcome;
   const auto unreadable = [&](FileError error, std::uintmax_t size) {
@@ -355,6 +357,7 @@ LoadOutcome LoadFileSet(Network& network, const DataFileSource& files,
       return outcome;
     }
     LinkLandmarks(network, stations);
+    network.nameReadings = LoadNameReadings(files, lineFileName);
   } catch (const std::bad_alloc&) {
     unreadable(FileError::kOutOfMemory, 0);
     return outcome;
