@@ -280,11 +280,16 @@ TEST(SchematicMap, NamesTheInterchangesAndEndsWithoutOverlapsOnTheSample) {
   const SchematicMap map = DrawSchematicMap(*network, graph, *layout);
   EXPECT_TRUE(map.drawing.labelsPlaced);
   EXPECT_EQ(LabelOverlaps(map.drawing), 0U);
-  for (const MapDrawing::Station& station : map.drawing.stations) {
+  // The ones named first are the ones the window names from its first zoom.
+  const std::vector<bool> namedFirst = NamedFirst(*network, map.drawing);
+  ASSERT_EQ(namedFirst.size(), map.drawing.stations.size());
+  for (std::size_t k = 0; k < map.drawing.stations.size(); ++k) {
+    const MapDrawing::Station& station = map.drawing.stations[k];
     const LineRecord& line = network->Lines[station.line];
     const bool interchange = line.XferPoint[station.station] != 0;
     const bool end =
         line.IsLoop == 0 && (station.station == 1 || station.station == line.StationCount);
+    EXPECT_EQ(namedFirst[k], interchange || end) << station.name;
     if (station.named && (interchange || end)) {
       EXPECT_TRUE(station.labelAt.has_value()) << station.name;
     }

@@ -24,6 +24,7 @@
 #include "core/pickers/place_resolver.h"
 #include "core/program.h"
 #include "core/window_texts.h"
+#include "map/label_placement.h"
 #include "map/layout_cache.h"
 #include "picture/network_map_picture.h"
 #include "picture/route_diagram_picture.h"
@@ -104,13 +105,16 @@ class RingItem : public QGraphicsItem {
 };
 
 // A station's dot, and its name once the map is zoomed in far enough to read it: where the
-// names were placed clear of each other (the schematic map), there; else right of the dot.
+// names were placed clear of each other (the schematic map), there, and an interchange's or a
+// line end's from the first zoom; else right of the dot.
 class StationItem : public QGraphicsItem {
  public:
-  StationItem(const MapDrawing::Station& station, bool labelsPlaced, int index, const QFont& font)
+  StationItem(const MapDrawing::Station& station, bool labelsPlaced, bool namedFirst, int index,
+              const QFont& font)
       : at_(ToQPoint(station.at)),
         name_(ToQ(station.name)),
         named_(station.named && (!labelsPlaced || station.labelAt)),
+        namedFirst_(labelsPlaced && namedFirst),
         textAt_(station.labelAt ? ToQPoint(*station.labelAt) + QPointF(0, kMapFontPixels * 0.85)
                                 : at_ + QPointF(kStationRadius + 1, -kStationRadius)),
         index_(index),
@@ -136,7 +140,7 @@ class StationItem : public QGraphicsItem {
     painter->setPen(StationPen());
     painter->setBrush(Qt::white);
     painter->drawEllipse(at_, kStationRadius, kStationRadius);
-    if (named_ && ZoomOf(option, painter) * kStationRadius >= kNamesFromDotPixels) {
+    if (named_ && NameShownAt(ZoomOf(option, painter))) {
       painter->setFont(font_);
       painter->setPen(Qt::black);
       painter->drawText(textAt_, name_);
@@ -144,9 +148,15 @@ class StationItem : public QGraphicsItem {
   }
 
  private:
+  bool NameShownAt(double zoom) const {
+    return zoom * kStationRadius >= kNamesFromDotPixels ||
+           (namedFirst_ && zoom * kMapFontPixels >= kFirstNamesFromFontPixels);
+  }
+
   QPointF at_;
   QString name_;
   bool named_;
+  bool namedFirst_;
   QPointF textAt_;
   int index_;
   const QFont& font_;
@@ -507,9 +517,10 @@ void NetworkMapWindow::BuildScene() {
   for (const auto& ring : drawing.rings) {
     scene_->addItem(new RingItem(ring));
   }
+  const std::vector<bool> namedFirst = NamedFirst(program_.network, drawing);
   for (std::size_t i = 0; i < drawing.stations.size(); ++i) {
-    scene_->addItem(
-        new StationItem(drawing.stations[i], drawing.labelsPlaced, static_cast<int>(i), MapFont()));
+    scene_->addItem(new StationItem(drawing.stations[i], drawing.labelsPlaced, namedFirst[i],
+                                    static_cast<int>(i), MapFont()));
   }
   const QRectF bounds = MapBounds(drawing);
   scene_->setSceneRect(bounds.adjusted(-50, -50, 50, 50));
