@@ -48,18 +48,6 @@ struct DeparturesAnswer {
   std::vector<Departure> departures;
 };
 
-std::string RenderText(const DeparturesAnswer& answer) {
-  const Timetable& table = answer.table;
-  std::string text;
-  for (const Departure& departure : answer.departures) {
-    const timetable::Trip& trip = table.trips[departure.trip];
-    text += ClockTime(answer.date, departure.time) + "\t" + std::string(table.Text(trip.route)) +
-            "\t" + std::string(table.Text(trip.headsign)) + "\t" + StopText(table, departure.stop) +
-            "\n";
-  }
-  return text;
-}
-
 Json RenderJson(const DeparturesAnswer& answer) {
   const Timetable& table = answer.table;
   Json departures = Json::array();
@@ -102,7 +90,7 @@ class DeparturesCommand : public Command {
     if (invocation.options.json) {
       PrintJson(invocation.out, RenderJson(answer), kTimedJsonFormat);
     } else {
-      invocation.out << RenderText(answer);
+      invocation.out << timetable::DeparturesText(*table, answer.date, answer.departures);
     }
     if (answer.departures.empty()) {
       return Fail(invocation.err, "no departure from " + station->name, kExitNothingFound);

@@ -2,6 +2,7 @@
 #include "timetable/departures.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include "timetable/journey_search.h"
@@ -100,6 +101,39 @@ std::vector<Departure> NextDepartures(const Timetable& table, const std::vector<
     }
   }
   return collector.Take();
+}
+
+DayDepartures FirstAndLastDepartures(const Timetable& table, const std::vector<uint32_t>& stops,
+                                     std::chrono::sys_days date) {
+  DayDepartures day;
+  for (const Departure& departure :
+       NextDepartures(table, stops, date, -kDaySeconds, std::numeric_limits<std::size_t>::max())) {
+    if (departure.serviceDay != 0) {
+      continue;
+    }
+    if (!day.first) {
+      day.first = departure;  // they come by time
+    }
+    day.last = departure;
+  }
+  return day;
+}
+
+Journey RideOnward(const Timetable& table, const Departure& departure) {
+  const Trip& trip = table.trips[departure.trip];
+  const Pattern& pattern = table.patterns[trip.pattern];
+  Leg ride;
+  ride.kind = LegKind::kRide;
+  ride.trip = departure.trip;
+  ride.boardPosition = departure.position;
+  ride.alightPosition = pattern.stopCount - 1;
+  ride.serviceDay = departure.serviceDay;
+  ride.offset = departure.time - table.TimeOf(trip, departure.position).departure;
+  ride.fromStop = departure.stop;
+  ride.toStop = table.StopOf(pattern, ride.alightPosition).stop;
+  ride.departure = departure.time;
+  ride.arrival = table.TimeOf(trip, ride.alightPosition).arrival + ride.offset;
+  return {{ride}, ride.departure, ride.arrival, 0};
 }
 
 }  // namespace sorvela::timetable
