@@ -151,8 +151,9 @@ TEST_F(NetworkMapWindowTest, AClickOnAStationSetsTheOrigin) {
       window.Map()->drawing.stations[static_cast<std::size_t>(window.FoundStation())];
   EXPECT_EQ(station.name, "白鳥公園");
   EXPECT_TRUE(window.NamesShown());
+  // The sample has a timetable: its board too.
   EXPECT_EQ(window.StationCommandTexts(),
-            (std::vector<std::string>{"出発点にする", "目的地にする"}));
+            (std::vector<std::string>{"出発点にする", "目的地にする", "発車時刻表"}));
 
   std::string offered;
   window.openMenu = [&](QMenu& menu, QPoint) -> QAction* {
@@ -242,7 +243,8 @@ TEST_F(NetworkMapWindowTest, TheKeysMoveBetweenStationsAndEnterOffersThem) {
   };
   const MapDrawing::Station& chosen = found();
   QTest::keyClick(window.View(), Qt::Key_Return);
-  EXPECT_EQ(offered, (std::vector<std::string>{chosen.name, "出発点にする", "目的地にする"}));
+  EXPECT_EQ(offered,
+            (std::vector<std::string>{chosen.name, "出発点にする", "目的地にする", "発車時刻表"}));
   // A station picked on the map is its place: its group when it has one, else itself.
   std::vector<StationRef> destination = program.endpoints.DestGroupStations;
   if (destination.empty()) {
