@@ -27,7 +27,7 @@ std::string AskText(const BoardAsk& ask) {
 
 DepartureBoardWindow::DepartureBoardWindow(Program& program, Forms& forms)
     : FormWindow(program, forms) {
-  Design({.caption = timetable::kDepartureBoardCaption, .clientArea = {8880, 5000, 6120, 3360}});
+  Design({.caption = timetable::kDepartureBoardCaption, .clientArea = {15240, 6000, 6120, 3360}});
   Label1 = new Label(this, {240, 120, 5640, 252}, {.border = true, .background = kLightCyan});
   Label2 = new Label(this, {240, 432, 5640, 252});
   List1 = new ListBox(this, {240, 780, 5640, 2400});

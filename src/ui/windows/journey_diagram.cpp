@@ -13,10 +13,9 @@ DiagramSegment RideSegment(const timetable::Timetable& table, std::chrono::sys_d
   const timetable::Trip& trip = table.trips[ride.trip];
   const timetable::Pattern& pattern = table.patterns[trip.pattern];
   DiagramSegment segment;
-  segment.lineName = std::string(table.Text(trip.route));
-  if (!table.Text(trip.headsign).empty()) {
-    segment.lineName += "  " + std::string(table.Text(trip.headsign));
-  }
+  // Written as "operator line": the route, then where it goes.
+  segment.operatorName = std::string(table.Text(trip.route));
+  segment.lineName = std::string(table.Text(trip.headsign));
   for (uint32_t at = ride.boardPosition; at <= ride.alightPosition; ++at) {
     const uint32_t stop = table.StopOf(pattern, at).stop;
     const timetable::StopTime& times = table.TimeOf(trip, at);
@@ -43,7 +42,7 @@ RouteDiagram BuildJourneyDiagram(const timetable::Timetable& table, std::chrono:
     }
   }
   for (DiagramSegment& segment : diagram.segments) {
-    segment.colour = LineColour(segment.operatorName, segment.lineName);
+    segment.colour = LineColour(segment.operatorName, {});  // a route's colour, either way
   }
   KeepLinesApart(diagram.segments);
   for (std::size_t k = 0; k < diagram.segments.size(); ++k) {

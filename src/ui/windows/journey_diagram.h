@@ -9,8 +9,9 @@
 
 namespace sorvela {
 
-// One segment per ride (its route and headsign as the line's name), each stop ridden with the
-// time the journey leaves it (arrives, at the last). Long rides start folded as a route's do.
+// One segment per ride (its route and headsign in the places of operator and line), each stop
+// ridden with the time the journey leaves it (arrives, at the last). Long rides start folded as a
+// route's do.
 RouteDiagram BuildJourneyDiagram(const timetable::Timetable& table, std::chrono::sys_days date,
                                  const timetable::Journey& journey);
 

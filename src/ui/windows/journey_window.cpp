@@ -13,7 +13,7 @@
 namespace sorvela {
 
 JourneyWindow::JourneyWindow(Program& program, Forms& forms) : FormWindow(program, forms) {
-  Design({.caption = timetable::kJourneyDetailCaption, .clientArea = {8880, 4700, 6120, 4200}});
+  Design({.caption = timetable::kJourneyDetailCaption, .clientArea = {15240, 1476, 6120, 4200}});
   Label1 = new Label(this, {240, 120, 5640, 252}, {.border = true, .background = kLightCyan});
   List1 = new ListBox(this, {240, 480, 5640, 3480});
   List1->setAccessibleName(windowTitle());
