@@ -114,10 +114,9 @@ TEST_F(ConditionsWindowTest, AViaStationFromTheMenuIsSearchedAndNamed) {
   Form3& stations = StationsOf("楓線");
   const std::vector<std::string> items =
       ChooseFromRowMenu(stations.List1, RowWithText(stations.List1, "本町"), "本町 を経由にする");
-  EXPECT_EQ(items,
-            (std::vector<std::string>{"本町 を経由にする", "本町 を通らない", "本町 で乗り換えない",
-                                      "楓線 を使わない", "瑞波市交通局 だけを使う", "探索条件...",
-                                      "本町 の発車時刻表"}));
+  EXPECT_EQ(items, (std::vector<std::string>{
+                       "本町 を経由にする", "本町 を通らない", "本町 で乗り換えない",
+                       "楓線 を使わない", "瑞波市交通局 だけを使う", "探索条件...", "発車時刻表"}));
   ConditionsWindow* conditions = forms.Conditions.Loaded();
   ASSERT_NE(conditions, nullptr);
   EXPECT_TRUE(conditions->isVisible());
@@ -168,7 +167,7 @@ TEST_F(ConditionsWindowTest, RowMenusNameTheirRowAndDisableWhatDoesNotApply) {
         {"瑞波環状線 を使わない"},
         {"北辰旅客鉄道 だけを使う"},
         {"探索条件..."},
-        {"瑞波 の発車時刻表"}}},
+        {"発車時刻表", false}}},
       {"a landmark: no line to act on",
        landmarks.List1,
        6,
