@@ -21,6 +21,7 @@
 #include "support/temp_dir.h"
 #include "ui/windows/departure_board_window.h"
 #include "ui/windows/journey_list_window.h"
+#include "ui/windows/landmark_picker_window.h"
 #include "ui/windows/line_picker_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/route_diagram_window.h"
@@ -169,6 +170,18 @@ INSTANTIATE_TEST_SUITE_P(
                       DetailCase{"Last", -1, {"--last", "2027-01-04"}}),
     [](const auto& param) { return std::string(param.param.name); });
 
+TEST_F(JourneyWindowTest, TheLastJourneysGoADayLaterAndEarlierWithPgDnAndPgUp) {
+  RunMenuItem("終電");
+  ASSERT_TRUE(forms.JourneyList.IsLoaded());
+  JourneyListWindow& list = *forms.JourneyList.Loaded();
+  EXPECT_EQ(list.Label1->Caption(), "白鳥 → 瑞波港  2027/1/4 終電");
+  KeyTo(list.List1, Qt::Key_PageDown);
+  EXPECT_EQ(Copied(&list), Cli({"journey", "白鳥", "瑞波港", "--last", "2027-01-05"}));
+  KeyTo(list.List1, Qt::Key_PageUp);
+  KeyTo(list.List1, Qt::Key_PageUp);
+  EXPECT_EQ(Copied(&list), Cli({"journey", "白鳥", "瑞波港", "--last", "2027-01-03"}));
+}
+
 TEST_F(JourneyWindowTest, CtrlDDrawsTheJourneyWithItsTimesAndADoubleClickOpensIt) {
   search->TimedSearchClick();
   LetEventsRun();
@@ -241,6 +254,10 @@ TEST_F(JourneyWindowTest, APickersStationRowAndAJourneysStopOpenTheirBoards) {
   Form3& stations = *forms.Form3.Loaded();
   const int row = testing::RowWithText(stations.List1, "白鳥");
   ASSERT_GE(row, 0);
+  Form8& landmarks = forms.Form8.Show();
+  LetEventsRun();
+  EXPECT_EQ(landmarks.List1->RowMenu(0).back(), (ListBox::RowMenuItem{"発車時刻表", false}))
+      << "a landmark is no station of the timetable";
   ASSERT_TRUE(stations.List1->RunRowCommand("発車時刻表", row));
   LetEventsRun();
   ASSERT_TRUE(forms.DepartureBoard.IsLoaded());

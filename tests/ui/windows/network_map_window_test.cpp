@@ -31,6 +31,7 @@
 #include "ui/monkey_sets.h"
 #include "ui/station_picks.h"
 #include "ui/window_test_support.h"
+#include "ui/windows/departure_board_window.h"
 #include "ui/windows/endpoints_window.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/main_window.h"
@@ -139,6 +140,23 @@ TEST_F(NetworkMapWindowTest, ASecondOpeningReadsTheCachedLayout) {
   NetworkMapWindow& second = OpenFromMainWindow();
   ASSERT_NE(second.Map(), nullptr);
   EXPECT_TRUE(second.Map()->fromCache);
+}
+
+// A station's board from its menu, from now when no route search window shows a time.
+TEST_F(NetworkMapWindowTest, AStationsMenuOpensItsDepartureBoard) {
+  NetworkMapWindow& window = OpenFromMainWindow();
+  ASSERT_NE(window.Map(), nullptr);
+  ASSERT_TRUE(window.FindStation("白鳥公園"));
+  ASSERT_TRUE(window.RunStationCommand(window.FoundStation(), "発車時刻表"));
+  LetEventsRun();
+  ASSERT_TRUE(forms.DepartureBoard.IsLoaded());
+  const std::string asked = forms.DepartureBoard.Loaded()->Label1->Caption();
+  const QDate today = QDate::currentDate();
+  EXPECT_EQ(asked.rfind("白鳥公園  " + std::to_string(today.year()) + "/" +
+                            std::to_string(today.month()) + "/" + std::to_string(today.day()),
+                        0),
+            0u)
+      << asked;
 }
 
 TEST_F(NetworkMapWindowTest, AClickOnAStationSetsTheOrigin) {
