@@ -26,6 +26,7 @@
 #include "ui/windows/main_window.h"
 #include "ui/windows/route_diagram_window.h"
 #include "ui/windows/route_search_window.h"
+#include "ui/windows/set_timetable.h"
 #include "ui/windows/station_picker_window.h"
 #include "window_test_support.h"
 
@@ -283,6 +284,21 @@ TEST_F(JourneyWindowTest, APickersStationRowAndAJourneysStopOpenTheirBoards) {
   const std::string name = stop.substr(std::string("  　 ").size() + time.size() + 1);
   EXPECT_EQ(forms.DepartureBoard.Loaded()->Label1->Caption(),
             name + "  2027/1/4 " + time + " から");
+}
+
+// The journey and the board are the old timetable's, by its stop and trip numbers.
+TEST_F(JourneyWindowTest, ASetLoadedAfterwardsClosesTheJourneyAndTheBoard) {
+  search->TimedSearchClick();
+  LetEventsRun();
+  forms.JourneyList.Loaded()->OpenJourney(0);
+  search->DepartureBoardClick();
+  LetEventsRun();
+  ASSERT_TRUE(forms.JourneyDetail.IsLoaded() && forms.DepartureBoard.IsLoaded());
+  const TempDir other;
+  OpenSetTimetable(forms, other.path(), "NUVA.EKI");
+  LetEventsRun();
+  EXPECT_FALSE(forms.JourneyDetail.IsLoaded());
+  EXPECT_FALSE(forms.DepartureBoard.IsLoaded());
 }
 
 TEST(JourneyWindowWithoutTimetable, NoBoardAndNoLastJourney) {
