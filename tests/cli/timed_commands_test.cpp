@@ -154,7 +154,15 @@ TEST_F(TimedCommands, Departures) {
   EXPECT_EQ(nlohmann::ordered_json::parse(json.out), nlohmann::ordered_json::parse(R"({
     "format": 1,
     "departures": [{"departure": "2027-01-04T08:05:00", "route": "直通", "headsign": "終点",
-                    "trip": "t3", "stop": {"stop": "P2", "name": "中央駅 2番線"}}]})"));
+                    "trip": "t3", "stop": {"stop": "P2", "name": "中央駅 2番線"}}],
+    "first": {"departure": "2027-01-04T08:00:00", "route": "快速", "headsign": "東京",
+              "trip": "t1", "stop": {"stop": "P1", "name": "中央駅 1番線"}},
+    "last": {"departure": "2027-01-04T08:05:00", "route": "直通", "headsign": "終点",
+             "trip": "t3", "stop": {"stop": "P2", "name": "中央駅 2番線"}}})"));
+  const CliRun tuesday = Run({"--json", "departures", "中央駅", "--at", "2027-01-05 08:00"});
+  EXPECT_EQ(tuesday.status, 1) << "no service on Tuesdays";
+  const nlohmann::json none = nlohmann::json::parse(tuesday.out);
+  EXPECT_TRUE(none.at("first").is_null() && none.at("last").is_null()) << tuesday.out;
 }
 
 TEST_F(TimedCommands, Errors) {

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QTest>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -227,8 +228,18 @@ TEST_F(JourneyWindowTest, CtrlBListsTheOriginsDeparturesAsTheCommandLineAndEnter
   ASSERT_FALSE(cli.empty());
   EXPECT_EQ(Copied(&board), cli);
   EXPECT_EQ(board.List1->ListCount(), static_cast<int>(Lines(cli).size()));
-  EXPECT_EQ(board.Label2->Caption().rfind("始発 ", 0), 0u) << board.Label2->Caption();
-  EXPECT_NE(board.Label2->Caption().find("  最終 "), std::string::npos);
+  // The day's first and last as the command line's document gives them.
+  const nlohmann::json day = nlohmann::json::parse(
+      Cli({"--json", "departures", "白鳥", "--at", "2027-01-04 08:00", "--count", "1"}));
+  const auto clock = [](const std::string& iso) {
+    std::string text = iso.substr(11, 8);
+    if (text.ends_with(":00")) {
+      text.resize(5);
+    }
+    return iso.starts_with("2027-01-04") ? text : text + " " + iso.substr(0, 10);
+  };
+  EXPECT_EQ(board.Label2->Caption(), "始発 " + clock(day.at("first").at("departure")) + "  最終 " +
+                                         clock(day.at("last").at("departure")));
 
   KeyTo(board.List1, Qt::Key_PageDown);
   EXPECT_EQ(Copied(&board), Cli({"departures", "白鳥", "--at", "2027-01-04 09:00"}));
