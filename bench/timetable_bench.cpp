@@ -71,7 +71,7 @@ void BM_TimetableJourney(benchmark::State& state) {
 BENCHMARK(BM_TimetableJourney)->Unit(benchmark::kMicrosecond);
 
 // The last journeys of the day between the same pairs: a journey query for each halving of the
-// day's departures from the origin, so about log2 of them.
+// day's seconds, about 20.
 void BM_TimetableLastJourneys(benchmark::State& state) {
   const City& city = TheCity();
   const std::vector<JourneyQuery> queries = Queries(city.table);

@@ -2,7 +2,6 @@
 #include "timetable/departures.h"
 
 #include <algorithm>
-#include <limits>
 #include <tuple>
 
 #include "timetable/journey_search.h"
@@ -105,16 +104,53 @@ std::vector<Departure> NextDepartures(const Timetable& table, const std::vector<
 
 DayDepartures FirstAndLastDepartures(const Timetable& table, const std::vector<uint32_t>& stops,
                                      std::chrono::sys_days date) {
+  // Each trip's first and last run, worked out: a frequency of short headways has too many
+  // runs to list.
   DayDepartures day;
-  for (const Departure& departure :
-       NextDepartures(table, stops, date, -kDaySeconds, std::numeric_limits<std::size_t>::max())) {
-    if (departure.serviceDay != 0) {
-      continue;
+  const auto keep = [&day](const Departure& found) {
+    const auto key = [](const Departure& d) { return std::tie(d.time, d.stop, d.trip); };
+    if (!day.first || key(found) < key(*day.first)) {
+      day.first = found;
     }
-    if (!day.first) {
-      day.first = departure;  // they come by time
+    if (!day.last || key(*day.last) < key(found)) {
+      day.last = found;
     }
-    day.last = departure;
+  };
+  std::vector<bool> runs(table.services.size());
+  for (std::size_t service = 0; service < table.services.size(); ++service) {
+    runs[service] = RunsOn(table, table.services[service], date);
+  }
+  for (const uint32_t stop : stops) {
+    for (uint32_t k = table.visitBegin[stop]; k < table.visitBegin[stop + 1]; ++k) {
+      const StopVisit& visit = table.visits[k];
+      const Pattern& pattern = table.patterns[visit.pattern];
+      if (!table.StopOf(pattern, visit.position).Boards() ||
+          visit.position + 1 == pattern.stopCount) {
+        continue;
+      }
+      for (uint32_t trip = pattern.firstTrip; trip < pattern.firstTrip + pattern.tripCount;
+           ++trip) {
+        if (!runs[table.trips[trip].service]) {
+          continue;
+        }
+        const int32_t departure = table.TimeOf(table.trips[trip], visit.position).departure;
+        if (!pattern.frequencyOnly) {
+          keep({departure, stop, trip, visit.position, 0});
+          continue;
+        }
+        const int32_t sinceStart = departure - table.TimeOf(table.trips[trip], 0).departure;
+        for (uint32_t f = table.frequencyBegin[trip]; f < table.frequencyBegin[trip + 1]; ++f) {
+          const Frequency& frequency = table.frequencies[f];
+          if (frequency.start >= frequency.end) {
+            continue;
+          }
+          const int32_t lastStart = frequency.start + (frequency.end - 1 - frequency.start) /
+                                                          frequency.headway * frequency.headway;
+          keep({frequency.start + sinceStart, stop, trip, visit.position, 0});
+          keep({lastStart + sinceStart, stop, trip, visit.position, 0});
+        }
+      }
+    }
   }
   return day;
 }

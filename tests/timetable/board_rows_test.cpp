@@ -37,14 +37,22 @@ TEST(DayDepartures, AreOfTheDatesOwnServices) {
   feed.Trip("night", daily, {{a, "24:50"}, {b, "25:00"}});  // Sunday's runs at 00:50 Monday
   feed.Trip("early", feed.usual, {{a, "05:00"}, {b, "05:10"}, {c, "05:20"}}, "各停", "丙行");
   feed.Trip("no boarding", feed.usual, {{a, "04:00", "", 1}, {b, "04:10"}});
+  // Every ten minutes from 06:00 while before 23:55, leaving D five minutes after its start.
+  const int32_t d = feed.Stop("D", "丁", 35.3, 139.0);
+  const int32_t loop = feed.Trip("loop", feed.usual, {{a, "06:00"}, {d, "06:05"}, {b, "06:20"}});
+  feed.Frequency(loop, "06:00", "23:55", 600);
   const Timetable table = testing::Encoded(feed.input);
-  const std::vector<uint32_t> stops = {StopIndex(table, "A")};
+  const std::vector<uint32_t> stops = {StopIndex(table, "B"), StopIndex(table, "A")};
 
   const DayDepartures day = FirstAndLastDepartures(table, stops, kMonday);
   ASSERT_TRUE(day.first && day.last);
   EXPECT_EQ(FirstAndLastText(kMonday, day), "始発 05:00  最終 00:50 2027-01-05");
   EXPECT_FALSE(FirstAndLastDepartures(table, {StopIndex(table, "C")}, kMonday).first)
       << "nothing leaves the end of a trip";
+  EXPECT_EQ(
+      FirstAndLastText(kMonday, FirstAndLastDepartures(table, {StopIndex(table, "D")}, kMonday)),
+      "始発 06:05  最終 23:55")
+      << "a frequency's first and last run";
 
   // The ride onward from the second stop of the early trip, as the board opens it.
   const std::vector<Departure> next =
