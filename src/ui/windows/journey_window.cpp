@@ -1,8 +1,6 @@
 // The 経路詳細 window.
 #include "ui/windows/journey_window.h"
 
-#include <QKeyEvent>
-
 #include "core/shortcuts.h"
 #include "ui/windows/departure_board_window.h"
 #include "ui/windows/forms.h"
@@ -22,14 +20,11 @@ JourneyWindow::JourneyWindow(Program& program, Forms& forms) : FormWindow(progra
   List1->AddRowCommand(
       boardText, [this](int row) { OpenBoardAt(row); },
       [this, boardText](int row) -> ListBox::RowMenuItem {
-        const bool stopRow = row >= 0 && static_cast<std::size_t>(row) < rows_.size() &&
-                             rows_[static_cast<std::size_t>(row)].stop != timetable::kNoStop;
-        if (!stopRow || !forms_.timetable) {
+        const std::optional<uint32_t> station = StationOfRow(row);
+        if (!station) {
           return {std::string(boardText), false};
         }
-        const timetable::Timetable& table = *forms_.timetable;
-        const uint32_t station = table.stops[rows_[static_cast<std::size_t>(row)].stop].station;
-        return {std::string(table.Text(table.stations[station].name)) +
+        return {std::string(forms_.timetable->Text(forms_.timetable->stations[*station].name)) +
                     std::string(RowMenuSuffix(Command::kOpenDepartureBoard)),
                 true};
       });
@@ -65,14 +60,22 @@ void JourneyWindow::OpenDiagram() {
       BuildJourneyDiagram(*forms_.timetable, shown_.date, shown_.journeys[shown_.index]));
 }
 
-void JourneyWindow::OpenBoardAt(int row) {
+std::optional<uint32_t> JourneyWindow::StationOfRow(int row) const {
   if (!forms_.timetable || row < 0 || static_cast<std::size_t>(row) >= rows_.size() ||
       rows_[static_cast<std::size_t>(row)].stop == timetable::kNoStop) {
+    return std::nullopt;
+  }
+  return forms_.timetable->stops[rows_[static_cast<std::size_t>(row)].stop].station;
+}
+
+void JourneyWindow::OpenBoardAt(int row) {
+  const std::optional<uint32_t> found = StationOfRow(row);
+  if (!found) {
     return;
   }
   const timetable::Timetable& table = *forms_.timetable;
   const timetable::JourneyRow& shown = rows_[static_cast<std::size_t>(row)];
-  const uint32_t station = table.stops[shown.stop].station;
+  const uint32_t station = *found;
   std::vector<uint32_t> stops(table.stationStops.begin() + table.stationStopBegin[station],
                               table.stationStops.begin() + table.stationStopBegin[station + 1]);
   OpenDepartureBoard(

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ class JourneyWindow : public FormWindow {
   std::string CopyText() const override;
 
  private:
+  // The timetable's station of row `row`'s stop; none for a row that shows no stop.
+  std::optional<uint32_t> StationOfRow(int row) const;
+
   ShownJourney shown_;
   std::vector<timetable::JourneyRow> rows_;
 };
