@@ -14,11 +14,13 @@ inline constexpr CommandTexts kImportTexts = {
            [--landmarks FILE] [--keep coverage|trips] [--language LANG]
 
 Reads the GTFS feed FEED (a .zip, or a directory of its tables) and writes the
-line, transfer and landmark files BASE.EKI, BASE.CHG and BASE.LND and the
-timetable BASE.TTB into DIR, all four or none. Each route becomes a line (one
-for each branch of a route that has several), each station that two lines
-share a transfer point. The timetable holds every trip of the routes taken,
-with its times, whatever the files' capacities leave out.
+line, transfer and landmark files BASE.EKI, BASE.CHG and BASE.LND, the
+timetable BASE.TTB and the names' readings BASE.RDG into DIR, all five or none.
+Each route becomes a line (one for each branch of a route that has several),
+each station that two lines share a transfer point. The timetable holds every
+trip of the routes taken, with its times, whatever the files' capacities leave
+out. The readings are the feed's kana of its stop names (translations.txt,
+ja-Hira or ja-Kana), else MeCab's, with their romaji.
 
   --out          the directory to write into; made when missing
   --route-type   the route types taken, as numbers and ranges: 0,2,100-199

@@ -136,7 +136,7 @@ std::vector<Journey> AskJourneys(const Timetable& table, const JourneyQuery& que
                                  std::size_t count) {
   JourneySearch search(table);
   std::vector<Journey> journeys = mode == TimeMode::kDepartAt
-                                      ? search.DepartRange(query, kDepartRangeSeconds)
+                                      ? search.DepartRange(query, kDepartRangeSeconds, count)
                                   : mode == TimeMode::kArriveBy ? search.ArriveBy(query)
                                                                 : LastJourneys(table, query);
   std::stable_sort(journeys.begin(), journeys.end(),
