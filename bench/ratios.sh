@@ -37,6 +37,7 @@ pairs = [
     ("fewest transfers, fills", "BM_FewestTransfersFillsRecords", "BFS, same records", "BM_FewestTransfersFloor/1/7"),
     ("shortest, fills", "BM_ShortestFillsRecords", "BFS, 20000 nodes", "BM_BfsFloor/0/20000"),
     ("timed journey", "BM_TimetableJourney", "one connection scan", "BM_TimetableConnectionScanFloor"),
+    ("last journeys of a day", "BM_TimetableLastJourneys", "one timed journey", "BM_TimetableJourney"),
     ("via, shortest single", "BM_ViaSearch/0/0/1", "its legs' searches", "BM_ViaSearchLegsFloor/0/0/1"),
     ("via, shortest weak 3", "BM_ViaSearch/0/1/3", "its legs' searches", "BM_ViaSearchLegsFloor/0/1/3"),
     ("via, fewest single", "BM_ViaSearch/1/0/1", "its legs' searches", "BM_ViaSearchLegsFloor/1/0/1"),

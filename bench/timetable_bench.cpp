@@ -1,6 +1,6 @@
 // The timetable on a generated city the size of a large bus feed: a journey query beside one
-// scan of the day's connections in departure order (the floor), the load, and the bytes a stop
-// time takes on disk and in memory.
+// scan of the day's connections in departure order (the floor), the last journeys of a day, the
+// load, and the bytes a stop time takes on disk and in memory.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "timetable/journey_search.h"
+#include "timetable/last_journey.h"
 #include "timetable/timetable_encoding.h"
 #include "timetable/timetable_reading.h"
 #include "timetable_city.h"
@@ -68,6 +69,24 @@ void BM_TimetableJourney(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(found) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_TimetableJourney)->Unit(benchmark::kMicrosecond);
+
+// The last journeys of the day between the same pairs: a journey query for each halving of the
+// day's seconds, about 20.
+void BM_TimetableLastJourneys(benchmark::State& state) {
+  const City& city = TheCity();
+  const std::vector<JourneyQuery> queries = Queries(city.table);
+  std::size_t next = 0;
+  std::size_t found = 0;
+  for (auto _ : state) {
+    const std::vector<Journey> journeys = LastJourneys(city.table, queries[next]);
+    found += journeys.empty() ? 0 : 1;
+    benchmark::DoNotOptimize(journeys.data());
+    next = (next + 1) % queries.size();
+  }
+  state.counters["answered"] =
+      benchmark::Counter(static_cast<double>(found) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_TimetableLastJourneys)->Unit(benchmark::kMillisecond);
 
 struct Connection {
   int32_t departure;

@@ -32,6 +32,8 @@ constexpr CommandTexts kDeparturesTexts = {
 Prints the next departures from STATION at the time given or later, by the
 set's timetable (BASE.TTB beside the line file): the time, the route, the
 headsign and the stop, of every ride that may be boarded there and goes on.
+The JSON document also gives the day's first and last departure from there,
+of the rides of that date's own services.
 
   --at     the time, in the feed's local time
   --count  at most this many departures, 1 to 1000 (default 10)
@@ -46,32 +48,31 @@ struct DeparturesAnswer {
   const Timetable& table;
   std::chrono::sys_days date;
   std::vector<Departure> departures;
+  timetable::DayDepartures day;
 };
 
-std::string RenderText(const DeparturesAnswer& answer) {
+Json DepartureJson(const DeparturesAnswer& answer, const Departure& departure) {
   const Timetable& table = answer.table;
-  std::string text;
-  for (const Departure& departure : answer.departures) {
-    const timetable::Trip& trip = table.trips[departure.trip];
-    text += ClockTime(answer.date, departure.time) + "\t" + std::string(table.Text(trip.route)) +
-            "\t" + std::string(table.Text(trip.headsign)) + "\t" + StopText(table, departure.stop) +
-            "\n";
-  }
-  return text;
+  const timetable::Trip& trip = table.trips[departure.trip];
+  return {{"departure", IsoTime(answer.date, departure.time)},
+          {"route", std::string(table.Text(trip.route))},
+          {"headsign", std::string(table.Text(trip.headsign))},
+          {"trip", std::string(table.Text(trip.id))},
+          {"stop", StopJson(table, departure.stop)}};
+}
+
+Json DayEndJson(const DeparturesAnswer& answer, const std::optional<Departure>& departure) {
+  return departure ? DepartureJson(answer, *departure) : Json(nullptr);
 }
 
 Json RenderJson(const DeparturesAnswer& answer) {
-  const Timetable& table = answer.table;
   Json departures = Json::array();
   for (const Departure& departure : answer.departures) {
-    const timetable::Trip& trip = table.trips[departure.trip];
-    departures.push_back({{"departure", IsoTime(answer.date, departure.time)},
-                          {"route", std::string(table.Text(trip.route))},
-                          {"headsign", std::string(table.Text(trip.headsign))},
-                          {"trip", std::string(table.Text(trip.id))},
-                          {"stop", StopJson(table, departure.stop)}});
+    departures.push_back(DepartureJson(answer, departure));
   }
-  return {{"departures", std::move(departures)}};
+  return {{"departures", std::move(departures)},
+          {"first", DayEndJson(answer, answer.day.first)},
+          {"last", DayEndJson(answer, answer.day.last)}};
 }
 
 class DeparturesCommand : public Command {
@@ -98,11 +99,12 @@ class DeparturesCommand : public Command {
     const DeparturesAnswer answer{
         *table, at_->date,
         timetable::NextDepartures(*table, station->stops, at_->date, at_->seconds,
-                                  static_cast<std::size_t>(count_))};
+                                  static_cast<std::size_t>(count_)),
+        timetable::FirstAndLastDepartures(*table, station->stops, at_->date)};
     if (invocation.options.json) {
       PrintJson(invocation.out, RenderJson(answer), kTimedJsonFormat);
     } else {
-      invocation.out << RenderText(answer);
+      invocation.out << timetable::DeparturesText(*table, answer.date, answer.departures);
     }
     if (answer.departures.empty()) {
       return Fail(invocation.err, "no departure from " + station->name, kExitNothingFound);

@@ -31,7 +31,8 @@ constexpr CommandTexts kJourneyTexts = {
     .synopsis = "journey FROM TO",
     .summary = "timed journeys from FROM to TO, by the set's timetable",
     .help = R"(Usage: sorvela-cli [--dir DIR] [--eki NAME] [--json] journey FROM TO
-           (--depart "YYYY-MM-DD HH:MM" | --arrive "YYYY-MM-DD HH:MM")
+           (--depart "YYYY-MM-DD HH:MM" | --arrive "YYYY-MM-DD HH:MM" |
+            --last YYYY-MM-DD)
            [--change-seconds N] [--max-transfers N] [--count N] [--detail K]
 
 Searches the set's timetable (BASE.TTB beside the line file, written by
@@ -43,6 +44,9 @@ rides and walks, by departure.
                     hour after the first
   --arrive          arrive by this time: the journeys leaving latest for their
                     number of transfers
+  --last            the last journeys of that day: those leaving latest on rides
+                    of the day's own services (past 24:00 too) that still
+                    arrive on rides of those services; leaving any later does not
   --change-seconds  the time a change takes at one stop or within a station,
                     and the least a walk takes (default 120)
   --max-transfers   at most this many transfers, 0 to 8 (default 8)
@@ -102,7 +106,10 @@ class JourneyCommand : public Command {
     subcommand.add_option("TO", to_)->required();
     CLI::Option* depart = AddDateTimeOption(subcommand, "--depart", depart_);
     CLI::Option* arrive = AddDateTimeOption(subcommand, "--arrive", arrive_);
+    CLI::Option* last = AddDateOption(subcommand, "--last", last_);
     depart->excludes(arrive);
+    depart->excludes(last);
+    arrive->excludes(last);
     subcommand.add_option("--change-seconds", changeSeconds_)
         ->type_name("N")
         ->check(NumberFrom(0, kMaxChangeSeconds,
@@ -120,8 +127,8 @@ class JourneyCommand : public Command {
   }
 
   int Run(const Invocation& invocation) override {
-    if (!depart_ && !arrive_) {
-      return UsageError(invocation.err, "give --depart or --arrive" + SeeHelp("journey"));
+    if (!depart_ && !arrive_ && !last_) {
+      return UsageError(invocation.err, "give --depart, --arrive or --last" + SeeHelp("journey"));
     }
     if (detail_ && invocation.options.json) {
       return UsageError(invocation.err,
@@ -142,14 +149,15 @@ class JourneyCommand : public Command {
     if (from->stops == to->stops) {
       return UsageError(invocation.err, "FROM and TO name the same stops");
     }
-    const DateTime when = depart_ ? *depart_ : *arrive_;
+    const DateTime when = depart_ ? *depart_ : arrive_ ? *arrive_ : *last_;
+    const timetable::TimeMode mode = depart_   ? timetable::TimeMode::kDepartAt
+                                     : arrive_ ? timetable::TimeMode::kArriveBy
+                                               : timetable::TimeMode::kLastOfDay;
     timetable::JourneyQuery query{from->stops,  to->stops,      when.date,
                                   when.seconds, changeSeconds_, maxTransfers_};
-    const JourneyAnswer answer{*table, when.date,
-                               timetable::AskJourneys(*table, query,
-                                                      depart_ ? timetable::TimeMode::kDepartAt
-                                                              : timetable::TimeMode::kArriveBy,
-                                                      static_cast<std::size_t>(count_))};
+    const JourneyAnswer answer{
+        *table, when.date,
+        timetable::AskJourneys(*table, query, mode, static_cast<std::size_t>(count_))};
     if (detail_) {
       return PrintDetail(invocation, answer, *detail_);
     }
@@ -181,6 +189,7 @@ class JourneyCommand : public Command {
   std::string to_;
   std::optional<DateTime> depart_;
   std::optional<DateTime> arrive_;
+  std::optional<DateTime> last_;
   int32_t changeSeconds_ = timetable::kDefaultChangeSeconds;
   int maxTransfers_ = timetable::kMaxTransfers;
   int count_ = kDefaultCount;

@@ -57,6 +57,24 @@ CLI::Option* AddDateTimeOption(CLI::App& app, const std::string& name,
       ->check(form);
 }
 
+std::optional<DateTime> ParseDate(std::string_view text) {
+  return text.size() == 10 ? ParseDateTime(std::string(text) + " 00:00") : std::nullopt;
+}
+
+CLI::Option* AddDateOption(CLI::App& app, const std::string& name,
+                           std::optional<DateTime>& target) {
+  CLI::Validator form(
+      [](std::string& value) -> std::string {
+        return ParseDate(value) ? std::string() : "YYYY-MM-DD, not " + value;
+      },
+      "");
+  return app
+      .add_option_function<std::string>(
+          name, [&target](const std::string& value) { target = ParseDate(value); })
+      ->type_name("YYYY-MM-DD")
+      ->check(form);
+}
+
 std::optional<timetable::StationLookup> ResolveStation(std::ostream& err,
                                                        const timetable::Timetable& table,
                                                        std::string_view role,

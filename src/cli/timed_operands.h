@@ -30,6 +30,11 @@ std::optional<DateTime> ParseDateTime(std::string_view text);
 CLI::Option* AddDateTimeOption(CLI::App& app, const std::string& name,
                                std::optional<DateTime>& target);
 
+// "YYYY-MM-DD" as a date (at its midnight); nothing for any other text.
+std::optional<DateTime> ParseDate(std::string_view text);
+// A checked option of that form.
+CLI::Option* AddDateOption(CLI::App& app, const std::string& name, std::optional<DateTime>& target);
+
 using timetable::ClockTime;
 using timetable::IsoTime;
 using timetable::StopText;

@@ -22,6 +22,9 @@ enum class Command : int8_t {
   kAvoidLine,
   kOnlyOperator,
   kOpenReach,
+  // Timed journeys
+  kOpenDepartureBoard,
+  kLastJourney,
   // Pictures
   kOpenRouteDiagram,
   kOpenNetworkMap,
@@ -44,6 +47,7 @@ enum class CommandPlace : int8_t {
   kPickedRows,   // a row of the station, landmark, place-name or route window
   kRouteDiagram,
   kNetworkMap,
+  kJourneyDetail,  // the journey window
 };
 
 struct CommandEntry {
@@ -94,9 +98,23 @@ inline constexpr CommandEntry kCommands[] = {
     {Command::kOpenReach, CommandPlace::kEndpoints, "", "到達範囲",
      "出発点から乗換0〜3回で行ける駅の数と、それぞれの最も遠い駅"},
 
+    // Timed journeys
+    {Command::kOpenDepartureBoard, CommandPlace::kRouteSearch, "Ctrl+B", "発車時刻表",
+     "出発の駅の、時刻の欄の時刻からの発車時刻表 (時刻表のあるデータのとき)"},
+    {Command::kOpenDepartureBoard, CommandPlace::kPickedRows, "", "発車時刻表",
+     "この行の駅の発車時刻表 (時刻表のあるデータのとき)"},
+    {Command::kOpenDepartureBoard, CommandPlace::kNetworkMap, "", "発車時刻表",
+     "この駅の発車時刻表 (時刻表のあるデータのとき)"},
+    {Command::kOpenDepartureBoard, CommandPlace::kJourneyDetail, "", "発車時刻表",
+     "この行の駅の、その時刻からの発車時刻表"},
+    {Command::kLastJourney, CommandPlace::kRouteSearch, "", "終電",
+     "出発から到着への、時刻の欄の日の終電 (時刻表のあるデータのとき)"},
+
     // Pictures
     {Command::kOpenRouteDiagram, CommandPlace::kRouteDetail, "Ctrl+D", "経路図",
      "表示中の経路を経路図で表示"},
+    {Command::kOpenRouteDiagram, CommandPlace::kJourneyDetail, "Ctrl+D", "経路図",
+     "表示中の経路を時刻つきの経路図で表示"},
     {Command::kOpenNetworkMap, CommandPlace::kMainWindow, "Ctrl+M", "路線図",
      "読み込んだ路線網の路線図を表示"},
     {Command::kSaveImage, CommandPlace::kNetworkMap, "Ctrl+S", "画像を保存...",
@@ -134,6 +152,8 @@ constexpr std::string_view RowMenuSuffix(Command command) {
       return " を使わない";
     case Command::kOnlyOperator:
       return " だけを使う";
+    case Command::kOpenDepartureBoard:
+      return " の発車時刻表";
     default:
       return {};
   }
@@ -149,6 +169,16 @@ constexpr std::string_view EveryWindowKeys(Command command) {
   for (const CommandEntry& entry : kCommands) {
     if (entry.command == command && entry.place == CommandPlace::kEveryWindow) {
       return entry.keys;
+    }
+  }
+  return {};
+}
+
+// The menu item `command` has in `place`; empty for none.
+constexpr std::string_view MenuTextOf(Command command, CommandPlace place) {
+  for (const CommandEntry& entry : kCommands) {
+    if (entry.command == command && entry.place == place) {
+      return entry.menuText;
     }
   }
   return {};
@@ -173,6 +203,8 @@ constexpr std::string_view PlaceName(CommandPlace place) {
       return "経路図ウィンドウ";
     case CommandPlace::kNetworkMap:
       return "路線図ウィンドウ";
+    case CommandPlace::kJourneyDetail:
+      return "経路詳細ウィンドウ";
   }
   return {};
 }

@@ -71,7 +71,8 @@ class Layout {
     const double middle = Row();
     picture_.dots.push_back(
         {QPointF(kStripX, middle), station.large ? kLargeDot : kSmallDot, colour});
-    Label(middle, ToQ(station.name), station.large);
+    Label(middle, ToQ(station.time.empty() ? station.name : station.time + "  " + station.name),
+          station.large);
     return {kStripX, middle};
   }
 

@@ -102,4 +102,74 @@ std::vector<Departure> NextDepartures(const Timetable& table, const std::vector<
   return collector.Take();
 }
 
+DayDepartures FirstAndLastDepartures(const Timetable& table, const std::vector<uint32_t>& stops,
+                                     std::chrono::sys_days date) {
+  // Each trip's first and last run, worked out: a frequency of short headways has too many
+  // runs to list.
+  DayDepartures day;
+  const auto keep = [&day](const Departure& found) {
+    const auto key = [](const Departure& d) { return std::tie(d.time, d.stop, d.trip); };
+    if (!day.first || key(found) < key(*day.first)) {
+      day.first = found;
+    }
+    if (!day.last || key(*day.last) < key(found)) {
+      day.last = found;
+    }
+  };
+  std::vector<bool> runs(table.services.size());
+  for (std::size_t service = 0; service < table.services.size(); ++service) {
+    runs[service] = RunsOn(table, table.services[service], date);
+  }
+  for (const uint32_t stop : stops) {
+    for (uint32_t k = table.visitBegin[stop]; k < table.visitBegin[stop + 1]; ++k) {
+      const StopVisit& visit = table.visits[k];
+      const Pattern& pattern = table.patterns[visit.pattern];
+      if (!table.StopOf(pattern, visit.position).Boards() ||
+          visit.position + 1 == pattern.stopCount) {
+        continue;
+      }
+      for (uint32_t trip = pattern.firstTrip; trip < pattern.firstTrip + pattern.tripCount;
+           ++trip) {
+        if (!runs[table.trips[trip].service]) {
+          continue;
+        }
+        const int32_t departure = table.TimeOf(table.trips[trip], visit.position).departure;
+        if (!pattern.frequencyOnly) {
+          keep({departure, stop, trip, visit.position, 0});
+          continue;
+        }
+        const int32_t sinceStart = departure - table.TimeOf(table.trips[trip], 0).departure;
+        for (uint32_t f = table.frequencyBegin[trip]; f < table.frequencyBegin[trip + 1]; ++f) {
+          const Frequency& frequency = table.frequencies[f];
+          if (frequency.start >= frequency.end) {
+            continue;
+          }
+          const int32_t lastStart = frequency.start + (frequency.end - 1 - frequency.start) /
+                                                          frequency.headway * frequency.headway;
+          keep({frequency.start + sinceStart, stop, trip, visit.position, 0});
+          keep({lastStart + sinceStart, stop, trip, visit.position, 0});
+        }
+      }
+    }
+  }
+  return day;
+}
+
+Journey RideOnward(const Timetable& table, const Departure& departure) {
+  const Trip& trip = table.trips[departure.trip];
+  const Pattern& pattern = table.patterns[trip.pattern];
+  Leg ride;
+  ride.kind = LegKind::kRide;
+  ride.trip = departure.trip;
+  ride.boardPosition = departure.position;
+  ride.alightPosition = pattern.stopCount - 1;
+  ride.serviceDay = departure.serviceDay;
+  ride.offset = departure.time - table.TimeOf(trip, departure.position).departure;
+  ride.fromStop = departure.stop;
+  ride.toStop = table.StopOf(pattern, ride.alightPosition).stop;
+  ride.departure = departure.time;
+  ride.arrival = table.TimeOf(trip, ride.alightPosition).arrival + ride.offset;
+  return {{ride}, ride.departure, ride.arrival, 0};
+}
+
 }  // namespace sorvela::timetable

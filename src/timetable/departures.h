@@ -3,8 +3,10 @@
 
 #include <chrono>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
+#include "timetable/journey_search.h"
 #include "timetable/timetable.h"
 
 namespace sorvela::timetable {
@@ -22,5 +24,17 @@ struct Departure {
 // and trip.
 std::vector<Departure> NextDepartures(const Timetable& table, const std::vector<uint32_t>& stops,
                                       std::chrono::sys_days date, int32_t time, std::size_t count);
+
+// The first and the last departure from `stops` of the rides of the date's own services (the
+// last may be past 24:00); none when no ride of the day leaves there.
+struct DayDepartures {
+  std::optional<Departure> first;
+  std::optional<Departure> last;
+};
+DayDepartures FirstAndLastDepartures(const Timetable& table, const std::vector<uint32_t>& stops,
+                                     std::chrono::sys_days date);
+
+// The ride of `departure` from its stop to the end of its trip, as a journey of one ride.
+Journey RideOnward(const Timetable& table, const Departure& departure);
 
 }  // namespace sorvela::timetable

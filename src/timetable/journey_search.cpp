@@ -45,6 +45,9 @@ void JourneySearch::PrepareServices(const JourneyQuery& query) {
   active_.assign(table_.services.size(), 0);
   for (std::size_t service = 0; service < table_.services.size(); ++service) {
     for (int k = 0; k < 3; ++k) {
+      if (query.dateServicesOnly && kServiceDays[k] != 0) {
+        continue;
+      }
       const auto date = query.date + std::chrono::days(kServiceDays[k]);
       if (RunsOn(table_, table_.services[service], date)) {
         active_[service] = static_cast<uint8_t>(active_[service] | (1 << k));

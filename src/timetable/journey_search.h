@@ -21,6 +21,9 @@ struct JourneyQuery {
   int32_t time = 0;  // seconds after the date's midnight: leave at, or arrive by
   int32_t changeSeconds = kDefaultChangeSeconds;
   int maxTransfers = kMaxTransfers;
+  // Only the rides of the date's own services: none of the day before past midnight, none of
+  // the next day's.
+  bool dateServicesOnly = false;
 };
 
 enum class LegKind : uint8_t { kRide, kWalk };

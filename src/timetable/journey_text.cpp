@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "timetable/last_journey.h"
+
 namespace sorvela::timetable {
 namespace {
 
@@ -135,7 +137,8 @@ std::vector<Journey> AskJourneys(const Timetable& table, const JourneyQuery& que
   JourneySearch search(table);
   std::vector<Journey> journeys = mode == TimeMode::kDepartAt
                                       ? search.DepartRange(query, kDepartRangeSeconds, count)
-                                      : search.ArriveBy(query);
+                                  : mode == TimeMode::kArriveBy ? search.ArriveBy(query)
+                                                                : LastJourneys(table, query);
   std::stable_sort(journeys.begin(), journeys.end(),
                    [](const Journey& a, const Journey& b) { return a.departure < b.departure; });
   if (journeys.size() > count) {
@@ -173,6 +176,17 @@ std::string JourneyRowText(std::chrono::sys_days date, const Journey& journey) {
   return ClockTime(date, departure) + " 発 → " + ClockTime(date, arrival) + " 着  " +
          std::to_string((arrival - departure) / 60) + "分  乗換" +
          std::to_string(journey.transfers) + "回";
+}
+
+std::string DeparturesText(const Timetable& table, std::chrono::sys_days date,
+                           const std::vector<Departure>& departures) {
+  std::string text;
+  for (const Departure& departure : departures) {
+    const Trip& trip = table.trips[departure.trip];
+    text += ClockTime(date, departure.time) + "\t" + std::string(table.Text(trip.route)) + "\t" +
+            std::string(table.Text(trip.headsign)) + "\t" + StopText(table, departure.stop) + "\n";
+  }
+  return text;
 }
 
 std::size_t FastestJourney(const std::vector<Journey>& journeys) {

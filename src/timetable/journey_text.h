@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "timetable/departures.h"
 #include "timetable/journey_search.h"
 #include "timetable/station_lookup.h"
 #include "timetable/timetable.h"
@@ -24,6 +25,10 @@ inline constexpr std::string_view kFastestMark = "  最速";
 inline constexpr std::string_view kNoJourneyText = "該当する経路はありません";
 inline constexpr std::string_view kSameStationText = "出発と同じ駅です";
 inline constexpr std::string_view kTimeTip = "時刻 (Alt+T): ↑↓ 1分, PgUp/PgDn 1時間";
+inline constexpr std::string_view kJourneyDetailCaption = "経路詳細";
+inline constexpr std::string_view kDepartureBoardCaption = "発車時刻表";
+inline constexpr std::string_view kLastJourneyText = "終電";
+inline constexpr std::string_view kNoDepartureText = "この後の発車はありません";
 
 // How far after the first journey a departure search also lists those leaving.
 inline constexpr int32_t kDepartRangeSeconds = 3600;
@@ -45,10 +50,12 @@ inline constexpr std::size_t kOfferedCandidates = 3;
 // ありません, and the candidates of `lookup`, when it has any.
 std::string LookupProblemText(std::string_view typed, const StationLookup& lookup);
 
-enum class TimeMode : uint8_t { kDepartAt, kArriveBy };
+// Leave at the time or later, arrive by it, or the last journey of the date (the time unread).
+enum class TimeMode : uint8_t { kDepartAt, kArriveBy, kLastOfDay };
 
 // The journeys of a timed search, by departure, at most `count`: leaving at the query's time or
-// later (with those leaving within kDepartRangeSeconds of the first), or arriving by it.
+// later (with those leaving within kDepartRangeSeconds of the first), arriving by it, or the
+// last of the query's date (LastJourneys).
 std::vector<Journey> AskJourneys(const Timetable& table, const JourneyQuery& query, TimeMode mode,
                                  std::size_t count);
 
@@ -64,6 +71,11 @@ std::string JourneysText(const JourneyAnswer& answer);
 std::string JourneyDetailText(const JourneyAnswer& answer, std::size_t k);
 // One line of a journey list: "08:15 発 → 08:52 着  37分  乗換1回".
 std::string JourneyRowText(std::chrono::sys_days date, const Journey& journey);
+// The departures from a station, one line each: time, route, headsign and stop, with tabs
+// between, as `sorvela-cli departures` prints them.
+std::string DeparturesText(const Timetable& table, std::chrono::sys_days date,
+                           const std::vector<Departure>& departures);
+
 // The quickest journey (least time from leaving to arriving; of those, the fewest transfers);
 // journeys.size() for none.
 std::size_t FastestJourney(const std::vector<Journey>& journeys);

@@ -116,6 +116,9 @@ TEST_F(TimedCommands, JourneyOptions) {
     std::vector<std::string> departures;  // of the journeys, in order
   } cases[] = {
       {"arrive by", {"--arrive", "2027-01-04 09:00"}, {"2027-01-04T08:05:00"}},
+      {"the last of the day: the direct ride after the walk's",
+       {"--last", "2027-01-04"},
+       {"2027-01-04T08:05:00"}},
       {"no transfers",
        {"--depart", "2027-01-04 08:00", "--max-transfers", "0"},
        {"2027-01-04T08:05:00"}},
@@ -151,7 +154,15 @@ TEST_F(TimedCommands, Departures) {
   EXPECT_EQ(nlohmann::ordered_json::parse(json.out), nlohmann::ordered_json::parse(R"({
     "format": 1,
     "departures": [{"departure": "2027-01-04T08:05:00", "route": "直通", "headsign": "終点",
-                    "trip": "t3", "stop": {"stop": "P2", "name": "中央駅 2番線"}}]})"));
+                    "trip": "t3", "stop": {"stop": "P2", "name": "中央駅 2番線"}}],
+    "first": {"departure": "2027-01-04T08:00:00", "route": "快速", "headsign": "東京",
+              "trip": "t1", "stop": {"stop": "P1", "name": "中央駅 1番線"}},
+    "last": {"departure": "2027-01-04T08:05:00", "route": "直通", "headsign": "終点",
+             "trip": "t3", "stop": {"stop": "P2", "name": "中央駅 2番線"}}})"));
+  const CliRun tuesday = Run({"--json", "departures", "中央駅", "--at", "2027-01-05 08:00"});
+  EXPECT_EQ(tuesday.status, 1) << "no service on Tuesdays";
+  const nlohmann::json none = nlohmann::json::parse(tuesday.out);
+  EXPECT_TRUE(none.at("first").is_null() && none.at("last").is_null()) << tuesday.out;
 }
 
 TEST_F(TimedCommands, Errors) {
@@ -182,7 +193,22 @@ TEST_F(TimedCommands, Errors) {
        {"departures", "stop:Q", "--at", "2027-01-04 08:00"},
        2,
        "sorvela-cli: STATION: there is no stop of id \"Q\""},
-      {"neither time", {"journey", "中央駅", "終点"}, 2, "sorvela-cli: give --depart or --arrive"},
+      {"neither time",
+       {"journey", "中央駅", "終点"},
+       2,
+       "sorvela-cli: give --depart, --arrive or --last"},
+      {"a last day and a time",
+       {"journey", "中央駅", "終点", "--depart", "2027-01-04 08:00", "--last", "2027-01-04"},
+       2,
+       "sorvela-cli: "},
+      {"a last day with a time",
+       {"journey", "中央駅", "終点", "--last", "2027-01-04 08:00"},
+       2,
+       "sorvela-cli: "},
+      {"no last journey",
+       {"journey", "終点", "中央駅", "--last", "2027-01-04"},
+       1,
+       "sorvela-cli: no journey from 終点 to 中央駅"},
       {"both times",
        {"journey", "中央駅", "終点", "--depart", "2027-01-04 08:00", "--arrive",
         "2027-01-04 09:00"},

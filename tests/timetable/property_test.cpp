@@ -11,6 +11,7 @@
 
 #include "timetable/feed_builder.h"
 #include "timetable/journey_search.h"
+#include "timetable/last_journey.h"
 
 namespace sorvela::timetable {
 namespace {
@@ -82,7 +83,9 @@ struct Connection {
   int32_t position;
 };
 
-std::vector<Connection> OracleConnections(const TimetableInput& input) {
+// The connections of the runs of the services of the days firstDay .. lastDay from kDate.
+std::vector<Connection> OracleConnections(const TimetableInput& input, int firstDay = -1,
+                                          int lastDay = 1) {
   std::vector<Connection> connections;
   int32_t run = 0;
   for (std::size_t t = 0; t < input.trips.size(); ++t) {
@@ -100,7 +103,7 @@ std::vector<Connection> OracleConnections(const TimetableInput& input) {
     if (!frequent) {
       shifts.push_back(0);
     }
-    for (int day = -1; day <= 1; ++day) {
+    for (int day = firstDay; day <= lastDay; ++day) {
       if (!OracleRuns(input.services[static_cast<std::size_t>(trip.service)],
                       kDate + std::chrono::days(day))) {
         continue;
@@ -554,6 +557,68 @@ TEST(SearchProperty, TheRangeIsTheProfileOfTheHour) {
     answered += expected.empty() ? 0 : 1;
   }
   EXPECT_GT(answered, 100);
+}
+
+// The last journeys of the day: of the departures from the origin on rides of the date's own
+// services, the latest whose earliest arrival on those services alone exists; no later one
+// reaches. Found by trying each, latest first.
+TEST(SearchProperty, TheLastJourneysLeaveLatestAndNoLaterDepartureReaches) {
+  std::mt19937 random(36);
+  int answered = 0;
+  for (int feedNumber = 0; feedNumber < 240; ++feedNumber) {
+    const TimetableInput input = RandomFeed(random);
+    const Timetable table = testing::Encoded(input);
+    const std::vector<Connection> connections = OracleConnections(input, 0, 0);
+    const auto uniform = [&](int low, int high) {
+      return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const int32_t from = TopParent(input, uniform(0, static_cast<int>(input.stops.size()) - 1));
+    const int32_t to = TopParent(input, uniform(0, static_cast<int>(input.stops.size()) - 1));
+    if (from == to) {
+      continue;
+    }
+    OracleQuery oracleQuery{StopsOfStation(input, from), StopsOfStation(input, to), 0,
+                            static_cast<int32_t>(uniform(0, 4) * 60), uniform(1, 9)};
+    std::vector<int32_t> departures;
+    for (const Connection& c : connections) {
+      if (c.boards && std::count(oracleQuery.origins.begin(), oracleQuery.origins.end(), c.from)) {
+        departures.push_back(c.departure);
+      }
+    }
+    std::sort(departures.rbegin(), departures.rend());
+    std::vector<std::pair<int, int32_t>> expected;
+    int32_t latest = 0;
+    for (const int32_t departure : departures) {
+      OracleQuery at = oracleQuery;
+      at.time = departure;
+      expected = OraclePareto(OracleArrivals(input, connections, at));
+      if (!expected.empty()) {
+        latest = departure;
+        break;
+      }
+    }
+    const JourneyQuery query{Unsigned(oracleQuery.origins),
+                             Unsigned(oracleQuery.destinations),
+                             kDate,
+                             uniform(0, 30 * 3600),  // not read
+                             oracleQuery.change,
+                             oracleQuery.rides - 1};
+    std::vector<std::pair<int, int32_t>> found;
+    OracleQuery checked = oracleQuery;
+    checked.time = latest;
+    for (const Journey& journey : LastJourneys(table, query)) {
+      found.emplace_back(journey.transfers, journey.arrival);
+      EXPECT_EQ(journey.departure, latest) << "feed " << feedNumber;
+      ExpectValid(input, table, journey, checked);
+      for (const Leg& leg : journey.legs) {
+        EXPECT_TRUE(leg.kind == LegKind::kWalk || leg.serviceDay == 0)
+            << "a ride of another day's services, feed " << feedNumber;
+      }
+    }
+    ASSERT_EQ(found, expected) << "feed " << feedNumber;
+    answered += expected.empty() ? 0 : 1;
+  }
+  EXPECT_GT(answered, 60);
 }
 
 }  // namespace

@@ -4,20 +4,29 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "cli/commands.h"
 #include "core/program.h"
 #include "ui/window_test_support.h"
+#include "ui/windows/departure_board_window.h"
 #include "ui/windows/endpoints_window.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/found_routes_window.h"
+#include "ui/windows/journey_list_window.h"
+#include "ui/windows/journey_window.h"
 #include "ui/windows/landmark_picker_window.h"
 #include "ui/windows/line_picker_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/route_detail_window.h"
+#include "ui/windows/route_search_window.h"
 #include "ui/windows/station_picker_window.h"
 
 namespace sorvela {
@@ -85,7 +94,35 @@ class KeyboardSession : public testing::StartedProgram {
   }
 
   static std::string Clipboard() { return ToUtf8(QGuiApplication::clipboard()->text()); }
+
+  // Text typed into the focus, a character a key, as an input method commits it.
+  void Type(const char* text) {
+    for (const QChar c : QString::fromUtf8(text)) {
+      ASSERT_NE(Focus(), nullptr);
+      QTest::sendKeyEvent(QTest::Click, Focus(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    LetEventsRun();
+  }
+
+  // Shift+F10 where the focus is, then Down and Enter in the menu that opens: its first item.
+  void ChooseFirstMenuItem() {
+    QTimer::singleShot(0, [] {
+      QWidget* menu = QApplication::activePopupWidget();
+      ASSERT_NE(menu, nullptr) << "a context menu is open";
+      QTest::keyClick(menu, Qt::Key_Down);
+      QTest::keyClick(menu, Qt::Key_Return);
+    });
+    Press(Qt::Key_F10, Qt::ShiftModifier);
+  }
 };
+
+std::string Cli(std::vector<std::string> args) {
+  args.insert(args.begin(), {"--dir", SORVELA_SAMPLE_DIR});
+  std::ostringstream out;
+  std::ostringstream err;
+  RunCli(args, out, err);
+  return out.str();
+}
 
 TEST(KeyboardWalk, FromTheRouteCountToACopiedRoute) {
   KeyboardSession session;
@@ -194,6 +231,58 @@ TEST(KeyboardWalk, FromTheRouteCountToACopiedRoute) {
   ASSERT_NO_FATAL_FAILURE(session.Press(Qt::Key_Escape));
   EXPECT_TRUE(forms.Form1.IsLoaded());
   EXPECT_TRUE(main.isVisible());
+}
+
+// Two names and a time, the journeys, one stop by stop, the board of its first stop and a trip
+// from there: the keys alone, each window taking the focus in its list when it opens.
+TEST(KeyboardWalk, FromTwoNamesToAJourneyAndItsFirstStationsBoard) {
+  KeyboardSession session;
+  Forms& forms = session.forms;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(session.main));
+  ASSERT_TRUE(forms.timetable.has_value()) << "the sample's timetable is loaded";
+  ASSERT_NO_FATAL_FAILURE(session.Press(Qt::Key_L, Qt::ControlModifier));
+  ASSERT_TRUE(forms.RouteSearch.IsLoaded());
+  RouteSearchWindow& search = *forms.RouteSearch.Loaded();
+  ASSERT_TRUE(session.FocusComesTo(search.Combo1));
+  ASSERT_NO_FATAL_FAILURE(session.Type("白鳥"));
+  ASSERT_NO_FATAL_FAILURE(session.TabTo(search.Combo2));
+  ASSERT_NO_FATAL_FAILURE(session.Type("瑞波港"));
+  ASSERT_NO_FATAL_FAILURE(session.Press(Qt::Key_T, Qt::AltModifier));
+  ASSERT_EQ(session.Focus(), search.TimeEdit1);
+  // The sample's day, whatever the computer's clock says; the keys move it from there.
+  search.TimeEdit1->setDateTime(QDateTime(QDate(2027, 1, 4), QTime(7, 59)));
+  ASSERT_NO_FATAL_FAILURE(session.Press(Qt::Key_Up));
+  ASSERT_NO_FATAL_FAILURE(session.Press(Qt::Key_Return));
+
+  ASSERT_TRUE(forms.JourneyList.IsLoaded()) << search.Label3->Caption();
+  JourneyListWindow& list = *forms.JourneyList.Loaded();
+  ASSERT_TRUE(session.FocusComesTo(list.List1));
+  ASSERT_NO_FATAL_FAILURE(session.Press(Qt::Key_Return));
+  ASSERT_TRUE(forms.JourneyDetail.IsLoaded());
+  JourneyWindow& journey = *forms.JourneyDetail.Loaded();
+  ASSERT_TRUE(session.FocusComesTo(journey.List1));
+  ASSERT_NO_FATAL_FAILURE(session.Press(Qt::Key_C, Qt::ControlModifier));
+  EXPECT_EQ(KeyboardSession::Clipboard(),
+            Cli({"journey", "白鳥", "瑞波港", "--depart", "2027-01-04 08:00", "--detail", "1"}));
+  ASSERT_NO_FATAL_FAILURE(session.Press(Qt::Key_Tab));
+  EXPECT_EQ(session.Focus(), journey.List1) << "the list is the window's one stop";
+
+  // Row 1 is where the journey boards: "  発 08:05:59 白鳥".
+  ASSERT_NO_FATAL_FAILURE(session.Press(Qt::Key_Down));
+  const std::string boarded = journey.List1->Item(1);
+  ASSERT_EQ(boarded.rfind("  発 ", 0), 0u) << boarded;
+  ASSERT_NO_FATAL_FAILURE(session.ChooseFirstMenuItem());
+  ASSERT_TRUE(forms.DepartureBoard.IsLoaded());
+  DepartureBoardWindow& board = *forms.DepartureBoard.Loaded();
+  ASSERT_TRUE(session.FocusComesTo(board.List1));
+  const std::string time = boarded.substr(std::string("  発 ").size(), 8);
+  EXPECT_EQ(board.Label1->Caption(), "白鳥  2027/1/4 " + time + " から");
+  EXPECT_EQ(board.List1->Item(0).substr(0, time.size()), time) << "its own ride leaves first";
+
+  ASSERT_NO_FATAL_FAILURE(session.Press(Qt::Key_Return));
+  ASSERT_EQ(forms.JourneyDetail.Loaded(), &journey);
+  ASSERT_TRUE(session.FocusComesTo(journey.List1));
+  EXPECT_EQ(journey.List1->Item(1), "  発 " + time + " 白鳥") << "the trip from the board";
 }
 
 }  // namespace

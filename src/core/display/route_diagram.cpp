@@ -23,9 +23,8 @@ std::string StationNameAt(const Network& network, const RouteStop& stop) {
   return std::string(network.Lines[stop.Line].StationName[stop.Station].view());
 }
 
-// Two lines of one route drawn alike would read as one. Each line, in the order ridden, keeps
-// its own colour unless an earlier line has it; then it takes the first free (colour, pattern)
-// after its own, colours first. A line ridden twice is drawn alike both times.
+}  // namespace
+
 void KeepLinesApart(std::vector<DiagramSegment>& segments) {
   constexpr std::size_t kColours = std::size(kLinePalette);
   constexpr std::size_t kLooks = kColours * kLinePatternCount;
@@ -55,8 +54,6 @@ void KeepLinesApart(std::vector<DiagramSegment>& segments) {
     drawn.push_back(&segment);
   }
 }
-
-}  // namespace
 
 int RouteDiagram::StationDotCount() const {
   int count = 0;
@@ -99,7 +96,7 @@ RouteDiagram BuildRouteDiagram(const Network& network, const Endpoints& endpoint
       diagram.segments.push_back(std::move(segment));
     }
     diagram.segments.back().stations.push_back(
-        {StationNameAt(network, stop), stop.Line, stop.Station, false});
+        {StationNameAt(network, stop), stop.Line, stop.Station, false, {}});
   }
   KeepLinesApart(diagram.segments);
   // Where the rider boards, alights and changes.

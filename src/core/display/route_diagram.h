@@ -50,6 +50,8 @@ struct DiagramStation {
   int16_t station = 0;
   // The first and last stop of the route and both ends of each change are drawn larger.
   bool large = false;
+  // A timed journey's "08:15" there, written before the name; empty for a route without times.
+  std::string time;
 
   friend bool operator==(const DiagramStation&, const DiagramStation&) = default;
 };
@@ -103,6 +105,12 @@ Rgb LineColour(std::string_view operatorName, std::string_view lineName);
 // folded.
 RouteDiagram BuildRouteDiagram(const Network& network, const Endpoints& endpoints,
                                const RoutePathTable& routePath, int16_t stopCount);
+
+// Segments coloured by LineColour, told apart. Two lines of one route drawn alike
+// would read as one: each line, in the order ridden, keeps its own colour unless an earlier line
+// has it; then it takes the first free (colour, pattern) after its own, colours first. A line
+// ridden twice is drawn alike both times.
+void KeepLinesApart(std::vector<DiagramSegment>& segments);
 
 // Opens (or closes) the fold of segment `index`; nothing for a segment that cannot fold.
 void SetFolded(RouteDiagram& diagram, std::size_t index, bool folded);

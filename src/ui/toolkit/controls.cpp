@@ -74,12 +74,12 @@ QAccessibleInterface* ClickableLabelFactory(const QString& className, QObject* o
   return nullptr;
 }
 
+}  // namespace
+
 bool IsEnterKey(const QKeyEvent& event) {
   return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) &&
          (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
-
-}  // namespace
 
 QString ToQString(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));

@@ -20,6 +20,8 @@
 #include "ui/toolkit/colours.h"
 #include "ui/toolkit/twips.h"
 
+class QKeyEvent;
+
 namespace sorvela {
 
 // Every control takes its parent (a window or a Frame) and its place inside it in twips.
@@ -34,6 +36,9 @@ class CommandButton : public QPushButton {
  public:
   CommandButton(QWidget* parent, std::string_view caption, TwipsRect at);
 };
+
+// Return or Enter (the keypad's too) with no other modifier.
+bool IsEnterKey(const QKeyEvent& event);
 
 struct LabelStyle {
   bool border = false;              // fixed single border

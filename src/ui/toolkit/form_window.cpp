@@ -100,7 +100,9 @@ bool FormWindow::HasKeys(std::string_view keys) const {
 }
 
 void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
-  if (menuCommands_.empty()) {
+  // A window hides the items that do not apply to what it shows now.
+  if (std::none_of(menuCommands_.begin(), menuCommands_.end(),
+                   [](const QAction* action) { return action->isVisible(); })) {
     QWidget::contextMenuEvent(event);
     return;
   }

@@ -24,6 +24,14 @@ int StepSeconds(int key) {
 
 }  // namespace
 
+std::pair<std::chrono::sys_days, int32_t> DateAndSeconds(const QDateTime& when) {
+  const QDate day = when.date();
+  const std::chrono::year_month_day ymd{std::chrono::year(day.year()),
+                                        std::chrono::month(static_cast<unsigned>(day.month())),
+                                        std::chrono::day(static_cast<unsigned>(day.day()))};
+  return {std::chrono::sys_days(ymd), when.time().hour() * 3600 + when.time().minute() * 60};
+}
+
 TimeBox::TimeBox(QWidget* parent, TwipsRect at) : QDateTimeEdit(parent) {
   setGeometry(ToPixels(at));
   setDisplayFormat("yyyy-MM-dd HH:mm");

@@ -13,8 +13,10 @@
 #include "platform/file_system.h"
 #include "ui/toolkit/controls.h"
 #include "ui/windows/about_window.h"
+#include "ui/windows/departure_board_window.h"
 #include "ui/windows/help_window.h"
 #include "ui/windows/journey_list_window.h"
+#include "ui/windows/journey_window.h"
 #include "ui/windows/recent_searches_window.h"
 #include "ui/windows/route_search_window.h"
 #include "ui/windows/window_commands.h"
@@ -70,6 +72,8 @@ Forms::Forms(Program& program)
       Conditions(program, *this),
       Reach(program, *this),
       JourneyList(program, *this),
+      JourneyDetail(program, *this),
+      DepartureBoard(program, *this),
       programState(program),
       startupLoad([](Network& network, const std::filesystem::path& directory,
                      std::string_view lineFileName, const OverflowReporter& report) {

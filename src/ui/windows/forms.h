@@ -41,11 +41,13 @@ class RouteSearchWindow;     // "経路検索"                  route_search_win
 class RecentSearchesWindow;  // recent searches             recent_searches_window.h
 
 // Our own windows.
-class AboutWindow;        // about_window.h
-class HelpWindow;         // help_window.h: the guide where no browser opens it
-class ConditionsWindow;   // conditions_window.h: 探索条件
-class ReachWindow;        // reach_window.h: 到達範囲
-class JourneyListWindow;  // journey_list_window.h: 時刻経路
+class AboutWindow;           // about_window.h
+class HelpWindow;            // help_window.h: the guide where no browser opens it
+class ConditionsWindow;      // conditions_window.h: 探索条件
+class ReachWindow;           // reach_window.h: 到達範囲
+class JourneyListWindow;     // journey_list_window.h: 時刻経路
+class JourneyWindow;         // journey_window.h: 経路詳細
+class DepartureBoardWindow;  // departure_board_window.h: 発車時刻表
 
 // The user's actions that close windows besides what they open; which windows each closes is
 // the table in forms.cpp, read through Forms::CloseWindowsFor.
@@ -92,6 +94,8 @@ struct Forms final : WindowRegistry {
   FormSlot<ConditionsWindow> Conditions;
   FormSlot<ReachWindow> Reach;
   FormSlot<JourneyListWindow> JourneyList;
+  FormSlot<JourneyWindow> JourneyDetail;
+  FormSlot<DepartureBoardWindow> DepartureBoard;
 
   // The program every window shows, for the commands beyond the windows' controls.
   Program& programState;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "ui/windows/forms.h"
+#include "ui/windows/journey_window.h"
 
 namespace sorvela {
 namespace {
@@ -11,15 +12,22 @@ namespace {
 constexpr int32_t kHourSeconds = 3600;
 
 std::string AskText(const TimedAsk& ask) {
-  const std::string_view mode = ask.mode == timetable::TimeMode::kDepartAt
-                                    ? timetable::kDepartAtText
-                                    : timetable::kArriveByText;
   const std::chrono::year_month_day ymd(ask.date);
   const std::string date = std::to_string(int{ymd.year()}) + "/" +
                            std::to_string(unsigned{ymd.month()}) + "/" +
                            std::to_string(unsigned{ymd.day()});
-  return ask.fromName + " → " + ask.toName + "  " + date + " " +
-         timetable::ClockTime(ask.date, ask.seconds) + " " + std::string(mode);
+  const std::string ends = ask.fromName + " → " + ask.toName + "  " + date + " ";
+  switch (ask.mode) {
+    case timetable::TimeMode::kDepartAt:
+      return ends + timetable::ClockTime(ask.date, ask.seconds) + " " +
+             std::string(timetable::kDepartAtText);
+    case timetable::TimeMode::kArriveBy:
+      return ends + timetable::ClockTime(ask.date, ask.seconds) + " " +
+             std::string(timetable::kArriveByText);
+    case timetable::TimeMode::kLastOfDay:
+      return ends + std::string(timetable::kLastJourneyText);
+  }
+  return ends;
 }
 
 }  // namespace
@@ -30,6 +38,8 @@ JourneyListWindow::JourneyListWindow(Program& program, Forms& forms) : FormWindo
   List1 = new ListBox(this, {240, 480, 5640, 2280});
   List1->setAccessibleName(windowTitle());
   List1->installEventFilter(this);
+  connect(List1, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { OpenJourney(List1->row(item)); });
 }
 
 void JourneyListWindow::Show(const TimedAsk& ask) {
@@ -60,8 +70,18 @@ void JourneyListWindow::Show(const TimedAsk& ask) {
 
 void JourneyListWindow::MoveByHours(int hours) {
   TimedAsk later = ask_;
-  later.seconds += hours * kHourSeconds;
+  if (ask_.mode == timetable::TimeMode::kLastOfDay) {
+    later.date += std::chrono::days(hours);
+  } else {
+    later.seconds += hours * kHourSeconds;
+  }
   Show(later);
+}
+
+void JourneyListWindow::OpenJourney(int row) {
+  if (row >= 0 && static_cast<std::size_t>(row) < journeys_.size()) {
+    OpenJourneyDetail(forms_, {ask_.date, journeys_, static_cast<std::size_t>(row)});
+  }
 }
 
 std::string JourneyListWindow::CopyText() const {
@@ -77,6 +97,10 @@ bool JourneyListWindow::eventFilter(QObject* watched, QEvent* event) {
     if (key->modifiers() == Qt::NoModifier &&
         (key->key() == Qt::Key_PageDown || key->key() == Qt::Key_PageUp)) {
       MoveByHours(key->key() == Qt::Key_PageDown ? 1 : -1);
+      return true;
+    }
+    if (IsEnterKey(*key)) {
+      OpenJourney(List1->ListIndex());  // last: the journey window takes the focus
       return true;
     }
   }

@@ -33,8 +33,10 @@ class JourneyListWindow : public FormWindow {
 
   // Asks the journeys of `ask` in the open set's timetable and lists them.
   void Show(const TimedAsk& ask);
-  // The same search an hour later (PgDn) or earlier (PgUp).
+  // The same search an hour later (PgDn) or earlier (PgUp); for the last journeys, a day.
   void MoveByHours(int hours);
+  // Opens journey `row` stop by stop in the journey window (Enter, a double click).
+  void OpenJourney(int row);
 
   Label* Label1;   // the ends, the time and whether leaving or arriving then
   ListBox* List1;  // one row per journey, the fastest marked

@@ -23,12 +23,14 @@
 #include "core/pickers/endpoint_picking.h"
 #include "core/pickers/place_resolver.h"
 #include "core/program.h"
+#include "core/shortcuts.h"
 #include "core/window_texts.h"
 #include "map/label_placement.h"
 #include "map/layout_cache.h"
 #include "picture/network_map_picture.h"
 #include "picture/route_diagram_picture.h"
 #include "ui/toolkit/controls.h"
+#include "ui/windows/departure_board_window.h"
 #include "ui/windows/endpoints_window.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/route_detail_window.h"
@@ -38,6 +40,8 @@ namespace sorvela {
 namespace {
 
 constexpr int kStationKind = QGraphicsItem::UserType + 1;
+constexpr std::string_view kMapBoardText =
+    MenuTextOf(Command::kOpenDepartureBoard, CommandPlace::kNetworkMap);
 constexpr double kWheelStep = 1.2;
 constexpr int kBarHeight = 24;
 
@@ -635,7 +639,12 @@ void NetworkMapWindow::ShowRoute(const std::vector<std::pair<int16_t, int16_t>>&
 
 std::vector<std::string> NetworkMapWindow::StationCommandTexts() const {
   // "via" joins these once a search takes conditions.
-  return {std::string(kMapSetOriginText), std::string(kMapSetDestinationText)};
+  std::vector<std::string> texts = {std::string(kMapSetOriginText),
+                                    std::string(kMapSetDestinationText)};
+  if (forms_.timetable) {
+    texts.emplace_back(kMapBoardText);
+  }
+  return texts;
 }
 
 bool NetworkMapWindow::RunStationCommand(int index, std::string_view text) {
@@ -643,6 +652,11 @@ bool NetworkMapWindow::RunStationCommand(int index, std::string_view text) {
     return false;
   }
   const MapDrawing::Station& station = map_->drawing.stations[static_cast<std::size_t>(index)];
+  if (text == kMapBoardText) {
+    OpenDepartureBoardFor(forms_,
+                          program_.network.Lines[station.line].StationName[station.station].view());
+    return true;
+  }
   Endpoint endpoint;
   if (text == kMapSetOriginText) {
     endpoint = Endpoint::kOrigin;

@@ -1,6 +1,7 @@
 // The route search window: typed ends and a via, a swap, and the search as the main window's 探索.
 #include "ui/windows/route_search_window.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDateTime>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "timetable/journey_text.h"
 #include "timetable/station_lookup.h"
 #include "ui/windows/conditions_window.h"
+#include "ui/windows/departure_board_window.h"
 #include "ui/windows/endpoints_window.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/found_routes_window.h"
@@ -30,15 +32,6 @@ constexpr std::size_t kOfferedNames = 50;
 void FocusWhole(PlaceNameBox& box) {
   box.setFocus(Qt::OtherFocusReason);
   box.lineEdit()->selectAll();
-}
-
-// The date of `when` and its seconds after that date's midnight, to the minute.
-std::pair<std::chrono::sys_days, int32_t> DateAndSeconds(const QDateTime& when) {
-  const QDate day = when.date();
-  const std::chrono::year_month_day ymd{std::chrono::year(day.year()),
-                                        std::chrono::month(static_cast<unsigned>(day.month())),
-                                        std::chrono::day(static_cast<unsigned>(day.day()))};
-  return {std::chrono::sys_days(ymd), when.time().hour() * 3600 + when.time().minute() * 60};
 }
 
 }  // namespace
@@ -117,6 +110,10 @@ void RouteSearchWindow::ShowTimeControls() {
   Label5->setVisible(timed);
   Combo4->setVisible(timed);
   TimeEdit1->setVisible(timed);
+  // The timed items of the menu, and their keys, only with a timetable.
+  for (QAction* action : MenuCommands()) {
+    action->setVisible(timed);
+  }
 }
 
 bool RouteSearchWindow::ShowsTime() const {
@@ -130,6 +127,15 @@ void RouteSearchWindow::FocusTime() {
 }
 
 void RouteSearchWindow::TimedSearchClick() {
+  AskTimed(Combo4->currentIndex() == 0 ? timetable::TimeMode::kDepartAt
+                                       : timetable::TimeMode::kArriveBy);
+}
+
+void RouteSearchWindow::LastJourneyClick() {
+  AskTimed(timetable::TimeMode::kLastOfDay);
+}
+
+void RouteSearchWindow::AskTimed(timetable::TimeMode mode) {
   if (!forms_.timetable) {
     return;
   }
@@ -150,6 +156,31 @@ void RouteSearchWindow::TimedSearchClick() {
     problem =
         std::string(kTypedDestinationCaption) + ": " + std::string(timetable::kSameStationText);
   }
+  SayTimedProblem(wrong, problem);
+  if (wrong != nullptr) {
+    return;
+  }
+  const auto [date, seconds] = DateAndSeconds(TimeEdit1->dateTime());
+  OpenJourneyList(forms_, {from.stops, to.stops, from.name, to.name, date, seconds, mode});
+}
+
+void RouteSearchWindow::DepartureBoardClick() {
+  if (!forms_.timetable) {
+    return;
+  }
+  const timetable::StationLookup from =
+      timetable::LookUpStation(*forms_.timetable, Combo1->Text(), timetable::kOfferedCandidates);
+  if (from.stops.empty()) {
+    SayTimedProblem(Combo1, std::string(kTypedOriginCaption) + ": " +
+                                timetable::LookupProblemText(Combo1->Text(), from));
+    return;
+  }
+  SayTimedProblem(nullptr, {});
+  const auto [date, seconds] = DateAndSeconds(TimeEdit1->dateTime());
+  OpenDepartureBoard(forms_, {from.stops, from.name, date, seconds});
+}
+
+void RouteSearchWindow::SayTimedProblem(PlaceNameBox* wrong, const std::string& problem) {
   Label3->SetCaption(problem);
   Label3->setToolTip(ToQString(problem));
   for (PlaceNameBox* box : {Combo1, Combo2}) {
@@ -159,12 +190,7 @@ void RouteSearchWindow::TimedSearchClick() {
   }
   if (wrong != nullptr) {
     FocusWhole(*wrong);
-    return;
   }
-  const auto [date, seconds] = DateAndSeconds(TimeEdit1->dateTime());
-  OpenJourneyList(forms_, {from.stops, to.stops, from.name, to.name, date, seconds,
-                           Combo4->currentIndex() == 0 ? timetable::TimeMode::kDepartAt
-                                                       : timetable::TimeMode::kArriveBy});
 }
 
 void RouteSearchWindow::IndexNames() {

@@ -7,6 +7,7 @@
 #include "core/pickers/place_name_index.h"
 #include "core/pickers/recent_searches.h"
 #include "core/search/search_conditions.h"
+#include "timetable/journey_text.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/form_window.h"
 #include "ui/toolkit/place_name_box.h"
@@ -31,6 +32,12 @@ class RouteSearchWindow : public FormWindow {
   // With the open set's timetable, Enter asks timed journeys between the two names instead and
   // lists them in the 時刻経路 window; a name that names no one station is said in Label3.
   void TimedSearchClick();
+  // The last journeys of the time's date between the two names (終電), listed as
+  // TimedSearchClick lists its journeys.
+  void LastJourneyClick();
+  // The departure board of the origin's name from the time shown (Ctrl+B); a name that names no
+  // one station is said in Label3.
+  void DepartureBoardClick();
   // Puts the focus on the time, when the window shows one.
   void FocusTime();
   // Whether the time controls are shown: only while the open set has a timetable.
@@ -63,6 +70,11 @@ class RouteSearchWindow : public FormWindow {
   // until another set takes its place.
   void IndexNames();
   void OfferRecentNames();
+  // Asks the timed journeys of `mode` between the two names.
+  void AskTimed(timetable::TimeMode mode);
+  // Says `problem` under the boxes and to a reader in `wrong`'s box, which takes the focus;
+  // clears what was said when `wrong` is none.
+  void SayTimedProblem(PlaceNameBox* wrong, const std::string& problem);
 
   PlaceNameIndex names_;
   std::optional<uint64_t> namesOf_;  // the load the names were made from

@@ -13,8 +13,10 @@ namespace sorvela {
 void OpenSetTimetable(Forms& forms, const std::filesystem::path& directory,
                       std::string_view lineFileName) {
   SetTimetable found = ReadSetTimetable(directory, lineFileName);
-  // The journeys listed are the old timetable's, by its stop and trip numbers.
+  // The journeys and departures shown are the old timetable's, by its stop and trip numbers.
   forms.JourneyList.Unload();
+  forms.JourneyDetail.Unload();
+  forms.DepartureBoard.Unload();
   forms.timetable = std::move(found.timetable);
   if (RouteSearchWindow* search = forms.RouteSearch.Loaded()) {
     search->ShowTimeControls();

@@ -10,9 +10,11 @@
 #include "ui/toolkit/form_window.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/conditions_window.h"
+#include "ui/windows/departure_board_window.h"
 #include "ui/windows/endpoints_window.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/help_window.h"
+#include "ui/windows/journey_window.h"
 #include "ui/windows/network_map_window.h"
 #include "ui/windows/reach_window.h"
 #include "ui/windows/recent_searches_window.h"
@@ -52,8 +54,23 @@ std::function<void()> Action([[maybe_unused]] Forms& forms, [[maybe_unused]] For
     case Command::kOpenReach:
       return [&forms] { forms.Reach.Show().ShowOrigin(); };
 
+      // Timed journeys
+    case Command::kOpenDepartureBoard:
+      if (auto* search = dynamic_cast<RouteSearchWindow*>(&window)) {
+        return [search] { search->DepartureBoardClick(); };
+      }
+      return {};
+    case Command::kLastJourney:
+      if (auto* search = dynamic_cast<RouteSearchWindow*>(&window)) {
+        return [search] { search->LastJourneyClick(); };
+      }
+      return {};
+
       // Pictures
     case Command::kOpenRouteDiagram:
+      if (auto* journey = dynamic_cast<JourneyWindow*>(&window)) {
+        return [journey] { journey->OpenDiagram(); };
+      }
       return [&forms] { OpenRouteDiagram(forms); };
     case Command::kOpenNetworkMap:
       return [&forms] { OpenNetworkMap(forms); };
@@ -90,6 +107,36 @@ std::function<void()> Action([[maybe_unused]] Forms& forms, [[maybe_unused]] For
     default:
       return {};
   }
+}
+
+// The station's name of a row that shows a station; empty for any other row.
+std::string StationNameOfRow(const Network& network, const std::optional<RowPlace>& place) {
+  if (!place || place->line < 1 || place->line > network.LineCount || place->station < 1 ||
+      place->station > network.Lines[place->line].StationCount) {
+    return {};
+  }
+  return network.Lines[place->line].StationName[place->station];
+}
+
+// The board's item of a row: on a station's row whose name names a station of the open set's
+// timetable, "白鳥 の発車時刻表".
+void AddBoardCommand(Forms& forms, ListBox& list, const CommandEntry& entry,
+                     std::function<std::optional<RowPlace>(int row)> placeOf) {
+  list.AddRowCommand(
+      entry.menuText,
+      [&forms, placeOf](int row) {
+        const std::string name = StationNameOfRow(forms.programState.network, placeOf(row));
+        if (!name.empty()) {
+          OpenDepartureBoardFor(forms, name);
+        }
+      },
+      [&forms, placeOf, &entry](int row) -> ListBox::RowMenuItem {
+        const std::string name = StationNameOfRow(forms.programState.network, placeOf(row));
+        if (name.empty() || !BoardStation(forms, name)) {
+          return {std::string(entry.menuText), false};
+        }
+        return {name + std::string(RowMenuSuffix(entry.command)), true};
+      });
 }
 
 // The condition a row's menu item sets; nothing for the items that set none.
@@ -156,6 +203,8 @@ void AddRowCommands(Forms& forms, ListBox& list,
     if (!condition) {
       if (entry.command == Command::kOpenConditions) {
         list.AddRowCommand(entry.menuText, [&forms](int) { forms.Conditions.Show(); });
+      } else if (entry.command == Command::kOpenDepartureBoard) {
+        AddBoardCommand(forms, list, entry, placeOf);
       }
       continue;
     }

@@ -16,10 +16,13 @@
 #include "ui/windows/about_window.h"
 #include "ui/windows/conditions_window.h"
 #include "ui/windows/data_file_window.h"
+#include "ui/windows/departure_board_window.h"
 #include "ui/windows/endpoints_window.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/found_routes_window.h"
 #include "ui/windows/help_window.h"
+#include "ui/windows/journey_list_window.h"
+#include "ui/windows/journey_window.h"
 #include "ui/windows/landmark_picker_window.h"
 #include "ui/windows/line_picker_window.h"
 #include "ui/windows/main_window.h"
@@ -112,7 +115,7 @@ class AccessibilityTree : public testing::StartedProgram {
     ShowOverflowError(forms, kTooManyPlaceHits);
     forms.Conditions.Show();
     forms.Reach.Show().ShowOrigin();
-    forms.RouteSearch.Show();
+    OpenTimedWindows();
     forms.RecentSearches.Show();
     forms.About.Show();
     forms.Help.Show();
@@ -121,12 +124,26 @@ class AccessibilityTree : public testing::StartedProgram {
     LetEventsRun();
   }
 
+  // The journeys of the sample's timetable, one stop by stop, and a station's board.
+  void OpenTimedWindows() {
+    RouteSearchWindow& search = forms.RouteSearch.Show();
+    search.Combo1->SetText("白鳥");
+    search.Combo2->SetText("瑞波港");
+    search.TimeEdit1->setDateTime(QDateTime(QDate(2027, 1, 4), QTime(8, 0)));
+    search.TimedSearchClick();
+    if (JourneyListWindow* list = forms.JourneyList.Loaded()) {
+      list->OpenJourney(0);
+    }
+    search.DepartureBoardClick();
+  }
+
   std::vector<FormSlotBase*> Slots() {
-    return {&forms.Form1,       &forms.Form2,          &forms.Form3,        &forms.Form4,
-            &forms.Form5,       &forms.Form6,          &forms.Form7,        &forms.Form8,
-            &forms.Form9,       &forms.Form10,         &forms.RouteDiagram, &forms.NetworkMap,
-            &forms.RouteSearch, &forms.RecentSearches, &forms.About,        &forms.Help,
-            &forms.Conditions,  &forms.Reach};
+    return {&forms.Form1,         &forms.Form2,          &forms.Form3,        &forms.Form4,
+            &forms.Form5,         &forms.Form6,          &forms.Form7,        &forms.Form8,
+            &forms.Form9,         &forms.Form10,         &forms.RouteDiagram, &forms.NetworkMap,
+            &forms.RouteSearch,   &forms.RecentSearches, &forms.About,        &forms.Help,
+            &forms.Conditions,    &forms.Reach,          &forms.JourneyList,  &forms.JourneyDetail,
+            &forms.DepartureBoard};
   }
 };
 

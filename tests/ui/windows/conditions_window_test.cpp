@@ -114,9 +114,9 @@ TEST_F(ConditionsWindowTest, AViaStationFromTheMenuIsSearchedAndNamed) {
   Form3& stations = StationsOf("楓線");
   const std::vector<std::string> items =
       ChooseFromRowMenu(stations.List1, RowWithText(stations.List1, "本町"), "本町 を経由にする");
-  EXPECT_EQ(items, (std::vector<std::string>{"本町 を経由にする", "本町 を通らない",
-                                             "本町 で乗り換えない", "楓線 を使わない",
-                                             "瑞波市交通局 だけを使う", "探索条件..."}));
+  EXPECT_EQ(items, (std::vector<std::string>{
+                       "本町 を経由にする", "本町 を通らない", "本町 で乗り換えない",
+                       "楓線 を使わない", "瑞波市交通局 だけを使う", "探索条件...", "発車時刻表"}));
   ConditionsWindow* conditions = forms.Conditions.Loaded();
   ASSERT_NE(conditions, nullptr);
   EXPECT_TRUE(conditions->isVisible());
@@ -166,7 +166,8 @@ TEST_F(ConditionsWindowTest, RowMenusNameTheirRowAndDisableWhatDoesNotApply) {
         {"瑞波 で乗り換えない"},
         {"瑞波環状線 を使わない"},
         {"北辰旅客鉄道 だけを使う"},
-        {"探索条件..."}}},
+        {"探索条件..."},
+        {"発車時刻表", false}}},
       {"a landmark: no line to act on",
        landmarks.List1,
        6,
@@ -175,7 +176,8 @@ TEST_F(ConditionsWindowTest, RowMenusNameTheirRowAndDisableWhatDoesNotApply) {
         {"瑞波港水族館 で乗り換えない"},
         {"この路線を使わない", false},
         {"この事業者だけ", false},
-        {"探索条件..."}}},
+        {"探索条件..."},
+        {"発車時刻表", false}}},
       {"the row that says there is no hit",
        places.List1,
        0,
@@ -184,7 +186,8 @@ TEST_F(ConditionsWindowTest, RowMenusNameTheirRowAndDisableWhatDoesNotApply) {
         {"この駅で乗り換えない", false},
         {"この路線を使わない", false},
         {"この事業者だけ", false},
-        {"探索条件..."}}},
+        {"探索条件..."},
+        {"発車時刻表", false}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

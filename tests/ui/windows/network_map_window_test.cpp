@@ -31,6 +31,7 @@
 #include "ui/monkey_sets.h"
 #include "ui/station_picks.h"
 #include "ui/window_test_support.h"
+#include "ui/windows/departure_board_window.h"
 #include "ui/windows/endpoints_window.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/main_window.h"
@@ -145,6 +146,23 @@ TEST_F(NetworkMapWindowTest, ASecondOpeningReadsTheCachedLayout) {
   EXPECT_TRUE(second.Map()->fromCache);
 }
 
+// A station's board from its menu, from now when no route search window shows a time.
+TEST_F(NetworkMapWindowTest, AStationsMenuOpensItsDepartureBoard) {
+  NetworkMapWindow& window = OpenFromMainWindow();
+  ASSERT_NE(window.Map(), nullptr);
+  ASSERT_TRUE(window.FindStation("白鳥公園"));
+  ASSERT_TRUE(window.RunStationCommand(window.FoundStation(), "発車時刻表"));
+  LetEventsRun();
+  ASSERT_TRUE(forms.DepartureBoard.IsLoaded());
+  const std::string asked = forms.DepartureBoard.Loaded()->Label1->Caption();
+  const QDate today = QDate::currentDate();
+  EXPECT_EQ(asked.rfind("白鳥公園  " + std::to_string(today.year()) + "/" +
+                            std::to_string(today.month()) + "/" + std::to_string(today.day()),
+                        0),
+            0u)
+      << asked;
+}
+
 TEST_F(NetworkMapWindowTest, AClickOnAStationSetsTheOrigin) {
   NetworkMapWindow& window = OpenFromMainWindow();
   window.show();
@@ -155,8 +173,9 @@ TEST_F(NetworkMapWindowTest, AClickOnAStationSetsTheOrigin) {
       window.Map()->drawing.stations[static_cast<std::size_t>(window.FoundStation())];
   EXPECT_EQ(station.name, "白鳥公園");
   EXPECT_TRUE(window.NamesShown());
+  // The sample has a timetable: its board too.
   EXPECT_EQ(window.StationCommandTexts(),
-            (std::vector<std::string>{"出発点にする", "目的地にする"}));
+            (std::vector<std::string>{"出発点にする", "目的地にする", "発車時刻表"}));
 
   std::string offered;
   window.openMenu = [&](QMenu& menu, QPoint) -> QAction* {
@@ -246,7 +265,8 @@ TEST_F(NetworkMapWindowTest, TheKeysMoveBetweenStationsAndEnterOffersThem) {
   };
   const MapDrawing::Station& chosen = found();
   QTest::keyClick(window.View(), Qt::Key_Return);
-  EXPECT_EQ(offered, (std::vector<std::string>{chosen.name, "出発点にする", "目的地にする"}));
+  EXPECT_EQ(offered,
+            (std::vector<std::string>{chosen.name, "出発点にする", "目的地にする", "発車時刻表"}));
   // A station picked on the map is its place: its group when it has one, else itself.
   std::vector<StationRef> destination = program.endpoints.DestGroupStations;
   if (destination.empty()) {
