@@ -253,7 +253,7 @@ void CheckRanked(const sorvela::Program& program, sorvela::SearchKind kind, int1
 void SearchAndCheck(sorvela::Program& program, sorvela::SearchKind kind, sorvela::RouteMode mode,
                     int16_t multiplicity) {
   CheckRanked(program, kind, multiplicity);
-  program.Multiplicity = multiplicity;
+  program.query.Multiplicity = multiplicity;
   const sorvela::FoundRoutesView view = sorvela::RunSearchCommand(
       program.network, program.endpoints, program.search, multiplicity, kind, mode);
   const sorvela::SearchState& search = program.search;

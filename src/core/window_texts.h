@@ -2,6 +2,7 @@
 // window, the pickers and the place-name search, with the rules their rows are made by.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ inline constexpr std::string_view kMultipleRoutesWeakCaption = "複数路弱";
 
 // The route count in the main window's text box: plain decimal digits, no sign, no spaces.
 std::string RouteCountText(int16_t multiplicity);
+
+// Why a search takes no more via places: "経由地は3か所までです".
+std::string ViaLimitText(std::size_t most);
 
 // Data-file window.
 inline constexpr std::string_view kDataFileCaption = "データファイル";

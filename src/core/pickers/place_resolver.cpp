@@ -349,24 +349,47 @@ PlaceResolution ResolvePlaceName(const Network& network, std::string_view text) 
   return {};
 }
 
-std::optional<EndpointCaption> PickPlace(Endpoints& endpoints, const Network& network,
-                                         const ResolvedPlace& place) {
-  switch (place.kind) {
+Place AsPlace(const ResolvedPlace& resolved) {
+  switch (resolved.kind) {
     case PlaceKind::kLandmark:
-      return PickLandmark(endpoints, network, place.landmark,
-                          network.Landmarks[static_cast<std::size_t>(place.landmark)].LandmarkName);
-    case PlaceKind::kGroup: {
-      const StationRef& first = place.stations.front();
-      const LineRecord& line = network.Lines[static_cast<std::size_t>(first.line)];
-      return PickGroup(endpoints, place.stations,
-                       GroupCaption(line.StationName[static_cast<std::size_t>(first.station)],
-                                    static_cast<int16_t>(place.stations.size())));
-    }
+      return Place::Landmark(resolved.landmark);
+    case PlaceKind::kGroup:
+      return Place::Group(resolved.stations);
     case PlaceKind::kStation:
       break;
   }
-  const StationRef& ref = place.stations.front();
-  return PickStation(endpoints, network, ref.line, ref.station);
+  return Place::Station(resolved.stations.front().line, resolved.stations.front().station);
+}
+
+std::optional<EndpointCaption> PickPlace(Endpoints& endpoints, const Network& network,
+                                         const Place& place) {
+  if (place.IsLandmark()) {
+    return PickLandmark(endpoints, network, place.landmark,
+                        network.Landmarks[static_cast<std::size_t>(place.landmark)].LandmarkName);
+  }
+  if (place.IsGroup()) {
+    const StationRef& first = place.group.front();
+    const LineRecord& line = network.Lines[static_cast<std::size_t>(first.line)];
+    return PickGroup(endpoints, place.group,
+                     GroupCaption(line.StationName[static_cast<std::size_t>(first.station)],
+                                  static_cast<int16_t>(place.group.size())));
+  }
+  return PickStation(endpoints, network, place.line, place.station);
+}
+
+std::optional<EndpointCaption> PickPlace(Endpoints& endpoints, const Network& network,
+                                         const ResolvedPlace& place) {
+  return PickPlace(endpoints, network, AsPlace(place));
+}
+
+PickedEnds PickEnds(Endpoints& endpoints, const Network& network, const Place& origin,
+                    const Place& destination) {
+  PickedEnds picks;
+  ClickEndpointLabel(endpoints, Endpoint::kOrigin);
+  picks.origin = PickPlace(endpoints, network, origin);
+  picks.colours = ClickEndpointLabel(endpoints, Endpoint::kDestination);
+  picks.destination = PickPlace(endpoints, network, destination);
+  return picks;
 }
 
 std::optional<EndpointCaption> PickStationsPlace(Endpoints& endpoints, const Network& network,

@@ -10,6 +10,7 @@
 
 #include "core/network/endpoints.h"
 #include "core/network/network_tables.h"
+#include "core/network/place.h"
 #include "core/pickers/endpoint_picking.h"
 #include "core/pickers/place_name_index.h"
 
@@ -25,6 +26,9 @@ struct ResolvedPlace {
   std::string name;                  // a text that names exactly this place
   friend bool operator==(const ResolvedPlace&, const ResolvedPlace&) = default;
 };
+
+// The place a resolved text names, without the text.
+Place AsPlace(const ResolvedPlace& resolved);
 
 enum class ResolveOutcome : int8_t { kFound, kAmbiguous, kUnknown };
 
@@ -58,7 +62,20 @@ std::string StationQualifier(const LineRecord& line);
 // Gives `place` to the endpoint PickState selects, as a pick from the pickers would: the
 // station picker, the landmark picker under the landmark's name, or a group.
 std::optional<EndpointCaption> PickPlace(Endpoints& endpoints, const Network& network,
+                                         const Place& place);
+std::optional<EndpointCaption> PickPlace(Endpoints& endpoints, const Network& network,
                                          const ResolvedPlace& place);
+
+struct PickedEnds {
+  std::optional<EndpointCaption> origin;
+  std::optional<EndpointCaption> destination;
+  FrameColours colours;  // of the origin/destination window afterwards
+};
+
+// Sets both endpoints to places, as the window's labels and two picks would: the origin, then
+// the destination. PickState is left at 2.
+PickedEnds PickEnds(Endpoints& endpoints, const Network& network, const Place& origin,
+                    const Place& destination);
 
 // Gives the place a station is to the endpoint PickState selects, as a click on the station in
 // the map means it: the group of its name that holds it (as its name typed would), else the one

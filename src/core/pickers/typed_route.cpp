@@ -84,14 +84,4 @@ TypedVia ResolveTypedVia(const Network& network, std::string_view text) {
   return via;
 }
 
-TypedPicks PickTypedEnds(Endpoints& endpoints, const Network& network, const ResolvedPlace& origin,
-                         const ResolvedPlace& destination) {
-  TypedPicks picks;
-  ClickEndpointLabel(endpoints, Endpoint::kOrigin);
-  picks.origin = PickPlace(endpoints, network, origin);
-  picks.colours = ClickEndpointLabel(endpoints, Endpoint::kDestination);
-  picks.destination = PickPlace(endpoints, network, destination);
-  return picks;
-}
-
 }  // namespace sorvela

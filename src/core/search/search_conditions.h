@@ -15,6 +15,10 @@
 namespace sorvela {
 
 inline constexpr std::size_t kMaxViaPlaces = 3;
+// The via limit: whether a search may have `count` via places.
+inline constexpr bool ViaPlacesFit(std::size_t count) {
+  return count <= kMaxViaPlaces;
+}
 
 // A place a condition names: one line's station, every station of one name, or a landmark's
 // access stations.

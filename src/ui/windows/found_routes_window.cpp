@@ -74,10 +74,11 @@ void Form6::List1Click() {
   ShowRouteDetail(program_, forms_, List1->ListIndex());
 }
 
-void SearchAndShowRoutes(Program& program, Forms& forms, SearchKind kind, RouteMode mode) {
+void SearchAndShowRoutes(Program& program, Forms& forms) {
+  const RouteQuery& query = program.query;
   const ConditionedSearchResult result =
       RunSearchWithConditions(program.network, program.endpoints, program.search,
-                              program.Multiplicity, kind, mode, program.conditions);
+                              query.Multiplicity, query.kind, query.mode, query.conditions);
   std::vector<std::string> tips;
   std::vector<std::string> readings;
   for (int16_t k = 1; k <= program.search.FoundCount; ++k) {
@@ -87,24 +88,23 @@ void SearchAndShowRoutes(Program& program, Forms& forms, SearchKind kind, RouteM
   Form6& form6 = forms.Form6.Show();
   form6.ShowFoundRoutes(result.view);
   form6.ShowRowReadings(readings);
-  form6.ShowRouteNotes(tips, ConditionLines(program.network, program.conditions));
+  form6.ShowRouteNotes(tips, ConditionLines(program.network, program.query.conditions));
   forms.CloseWindowsFor(ClosingCommand::kSearch);
 }
 
-bool SearchAndShowRankedRoutes(Program& program, Forms& forms, SearchKind kind,
-                               const std::vector<StationRef>& origins,
-                               const std::vector<StationRef>& destinations,
-                               const SearchConditions& conditions) {
-  const RankedAnswer answer =
-      RunRankedSearch(program.network, origins, destinations, program.search, kind,
-                      program.Multiplicity, conditions);
+bool SearchAndShowRankedRoutes(Program& program, Forms& forms, const RouteQuery& query) {
+  const std::vector<StationRef> none;
+  const RankedAnswer answer = RunRankedSearch(
+      program.network, query.origin ? StationsOf(program.network, *query.origin) : none,
+      query.destination ? StationsOf(program.network, *query.destination) : none, program.search,
+      query.kind, query.Multiplicity, query.conditions);
   std::vector<std::string> tips;
   for (int16_t k = 1; k <= program.search.FoundCount; ++k) {
     tips.push_back(RouteTransfersText(program.search, k));
   }
   Form6& form6 = forms.Form6.Show();
   form6.ShowFoundRoutes(answer.view);
-  form6.ShowRouteNotes(tips, ConditionLines(program.network, conditions), true);
+  form6.ShowRouteNotes(tips, ConditionLines(program.network, query.conditions), true);
   forms.CloseWindowsFor(ClosingCommand::kSearch);
   return answer.refusal == ConditionRefusal::kNone;
 }

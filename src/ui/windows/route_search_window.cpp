@@ -189,16 +189,11 @@ void RouteSearchWindow::SwapClick() {
 void RouteSearchWindow::SearchClick() {
   const TypedEnds ends = ResolveTypedEnds(program_.network, Combo1->Text(), Combo2->Text());
   TypedVia via = ResolveTypedVia(program_.network, Combo3->Text());
-  // The box's place belongs to this search alone: it goes before the via places set in the
-  // 探索条件 window (it is typed between the ends, where the route leaves the origin), which
-  // keep their own order after it and stay as they are.
-  SearchConditions conditions = program_.conditions;
-  std::vector<ConditionPlace>& viaPlaces = conditions.via;
-  const bool setAlready =
-      via.place && std::find(viaPlaces.begin(), viaPlaces.end(), *via.place) != viaPlaces.end();
-  if (via.place && !setAlready && viaPlaces.size() >= kMaxViaPlaces) {
-    via.problem = std::string(kTypedViaCaption) + ": 経由地は" + std::to_string(kMaxViaPlaces) +
-                  "か所までです";
+  // The box's place belongs to this search alone; the via places set in the 探索条件 window
+  // stay as they are.
+  RouteQuery query = program_.query;
+  if (via.place && via.problem.empty()) {
+    via.problem = MergeTypedVia(query.conditions, *via.place);
   }
   // The boxes' problems in the order the keys go through them.
   const bool originWrong = ends.wrongEnd == Endpoint::kOrigin;
@@ -221,11 +216,10 @@ void RouteSearchWindow::SearchClick() {
     wrong->OfferForText();
     return;
   }
-  if (via.place && !setAlready) {
-    viaPlaces.insert(viaPlaces.begin(), *via.place);
-  }
-  const TypedPicks picks =
-      PickTypedEnds(program_.endpoints, program_.network, *ends.origin, *ends.destination);
+  query.origin = AsPlace(*ends.origin);
+  query.destination = AsPlace(*ends.destination);
+  const PickedEnds picks =
+      PickEnds(program_.endpoints, program_.network, *query.origin, *query.destination);
   {
     const FocusStays stays;
     forms_.Form4.Show();
@@ -234,17 +228,11 @@ void RouteSearchWindow::SearchClick() {
   ShowPickInForm4(forms_, picks.destination);
   forms_.Form4->ApplyFrameColours(picks.colours);
 
-  // The main window is there from start to end; loading it here would load the set again.
-  const Form1* main = forms_.Form1.Loaded();
-  const SearchKind kind = main != nullptr ? main->ChosenKind() : kStartSettings.kind;
-  const RouteMode mode = main != nullptr ? main->ChosenMode() : kStartSettings.mode;
   bool searched = false;
   {
     // The routes come to the front; the keys stay here for the next names.
     const FocusStays stays;
-    searched = SearchAndShowRankedRoutes(
-        program_, forms_, kind, PlaceStations(program_.network, *ends.origin),
-        PlaceStations(program_.network, *ends.destination), conditions);
+    searched = SearchAndShowRankedRoutes(program_, forms_, query);
   }
   // A search the conditions refused is none to come back to.
   if (!searched) {
@@ -252,8 +240,10 @@ void RouteSearchWindow::SearchClick() {
     activateWindow();
     return;
   }
-  RememberRecentSearch({ends.origin->name, ends.destination->name, kind, mode,
-                        program_.Multiplicity, Combo3->Text()});
+  program_.query.origin = query.origin;
+  program_.query.destination = query.destination;
+  RememberRecentSearch({ends.origin->name, ends.destination->name, query.kind, query.mode,
+                        query.Multiplicity, Combo3->Text()});
   OfferRecentNames();
   // The rider reads the routes next; the list says how the search ended.
   if (Form6* found = forms_.Form6.Loaded()) {
@@ -263,6 +253,11 @@ void RouteSearchWindow::SearchClick() {
 }
 
 void RouteSearchWindow::Restore(const RecentSearch& search) {
+  RouteQuery& query = program_.query;
+  query.kind = search.kind;
+  query.mode = search.mode;
+  query.Multiplicity = search.count;
+  // The main window shows the query's settings, as its options and bar set them.
   if (Form1* main = forms_.Form1.Loaded()) {
     main->ApplySettings(search.kind, search.mode, search.count);
   }

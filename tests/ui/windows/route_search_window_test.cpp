@@ -206,8 +206,8 @@ TEST_F(RouteSearchWindowTest, AViaTypedBetweenTheEndsSearchesAsTheCommandLinesVi
                 "探索条件\n経由  四ツ谷\n");
   // It was this search's: the conditions in force stay as they were, and the main window's
   // search afterwards does not go via it.
-  EXPECT_TRUE(started.program->conditions.via.empty());
-  SearchAndShowRoutes(*started.program, forms, SearchKind::Shortest, RouteMode::Single);
+  EXPECT_TRUE(started.program->query.conditions.via.empty());
+  SearchAndShowRoutes(*started.program, forms);
   EXPECT_EQ(CopiedRoutes(forms).find("四ツ谷"), std::string::npos);
 }
 
@@ -216,7 +216,7 @@ TEST_F(RouteSearchWindowTest, TheViaBoxPlaceGoesFirstForItsSearchAloneAndKeepsTh
   Forms& forms = started.forms;
   OpenRouteSearch(forms);
   RouteSearchWindow& window = *forms.RouteSearch.Loaded();
-  std::vector<ConditionPlace>& via = started.program->conditions.via;
+  std::vector<ConditionPlace>& via = started.program->query.conditions.via;
   const ConditionPlace fromMenu = ConditionPlace::StationName("四谷三丁目");
   via = {fromMenu};
   window.Combo1->SetText("原宿");
@@ -308,14 +308,14 @@ TEST_F(RouteSearchWindowTest, ASearchTheConditionsRefuseIsNotRecorded) {
   Forms& forms = started.forms;
   OpenRouteSearch(forms);
   RouteSearchWindow& window = *forms.RouteSearch.Loaded();
-  started.program->conditions.avoid = {ConditionPlace::StationName("原宿")};
+  started.program->query.conditions.avoid = {ConditionPlace::StationName("原宿")};
   window.Combo1->SetText("原宿");
   window.Combo2->SetText("新宿");
   window.SearchClick();
   ASSERT_TRUE(forms.Form6.IsLoaded());
   EXPECT_EQ(forms.Form6->Label2->Caption(), kOriginClosedText);
   EXPECT_TRUE(ReadRecentSearches().empty());
-  started.program->conditions.avoid.clear();
+  started.program->query.conditions.avoid.clear();
   window.SearchClick();
   ASSERT_EQ(ReadRecentSearches().size(), 1u);
   EXPECT_EQ(ReadRecentSearches().front().origin, "原宿");
