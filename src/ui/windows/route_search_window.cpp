@@ -41,6 +41,13 @@ std::pair<std::chrono::sys_days, int32_t> DateAndSeconds(const QDateTime& when) 
   return {std::chrono::sys_days(ymd), when.time().hour() * 3600 + when.time().minute() * 60};
 }
 
+QDateTime DateTimeOf(std::chrono::sys_days date, int32_t seconds) {
+  const std::chrono::year_month_day ymd{date};
+  return {QDate(static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+                static_cast<int>(static_cast<unsigned>(ymd.day()))),
+          QTime(seconds / 3600, seconds / 60 % 60)};
+}
+
 }  // namespace
 
 RouteSearchWindow::RouteSearchWindow(Program& program, Forms& forms) : FormWindow(program, forms) {
@@ -96,14 +103,29 @@ RouteSearchWindow::RouteSearchWindow(Program& program, Forms& forms) : FormWindo
   connect(Combo2, &PlaceNameBox::EnterPressed, this, search);
   connect(Combo3, &PlaceNameBox::EnterPressed, this, search);
   connect(TimeEdit1, &TimeBox::EnterPressed, this, search);
+  connect(TimeEdit1, &QDateTimeEdit::dateTimeChanged, this, [this] { timeIsNow_ = false; });
   AddCommands(forms, *this, CommandPlace::kRouteSearch);
 }
 
 void RouteSearchWindow::Load() {
   OfferRecentNames();
   // The computer's local time: the timetable's times are the feed's local times.
-  TimeEdit1->setDateTime(QDateTime::currentDateTime());
+  SetTime(QDateTime::currentDateTime(), true);
   ShowTimeControls();
+}
+
+void RouteSearchWindow::SetTime(const QDateTime& when, bool now) {
+  {
+    const QSignalBlocker blocker(TimeEdit1);
+    TimeEdit1->setDateTime(when);
+  }
+  timeIsNow_ = now;
+}
+
+QueryTime RouteSearchWindow::ChosenTime() const {
+  const auto [date, seconds] = DateAndSeconds(TimeEdit1->dateTime());
+  return {Combo4->currentIndex() == 0 ? TimeMode::kDepartAt : TimeMode::kArriveBy, timeIsNow_, date,
+          seconds};
 }
 
 void RouteSearchWindow::showEvent(QShowEvent* event) {
@@ -161,10 +183,16 @@ void RouteSearchWindow::TimedSearchClick() {
     FocusWhole(*wrong);
     return;
   }
-  const auto [date, seconds] = DateAndSeconds(TimeEdit1->dateTime());
-  OpenJourneyList(forms_, {from.stops, to.stops, from.name, to.name, date, seconds,
-                           Combo4->currentIndex() == 0 ? timetable::TimeMode::kDepartAt
-                                                       : timetable::TimeMode::kArriveBy});
+  const QueryTime time = ChosenTime();
+  OpenJourneyList(forms_, {from.stops, to.stops, from.name, to.name, time.date, time.seconds,
+                           time.mode == TimeMode::kDepartAt ? timetable::TimeMode::kDepartAt
+                                                            : timetable::TimeMode::kArriveBy});
+  // A journey takes neither the via nor the conditions; the names are kept as typed, since the
+  // timetable's names may differ from the set's.
+  const RouteQuery& query = program_.query;
+  RememberRecentSearch({Combo1->Text(), Combo2->Text(), query.kind, query.mode, query.Multiplicity,
+                        std::string(), NamedConditions{}, time});
+  OfferRecentNames();
 }
 
 void RouteSearchWindow::IndexNames() {
@@ -242,8 +270,14 @@ void RouteSearchWindow::SearchClick() {
   }
   program_.query.origin = query.origin;
   program_.query.destination = query.destination;
-  RememberRecentSearch({ends.origin->name, ends.destination->name, query.kind, query.mode,
-                        query.Multiplicity, Combo3->Text()});
+  RememberRecentSearch({ends.origin->name,
+                        ends.destination->name,
+                        query.kind,
+                        query.mode,
+                        query.Multiplicity,
+                        Combo3->Text(),
+                        NameConditions(program_.network, program_.query.conditions),
+                        {}});
   OfferRecentNames();
   // The rider reads the routes next; the list says how the search ended.
   if (Form6* found = forms_.Form6.Loaded()) {
@@ -261,10 +295,27 @@ void RouteSearchWindow::Restore(const RecentSearch& search) {
   if (Form1* main = forms_.Form1.Loaded()) {
     main->ApplySettings(search.kind, search.mode, search.count);
   }
+  // The entry's conditions take the place of those in force, as they were when it was asked.
+  if (const std::optional<SearchConditions> conditions =
+          ResolveNamedConditions(program_.network, search.conditions)) {
+    query.conditions = *conditions;
+  }
+  if (ConditionsWindow* shown = forms_.Conditions.Loaded()) {
+    shown->ShowConditions();
+  } else if (Form4* ends = forms_.Form4.Loaded()) {
+    ends->ShowConditionsInForce();
+  }
   Combo1->SetText(search.origin);
   Combo2->SetText(search.destination);
   Combo3->SetText(search.via);
-  SearchClick();
+  if (search.time) {
+    Combo4->setCurrentIndex(search.time->mode == TimeMode::kDepartAt ? 0 : 1);
+    SetTime(search.time->now ? QDateTime::currentDateTime()
+                             : DateTimeOf(search.time->date, search.time->seconds),
+            search.time->now);
+  }
+  // A search over the lines stays one, even where the set has a timetable.
+  search.time&& ShowsTime() ? TimedSearchClick() : SearchClick();
 }
 
 void OpenRouteSearch(Forms& forms) {

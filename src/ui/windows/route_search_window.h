@@ -13,6 +13,7 @@
 #include "ui/toolkit/time_box.h"
 
 class QComboBox;
+class QDateTime;
 
 namespace sorvela {
 
@@ -37,7 +38,8 @@ class RouteSearchWindow : public FormWindow {
   bool ShowsTime() const;
   // Shows or hides them as the open set has a timetable or not.
   void ShowTimeControls();
-  // Puts a recent search's names and settings back, and searches.
+  // Puts a recent search's names, settings, conditions and time back ("now" as the time it is
+  // now), and searches. The conditions must name places of the loaded set (IsRunnable).
   void Restore(const RecentSearch& search);
 
   Label* Label1;            // 出発
@@ -63,9 +65,13 @@ class RouteSearchWindow : public FormWindow {
   // until another set takes its place.
   void IndexNames();
   void OfferRecentNames();
+  // The time the controls show, and whether it is still the "now" the window set.
+  void SetTime(const QDateTime& when, bool now);
+  QueryTime ChosenTime() const;
 
   PlaceNameIndex names_;
   std::optional<uint64_t> namesOf_;  // the load the names were made from
+  bool timeIsNow_ = true;            // until the rider changes the time
 };
 
 // Shows the route search window with the focus in the origin's box, its text selected.

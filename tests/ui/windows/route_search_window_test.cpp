@@ -405,6 +405,32 @@ TEST_F(RouteSearchWindowTest, ARestartAndCtrlHEnterRepeatTheLastSearch) {
   EXPECT_EQ(forms.RouteSearch->Combo1->count(), 4);
 }
 
+// The conditions in force are part of the search kept: asked again, it has them again, in
+// place of whatever is in force by then.
+TEST_F(RouteSearchWindowTest, ARecentSearchKeepsTheConditionsItWasAskedWith) {
+  StartedProgram started(set.path());
+  Forms& forms = started.forms;
+  SearchConditions& conditions = started.program->query.conditions;
+  conditions.via = {ConditionPlace::StationName("四谷三丁目")};
+  conditions.order = RouteOrder::kStopsThenTransfers;
+  const SearchConditions asked = conditions;
+  OpenRouteSearch(forms);
+  RouteSearchWindow& window = *forms.RouteSearch.Loaded();
+  window.Combo1->SetText("原宿");
+  window.Combo2->SetText("東京 (みやこ地下鉄 丸ノ内線)");
+  window.SearchClick();
+  const std::string first = CopiedRoutes(forms);
+  conditions = {};
+  conditions.avoid = {ConditionPlace::StationName("新宿")};
+  OpenRecentSearches(forms);
+  EXPECT_EQ(forms.RecentSearches->List1->Rows(),
+            std::vector<std::string>{"原宿 → 東京 (みやこ地下鉄 丸ノ内線)  最短路 単一路 1  "
+                                     "探索条件: 経由  四谷三丁目 / 駅数の少ない順"});
+  forms.RecentSearches->RunRow(0);
+  EXPECT_EQ(conditions, asked);
+  EXPECT_EQ(CopiedRoutes(forms), first);
+}
+
 TEST_F(RouteSearchWindowTest, AnEntryTheLoadedSetLacksIsShownAsSuchAndNotRun) {
   WriteRecentSearches({{"品川", "原宿", SearchKind::Shortest, RouteMode::Single, 1, ""}});
   StartedProgram started(set.path());
