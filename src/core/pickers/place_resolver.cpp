@@ -58,11 +58,11 @@ std::vector<StationRef> StationsNamed(const Network& network, std::string_view n
 }
 
 ResolvedPlace GroupPlace(const Network& network, const std::vector<StationRef>& group) {
-  return {PlaceKind::kGroup, 0, group, GroupName(network, group)};
+  return {Place::Group(group), GroupName(network, group)};
 }
 
 ResolvedPlace StationPlace(const StationRef& ref, std::string name) {
-  return {PlaceKind::kStation, 0, {ref}, std::move(name)};
+  return {Place::Station(ref.line, ref.station), std::move(name)};
 }
 
 PlaceResolution Found(ResolvedPlace place) {
@@ -89,7 +89,7 @@ PlaceResolution ByStationName(const Network& network, std::string_view text,
   if (places.size() == 1) {
     return places.front().size() == 1
                ? Found(StationPlace(places.front().front(), std::string(text)))
-               : Found({PlaceKind::kGroup, 0, places.front(), std::string(text)});
+               : Found({Place::Group(places.front()), std::string(text)});
   }
   PlaceResolution resolution{ResolveOutcome::kAmbiguous, std::nullopt, {}};
   for (const std::vector<StationRef>& place : places) {
@@ -291,25 +291,6 @@ std::string GroupName(const Network& network, const std::vector<StationRef>& gro
                       static_cast<int16_t>(group.size()));
 }
 
-std::vector<StationRef> PlaceStations(const Network& network, const ResolvedPlace& place) {
-  if (place.kind != PlaceKind::kLandmark) {
-    return place.stations;
-  }
-  std::vector<StationRef> stations;
-  if (place.landmark < 1 || place.landmark > network.LandmarkCount) {
-    return stations;
-  }
-  const LandmarkRecord& landmark = network.Landmarks[static_cast<std::size_t>(place.landmark)];
-  for (int16_t a = 1; a <= landmark.AccessCount && a <= kMaxAccess; ++a) {
-    const StationRef ref{landmark.AccessLineIndex[static_cast<std::size_t>(a)],
-                         landmark.AccessStationIndex[static_cast<std::size_t>(a)]};
-    if (ref.line != 0 && ref.station != 0) {
-      stations.push_back(ref);
-    }
-  }
-  return stations;
-}
-
 std::string QualifiedStationName(const Network& network, int16_t line, int16_t station) {
   const LineRecord& record = network.Lines[static_cast<std::size_t>(line)];
   return std::string(record.StationName[static_cast<std::size_t>(station)].view()) +
@@ -330,7 +311,7 @@ PlaceResolution ResolvePlaceName(const Network& network, std::string_view text) 
   }
   for (int16_t m = 1; m <= network.LandmarkCount; ++m) {
     if (network.Landmarks[static_cast<std::size_t>(m)].LandmarkName == text) {
-      return Found({PlaceKind::kLandmark, m, {}, std::string(text)});
+      return Found({Place::Landmark(m), std::string(text)});
     }
   }
   if (const std::vector<StationRef> named = StationsNamed(network, text); !named.empty()) {
@@ -349,16 +330,10 @@ PlaceResolution ResolvePlaceName(const Network& network, std::string_view text) 
   return {};
 }
 
-Place AsPlace(const ResolvedPlace& resolved) {
-  switch (resolved.kind) {
-    case PlaceKind::kLandmark:
-      return Place::Landmark(resolved.landmark);
-    case PlaceKind::kGroup:
-      return Place::Group(resolved.stations);
-    case PlaceKind::kStation:
-      break;
-  }
-  return Place::Station(resolved.stations.front().line, resolved.stations.front().station);
+PlaceKind KindOf(const Place& place) {
+  return place.IsLandmark() ? PlaceKind::kLandmark
+         : place.IsGroup()  ? PlaceKind::kGroup
+                            : PlaceKind::kStation;
 }
 
 std::optional<EndpointCaption> PickPlace(Endpoints& endpoints, const Network& network,
@@ -379,7 +354,7 @@ std::optional<EndpointCaption> PickPlace(Endpoints& endpoints, const Network& ne
 
 std::optional<EndpointCaption> PickPlace(Endpoints& endpoints, const Network& network,
                                          const ResolvedPlace& place) {
-  return PickPlace(endpoints, network, AsPlace(place));
+  return PickPlace(endpoints, network, place.place);
 }
 
 PickedEnds PickEnds(Endpoints& endpoints, const Network& network, const Place& origin,

@@ -18,17 +18,20 @@ namespace sorvela {
 
 enum class PlaceKind : int8_t { kStation, kLandmark, kGroup };
 
+// Which of the three a place is.
+PlaceKind KindOf(const Place& place);
+
 // One end of a route as a text names it.
 struct ResolvedPlace {
-  PlaceKind kind = PlaceKind::kStation;
-  int16_t landmark = 0;              // kLandmark
-  std::vector<StationRef> stations;  // kStation: the one station; kGroup: every station
-  std::string name;                  // a text that names exactly this place
+  Place place;
+  std::string name;  // a text that names exactly this place
   friend bool operator==(const ResolvedPlace&, const ResolvedPlace&) = default;
 };
 
 // The place a resolved text names, without the text.
-Place AsPlace(const ResolvedPlace& resolved);
+inline const Place& AsPlace(const ResolvedPlace& resolved) {
+  return resolved.place;
+}
 
 enum class ResolveOutcome : int8_t { kFound, kAmbiguous, kUnknown };
 
@@ -50,9 +53,6 @@ struct PlaceResolution {
 //   a name with kana folded   as the name it folds alike with (FoldKana), when only one does
 // Several stations of one full or qualified name are ambiguous; anything else is unknown.
 PlaceResolution ResolvePlaceName(const Network& network, std::string_view text);
-
-// Every station a place stands for: its one, a group's all, a landmark's linked ones.
-std::vector<StationRef> PlaceStations(const Network& network, const ResolvedPlace& place);
 
 // "name (operator line)": a station told apart from others of its name.
 std::string QualifiedStationName(const Network& network, int16_t line, int16_t station);

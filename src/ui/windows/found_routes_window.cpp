@@ -25,6 +25,7 @@ Form6::Form6(Program& program, Forms& forms) : FormWindow(program, forms) {
 }
 
 void Form6::ShowFoundRoutes(const FoundRoutesView& view) {
+  shown_ = view;
   List1->SetRows(view.rows);
   Label1->SetCaption(view.countText);
   Label2->SetCaption(view.statusText);
@@ -56,11 +57,7 @@ void Form6::ShowRouteNotes(const std::vector<std::string>& rowTips,
 }
 
 std::string Form6::CopyText() const {
-  FoundRoutesView shown;
-  shown.rows = List1->Rows();
-  shown.countText = Label1->Caption();
-  shown.statusText = Label2->Caption();
-  std::string text = FoundRoutesText(shown);
+  std::string text = FoundRoutesText(shown_);
   if (!conditionLines_.empty()) {
     text += std::string(kConditionsCaption) + "\n";
     for (const std::string& line : conditionLines_) {

@@ -34,12 +34,13 @@ class Form6 : public FormWindow {
   ListBox* List1;  // one row per route; a click shows that route in Form5
 
  protected:
-  // The rows, the count and the status, as shown.
+  // The rows, the count and the status it was given to show, and the conditions.
   std::string CopyText() const override;
 
  private:
   void List1Click();
 
+  FoundRoutesView shown_;
   std::vector<std::string> conditionLines_;
 };
 
