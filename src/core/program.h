@@ -22,7 +22,7 @@ struct Program {
   // The current question: the kind, mode and route count (Multiplicity) the main window's
   // options and scroll bar set and show, and the rider's conditions on the next searches (none
   // at start, and none after another set is loaded, since they name its stations by number).
-  // Its ends are those of the last search by typed names, if any.
+  // Its ends are those of the last search: picked, typed, or given on the command line.
   RouteQuery query;
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -25,5 +26,30 @@ struct Place {
   bool IsGroup() const { return !group.empty(); }
   friend bool operator==(const Place&, const Place&) = default;
 };
+
+// The place an end of the origin/destination window stands for as picked: its landmark, its
+// group, or its one station; none before it is picked.
+inline std::optional<Place> PickedPlace(int16_t landmark, int16_t group,
+                                        const std::vector<StationRef>& groupStations, int16_t line,
+                                        int16_t station) {
+  if (landmark != 0) {
+    return Place::Landmark(landmark);
+  }
+  if (group > 0) {
+    return Place::Group(groupStations);
+  }
+  if (line == 0) {
+    return std::nullopt;
+  }
+  return Place::Station(line, station);
+}
+inline std::optional<Place> PickedOrigin(const Endpoints& ends) {
+  return PickedPlace(ends.OriginLandmark, ends.OriginGroup, ends.OriginGroupStations,
+                     ends.OriginLine[1], ends.OriginStation[1]);
+}
+inline std::optional<Place> PickedDestination(const Endpoints& ends) {
+  return PickedPlace(ends.DestLandmark, ends.DestGroup, ends.DestGroupStations, ends.DestLine[1],
+                     ends.DestStation[1]);
+}
 
 }  // namespace sorvela

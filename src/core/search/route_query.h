@@ -36,8 +36,8 @@ struct QueryTime {
 };
 
 struct RouteQuery {
-  // The ends as places; none where the search takes the ends picked into the origin and
-  // destination window (the main window's 探索).
+  // The ends as places (the main window's 探索 searches between the picked ends, and sets them
+  // here as it does); none before one is given.
   std::optional<Place> origin;
   std::optional<Place> destination;
   SearchKind kind = kStartSettings.kind;

@@ -72,7 +72,10 @@ void Form6::List1Click() {
 }
 
 void SearchAndShowRoutes(Program& program, Forms& forms) {
-  const RouteQuery& query = program.query;
+  RouteQuery& query = program.query;
+  // The query's ends are the picked ones now.
+  query.origin = PickedOrigin(program.endpoints);
+  query.destination = PickedDestination(program.endpoints);
   const ConditionedSearchResult result =
       RunSearchWithConditions(program.network, program.endpoints, program.search,
                               query.Multiplicity, query.kind, query.mode, query.conditions);
