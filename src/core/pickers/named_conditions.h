@@ -35,10 +35,6 @@ struct NamedConditions {
   RouteOrder order = RouteOrder::kFound;
   bool distinct = false;
 
-  bool Any() const {
-    return !via.empty() || !avoid.empty() || !avoidLines.empty() || !onlyOperators.empty() ||
-           !noChangeAt.empty() || order != RouteOrder::kFound || distinct;
-  }
   friend bool operator==(const NamedConditions&, const NamedConditions&) = default;
 };
 
