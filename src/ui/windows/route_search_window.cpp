@@ -287,6 +287,23 @@ void RouteSearchWindow::SearchClick() {
 }
 
 void RouteSearchWindow::Restore(const RecentSearch& search) {
+  Combo1->SetText(search.origin);
+  Combo2->SetText(search.destination);
+  Combo3->SetText(search.via);
+  if (search.time && ShowsTime()) {
+    // A journey takes neither the settings nor the conditions: those in force stay.
+    Combo4->setCurrentIndex(search.time->mode == TimeMode::kDepartAt ? 0 : 1);
+    SetTime(search.time->now ? QDateTime::currentDateTime()
+                             : DateTimeOf(search.time->date, search.time->seconds),
+            search.time->now);
+    TimedSearchClick();
+    return;
+  }
+  RestoreSettings(search);
+  SearchClick();
+}
+
+void RouteSearchWindow::RestoreSettings(const RecentSearch& search) {
   RouteQuery& query = program_.query;
   query.kind = search.kind;
   query.mode = search.mode;
@@ -305,17 +322,6 @@ void RouteSearchWindow::Restore(const RecentSearch& search) {
   } else if (Form4* ends = forms_.Form4.Loaded()) {
     ends->ShowConditionsInForce();
   }
-  Combo1->SetText(search.origin);
-  Combo2->SetText(search.destination);
-  Combo3->SetText(search.via);
-  if (search.time) {
-    Combo4->setCurrentIndex(search.time->mode == TimeMode::kDepartAt ? 0 : 1);
-    SetTime(search.time->now ? QDateTime::currentDateTime()
-                             : DateTimeOf(search.time->date, search.time->seconds),
-            search.time->now);
-  }
-  // A search over the lines stays one, even where the set has a timetable.
-  search.time&& ShowsTime() ? TimedSearchClick() : SearchClick();
 }
 
 void OpenRouteSearch(Forms& forms) {

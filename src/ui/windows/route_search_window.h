@@ -38,8 +38,9 @@ class RouteSearchWindow : public FormWindow {
   bool ShowsTime() const;
   // Shows or hides them as the open set has a timetable or not.
   void ShowTimeControls();
-  // Puts a recent search's names, settings, conditions and time back ("now" as the time it is
-  // now), and searches. The conditions must name places of the loaded set (IsRunnable).
+  // Puts a recent search's names back and searches: a timed journey at its time ("now" as the
+  // time it is now), where the set has a timetable; else with its settings and conditions,
+  // which must name places of the loaded set (IsRunnable).
   void Restore(const RecentSearch& search);
 
   Label* Label1;            // 出発
@@ -65,6 +66,8 @@ class RouteSearchWindow : public FormWindow {
   // until another set takes its place.
   void IndexNames();
   void OfferRecentNames();
+  // A recent search's kind, mode, count and conditions, in force from now on.
+  void RestoreSettings(const RecentSearch& search);
   // The time the controls show, and whether it is still the "now" the window set.
   void SetTime(const QDateTime& when, bool now);
   QueryTime ChosenTime() const;

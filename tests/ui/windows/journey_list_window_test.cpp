@@ -130,6 +130,10 @@ TEST_F(JourneyListTest, IsRememberedWithItsTimeAndNowStaysNow) {
   StartedProgram started(kSample);
   Forms& forms = started.forms;
   ASSERT_TRUE(forms.timetable.has_value()) << "the sample's NUVA.TTB did not load";
+  // Settings and conditions in force, which a journey neither takes nor changes.
+  SearchConditions& conditions = started.program->query.conditions;
+  conditions.distinct = true;
+  started.main->ApplySettings(SearchKind::FewestTransfers, RouteMode::WeakMultiple, 4);
   OpenRouteSearch(forms);
   RouteSearchWindow& window = *forms.RouteSearch.Loaded();
   window.Combo1->SetText("白鳥");
@@ -160,6 +164,9 @@ TEST_F(JourneyListTest, IsRememberedWithItsTimeAndNowStaysNow) {
   EXPECT_LT(std::abs(window.TimeEdit1->dateTime().secsTo(QDateTime::currentDateTime())), 120)
       << "now is the time it is now";
   EXPECT_EQ(ReadRecentSearches()[0].time, now) << "asked again, it is still now";
+  EXPECT_TRUE(conditions.distinct);
+  EXPECT_EQ(started.program->query.kind, SearchKind::FewestTransfers);
+  EXPECT_EQ(started.program->query.Multiplicity, 4);
   OpenRecentSearches(forms);
   forms.RecentSearches->RunRow(1);  // the fixed one, second now
   EXPECT_EQ(Copied(forms.JourneyList.Loaded()),
