@@ -76,6 +76,7 @@ void SearchAndShowRoutes(Program& program, Forms& forms) {
   // The query's ends are the picked ones now.
   query.origin = PickedOrigin(program.endpoints);
   query.destination = PickedDestination(program.endpoints);
+  query.time.reset();
   const ConditionedSearchResult result =
       RunSearchWithConditions(program.network, program.endpoints, program.search,
                               query.Multiplicity, query.kind, query.mode, query.conditions);

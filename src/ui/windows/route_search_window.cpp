@@ -123,9 +123,12 @@ void RouteSearchWindow::SetTime(const QDateTime& when, bool now) {
 }
 
 QueryTime RouteSearchWindow::ChosenTime() const {
+  const TimeMode mode = Combo4->currentIndex() == 0 ? TimeMode::kDepartAt : TimeMode::kArriveBy;
+  if (timeIsNow_) {
+    return {mode, true, {}, 0};  // whenever it is asked
+  }
   const auto [date, seconds] = DateAndSeconds(TimeEdit1->dateTime());
-  return {Combo4->currentIndex() == 0 ? TimeMode::kDepartAt : TimeMode::kArriveBy, timeIsNow_, date,
-          seconds};
+  return {mode, false, date, seconds};
 }
 
 void RouteSearchWindow::showEvent(QShowEvent* event) {
@@ -184,12 +187,14 @@ void RouteSearchWindow::TimedSearchClick() {
     return;
   }
   const QueryTime time = ChosenTime();
-  OpenJourneyList(forms_, {from.stops, to.stops, from.name, to.name, time.date, time.seconds,
+  const auto [date, seconds] = DateAndSeconds(TimeEdit1->dateTime());
+  OpenJourneyList(forms_, {from.stops, to.stops, from.name, to.name, date, seconds,
                            time.mode == TimeMode::kDepartAt ? timetable::TimeMode::kDepartAt
                                                             : timetable::TimeMode::kArriveBy});
   // A journey takes neither the via nor the conditions; the names are kept as typed, since the
   // timetable's names may differ from the set's.
-  const RouteQuery& query = program_.query;
+  RouteQuery& query = program_.query;
+  query.time = time;
   RememberRecentSearch({Combo1->Text(), Combo2->Text(), query.kind, query.mode, query.Multiplicity,
                         std::string(), NamedConditions{}, time});
   OfferRecentNames();
@@ -220,7 +225,8 @@ void RouteSearchWindow::SearchClick() {
   // The box's place belongs to this search alone; the via places set in the 探索条件 window
   // stay as they are.
   RouteQuery query = program_.query;
-  if (via.place && via.problem.empty()) {
+  query.time.reset();  // a search over the lines
+  if (via.place) {
     via.problem = MergeTypedVia(query.conditions, *via.place);
   }
   // The boxes' problems in the order the keys go through them.
@@ -270,6 +276,7 @@ void RouteSearchWindow::SearchClick() {
   }
   program_.query.origin = query.origin;
   program_.query.destination = query.destination;
+  program_.query.time.reset();
   RememberRecentSearch({ends.origin->name,
                         ends.destination->name,
                         query.kind,

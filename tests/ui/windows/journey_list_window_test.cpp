@@ -145,6 +145,7 @@ TEST_F(JourneyListTest, IsRememberedWithItsTimeAndNowStaysNow) {
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(kept[0].time.value_or(QueryTime{}).mode, TimeMode::kDepartAt);
   EXPECT_TRUE(kept[0].time.value_or(QueryTime{TimeMode::kDepartAt, false, {}, 0}).now);
+  EXPECT_EQ(started.program->query.time, now) << "the program's query is the journey's";
 
   window.Combo4->setCurrentIndex(1);
   window.TimeEdit1->setDateTime(QDateTime(QDate(2027, 1, 4), QTime(8, 0)));
@@ -164,6 +165,7 @@ TEST_F(JourneyListTest, IsRememberedWithItsTimeAndNowStaysNow) {
   EXPECT_LT(std::abs(window.TimeEdit1->dateTime().secsTo(QDateTime::currentDateTime())), 120)
       << "now is the time it is now";
   EXPECT_EQ(ReadRecentSearches()[0].time, now) << "asked again, it is still now";
+  EXPECT_EQ(ReadRecentSearches().size(), 2u) << "and it is kept once";
   EXPECT_TRUE(conditions.distinct);
   EXPECT_EQ(started.program->query.kind, SearchKind::FewestTransfers);
   EXPECT_EQ(started.program->query.Multiplicity, 4);

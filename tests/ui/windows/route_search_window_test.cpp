@@ -420,6 +420,8 @@ TEST_F(RouteSearchWindowTest, ARecentSearchKeepsTheConditionsItWasAskedWith) {
   window.Combo2->SetText("東京 (みやこ地下鉄 丸ノ内線)");
   window.SearchClick();
   const std::string first = CopiedRoutes(forms);
+  EXPECT_TRUE(started.program->query.origin.has_value()) << "the program's query is this one";
+  EXPECT_TRUE(started.program->query.destination.has_value());
   conditions = {};
   conditions.avoid = {ConditionPlace::StationName("新宿")};
   OpenRecentSearches(forms);
