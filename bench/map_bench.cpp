@@ -26,6 +26,7 @@
 #include "picture/layout_process.h"
 #include "picture/map_store.h"
 #include "platform/data_files.h"
+#include "support/connected_mesh.h"
 #include "ui/toolkit/application.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/network_map_window.h"
@@ -46,53 +47,6 @@ long PeakKib() {
     std::getline(status, key);
   }
   return 0;
-}
-
-// `lineCount` lines of `stationCount` stations: each line meets the next at a transfer point of
-// two branches, so that the graph is one connected mesh, and more points of two branches spread
-// over the lines, up to 300 in all.
-std::unique_ptr<Network> GeneratedNetwork(int16_t lineCount, int16_t stationCount) {
-  auto network = std::make_unique<Network>();
-  for (int16_t l = 1; l <= lineCount; ++l) {
-    LineRecord& line = network->Lines[l];
-    line.OperatorName = "事業者" + std::to_string((l - 1) / 10 + 1);
-    line.LineName = "路線" + std::to_string(l);
-    line.StationCount = stationCount;
-    line.IsLoop = l % 7 == 0 ? 1 : 0;
-    for (int16_t s = 1; s <= stationCount; ++s) {
-      line.StationName[s] = "駅" + std::to_string(l) + "の" + std::to_string(s);
-    }
-  }
-  network->LineCount = lineCount;
-  int16_t p = 0;
-  const auto join = [&](int16_t a, int16_t sa, int16_t b, int16_t sb) {
-    if (p == kMaxXferPoints || a == b || network->Lines[a].XferPoint[sa] != 0 ||
-        network->Lines[b].XferPoint[sb] != 0) {
-      return;
-    }
-    TransferPointRecord& point = network->XferPoints[++p];
-    point.BranchCount = 2;
-    const std::pair<int16_t, int16_t> branches[] = {{a, sa}, {b, sb}};
-    for (int16_t k = 1; k <= 2; ++k) {
-      const auto [l, s] = branches[k - 1];
-      point.BranchLineIndex[k] = l;
-      point.BranchStationIndex[k] = s;
-      network->Lines[l].XferPoint[s] = p;
-      network->Lines[l].XferSlot[s] = k;
-    }
-  };
-  // Line l meets line l + 1 near its middle, each line at a station of its own for each.
-  for (int16_t l = 1; l < lineCount; ++l) {
-    const auto middle = static_cast<int16_t>(stationCount / 2);
-    join(l, static_cast<int16_t>(middle + 1), static_cast<int16_t>(l + 1), middle);
-  }
-  for (int t = 0; t < 4000 && p < kMaxXferPoints; ++t) {
-    join(static_cast<int16_t>(t % lineCount + 1), static_cast<int16_t>((t * 37) % stationCount + 1),
-         static_cast<int16_t>((t * 7 + 3) % lineCount + 1),
-         static_cast<int16_t>((t * 53 + 11) % stationCount + 1));
-  }
-  network->XferPointCount = p;
-  return network;
 }
 
 std::unique_ptr<Network> SampleNetwork() {
@@ -169,12 +123,12 @@ void BM_MapLayoutSample(benchmark::State& state) {
 BENCHMARK(BM_MapLayoutSample)->Unit(benchmark::kMillisecond);
 
 void BM_MapLayout2000(benchmark::State& state) {
-  LayOut(state, *GeneratedNetwork(20, 100));
+  LayOut(state, *testing::ConnectedMesh(20, 100));
 }
 BENCHMARK(BM_MapLayout2000)->Unit(benchmark::kMillisecond);
 
 void BM_MapLayoutFull(benchmark::State& state) {
-  LayOut(state, *GeneratedNetwork(kMaxLines, kMaxStations));
+  LayOut(state, *testing::ConnectedMesh(kMaxLines, kMaxStations));
 }
 BENCHMARK(BM_MapLayoutFull)->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -206,6 +160,7 @@ void LayOutSchematically(benchmark::State& state, const Network& network) {
   state.counters["bends_per_run"] = quality.bendsPerRun;
   state.counters["shared_grid_edges"] = static_cast<double>(quality.sharedGridEdges);
   state.counters["stations_moved"] = static_cast<double>(quality.stationsMoved);
+  state.counters["runs_through_interchanges"] = static_cast<double>(quality.runsThroughNodes);
 }
 
 void BM_MapSchematicSample(benchmark::State& state) {
@@ -214,19 +169,19 @@ void BM_MapSchematicSample(benchmark::State& state) {
 BENCHMARK(BM_MapSchematicSample)->Unit(benchmark::kMillisecond);
 
 void BM_MapSchematic2000(benchmark::State& state) {
-  LayOutSchematically(state, *GeneratedNetwork(20, 100));
+  LayOutSchematically(state, *testing::ConnectedMesh(20, 100));
 }
 BENCHMARK(BM_MapSchematic2000)->Unit(benchmark::kMillisecond);
 
 void BM_MapSchematicFull(benchmark::State& state) {
-  LayOutSchematically(state, *GeneratedNetwork(kMaxLines, kMaxStations));
+  LayOutSchematically(state, *testing::ConnectedMesh(kMaxLines, kMaxStations));
 }
 BENCHMARK(BM_MapSchematicFull)->Unit(benchmark::kSecond)->Iterations(1);
 
 // The window's way: the layout in its child process, from the job written to the answer taken;
 // the program's own peak stays where it was, the layout's memory is the child's.
 void BM_MapLayoutInChild2000(benchmark::State& state) {
-  auto network = GeneratedNetwork(20, 100);
+  auto network = testing::ConnectedMesh(20, 100);
   auto request = std::make_shared<MapRequest>(PrepareMap(*network, {}, {}));
   const long before = PeakKib();
   for (auto _ : state) {
@@ -247,7 +202,7 @@ BENCHMARK(BM_MapLayoutInChild2000)->Unit(benchmark::kMillisecond);
 
 // A cancel while the full set is laid out, until its child is gone: what the window waits.
 void BM_MapCancelFullLayout(benchmark::State& state) {
-  auto network = GeneratedNetwork(kMaxLines, kMaxStations);
+  auto network = testing::ConnectedMesh(kMaxLines, kMaxStations);
   auto request = std::make_shared<MapRequest>(PrepareMap(*network, {}, {}));
   for (auto _ : state) {
     state.PauseTiming();
@@ -263,7 +218,7 @@ BENCHMARK(BM_MapCancelFullLayout)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // What the window offers a set that large: one operator's 10 lines of 500 stations.
 void BM_MapLayoutFullOneOperator(benchmark::State& state) {
-  LayOut(state, *GeneratedNetwork(kMaxLines, kMaxStations), "事業者1");
+  LayOut(state, *testing::ConnectedMesh(kMaxLines, kMaxStations), "事業者1");
 }
 BENCHMARK(BM_MapLayoutFullOneOperator)->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -271,7 +226,7 @@ BENCHMARK(BM_MapLayoutFullOneOperator)->Unit(benchmark::kSecond)->Iterations(1);
 class MapWindowOn2000 {
  public:
   MapWindowOn2000() {
-    program->network = std::move(*GeneratedNetwork(20, 100));
+    program->network = std::move(*testing::ConnectedMesh(20, 100));
     forms.endProgram = [] {};
     window = &forms.NetworkMap.Show();
     window->resize(1000, 800);

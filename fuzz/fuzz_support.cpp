@@ -19,7 +19,7 @@
 namespace sorvela::fuzz {
 namespace {
 
-constexpr std::array<const char*, 3> kFileNames = {"NUVA.EKI", "NUVA.CHG", "NUVA.LND"};
+constexpr std::array<const char*, 4> kFileNames = {"NUVA.EKI", "NUVA.CHG", "NUVA.LND", "NUVA.RDG"};
 
 // The parts as the files of the set NUVA.EKI; a file beyond the parts given does not exist.
 InMemoryFiles SetOfParts(const std::vector<std::string_view>& files) {

@@ -1,6 +1,7 @@
 // Fuzz target: the place-name search for any text over a loaded set (the sample set, or one
-// read from the rest of the input); the hits must be exactly the names that contain the text,
-// in table order, and picking each must pick what its row shows.
+// read from the rest of the input, its reading file among them); the hits must be exactly the
+// names that contain the text, in table order, and picking each must pick what its row shows.
+// The names the completer offers for the text, by their names or readings, each names a place.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,8 @@
 #include "core/network/endpoints.h"
 #include "core/network/network_tables.h"
 #include "core/pickers/endpoint_picking.h"
+#include "core/pickers/place_name_index.h"
+#include "core/pickers/place_resolver.h"
 #include "core/pickers/place_search.h"
 #include "core/window_texts.h"
 #include "fuzz_support.h"
@@ -176,6 +179,20 @@ void SearchAndCheck(sorvela::PlaceHitTable& places, const sorvela::Network& netw
           "the row past the hits picks nothing");
 }
 
+void CompleteAndCheck(const sorvela::Network& network, std::string_view text) {
+  const sorvela::PlaceNameIndex index = sorvela::MakePlaceNameIndex(network);
+  const std::vector<std::string> offered = sorvela::CompletePlaceNames(index, text, 10);
+  Require(offered.size() <= 10, "the completer keeps to its limit");
+  for (const std::string& name : offered) {
+    Require(sorvela::ResolvePlaceName(network, name).outcome != sorvela::ResolveOutcome::kUnknown,
+            "an offered name names a place");
+  }
+  // A text resolves, by a name or a reading, to nothing, one place or a choice.
+  const sorvela::PlaceResolution resolution = sorvela::ResolvePlaceName(network, text);
+  Require(resolution.place.has_value() == (resolution.outcome == sorvela::ResolveOutcome::kFound),
+          "a found text has its place");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -186,7 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   }();
 
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  std::vector<std::string_view> parts = sorvela::fuzz::SplitParts(bytes, 4);
+  std::vector<std::string_view> parts = sorvela::fuzz::SplitParts(bytes, 5);
   const std::string_view text = parts.front();
   const sorvela::Network* network = sample.get();
   std::unique_ptr<sorvela::Network> loaded;
@@ -201,5 +218,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   auto places = std::make_unique<sorvela::PlaceHitTable>();
   SearchAndCheck(*places, *network, text.substr(0, text.size() / 2));
   SearchAndCheck(*places, *network, text);
+  CompleteAndCheck(*network, text);
   return 0;
 }

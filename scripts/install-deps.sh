@@ -9,7 +9,7 @@ packages=(
   libgraphviz-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcli11-dev
-  libzip-dev libcsv-dev libicu-dev
+  libzip-dev libcsv-dev libicu-dev libmecab-dev mecab-ipadic-utf8
   fonts-ipafont-gothic
   xvfb xauth x11-utils imagemagick xdotool
   at-spi2-core dbus-daemon python3-pyatspi

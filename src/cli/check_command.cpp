@@ -48,6 +48,7 @@ class CheckCommand : public Command {
     if (report.load.end == LoadEnd::kUnreadable && report.load.file == DataFile::kLineFile) {
       return UsageError(invocation.err, NoLineFileMessage(options, report.load));
     }
+    WarnOfReadings(invocation, network->nameReadings);
     if (options.json && structure_) {
       // The check's document is small (it lists at most 100 problems of a kind): read back,
       // it takes the structure as one more member.

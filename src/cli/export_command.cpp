@@ -9,6 +9,7 @@
 
 #include "cli/commands.h"
 #include "cli/helper_command_texts.h"
+#include "cli/json_output.h"
 #include "cli/network_loading.h"
 #include "cli/option_values.h"
 #include "cli/reporting.h"
@@ -16,9 +17,11 @@
 #include "core/display/route_diagram.h"
 #include "map/graph_export.h"
 #include "map/map_drawing.h"
+#include "map/map_quality.h"
 #include "map/network_graph.h"
+#include "map/schematic_skeleton.h"
 #include "picture/export_picture.h"
-#include "picture/map_store.h"
+#include "picture/map_laid_out_here.h"
 #include "platform/file_replacing.h"
 
 namespace sorvela {
@@ -29,14 +32,32 @@ const Choices<ExportFormat> kMapFormats = {{"svg", ExportFormat::kSvg},
                                            {"png", ExportFormat::kPng},
                                            {"dot", ExportFormat::kDot},
                                            {"graphml", ExportFormat::kGraphMl}};
-enum class MapLayoutStyle { kForce, kSchematic };
-const Choices<MapLayoutStyle> kMapLayouts = {{"force", MapLayoutStyle::kForce},
-                                             {"schematic", MapLayoutStyle::kSchematic}};
+const Choices<MapStyle> kMapLayouts = {{"schematic", MapStyle::kSchematic},
+                                       {"force", MapStyle::kForce}};
 const Choices<ExportFormat> kRouteFormats = {{"svg", ExportFormat::kSvg},
                                              {"png", ExportFormat::kPng}};
 
 PictureFormat PictureFormatOf(ExportFormat format) {
   return format == ExportFormat::kPng ? PictureFormat::kPng : PictureFormat::kSvg;
+}
+
+// How schematic the drawn map is, for --json: the same measures as the map benchmark's.
+Json QualityJson(const NetworkMap& map, MapStyle style) {
+  const DrawingQuality quality = MeasureDrawing(map.drawing);
+  const std::size_t stretches = ContractRuns(map.graph).runs.size();
+  return Json{{"layout", std::string(StyleName(style))},
+              {"quality",
+               {{"segments", quality.segments},
+                {"octilinearShare", quality.octilinearShare},
+                {"bends", quality.bends},
+                {"stretches", stretches},
+                {"bendsPerStretch", stretches == 0 ? 0.0
+                                                   : static_cast<double>(quality.bends) /
+                                                         static_cast<double>(stretches)},
+                {"strokeCrossings", quality.strokeCrossings},
+                {"labelOverlaps", quality.labelOverlaps},
+                {"distanceSpread", quality.distanceSpread},
+                {"sharedSpots", quality.sharedSpots}}}};
 }
 
 std::optional<Place> Resolve(std::ostream& err, const Network& network, std::string_view role,
@@ -132,11 +153,11 @@ class ExportCommand : public LoadingCommand {
   }
 
   int ExportMap(const Invocation& invocation, Program& program) {
-    if (mapFormat_ == ExportFormat::kDot) {
-      return Write(invocation, NetworkDot(program.network));
-    }
-    if (mapFormat_ == ExportFormat::kGraphMl) {
-      return Write(invocation, NetworkGraphMl(program.network));
+    // The report takes standard output: the picture must go to a file of its own.
+    if (invocation.options.json && (out_.empty() || out_ == "-")) {
+      return UsageError(invocation.err,
+                        "--json reports on standard output: give the map --out FILE" +
+                            SeeHelp(kExportTexts.name));
     }
     std::vector<std::pair<int16_t, int16_t>> stops;
     // CLI11 lets a lone value through the reversed parse: both ends are checked here.
@@ -163,25 +184,32 @@ class ExportCommand : public LoadingCommand {
         return kExitUsage;
       }
     }
-    const std::optional<NetworkMap> map = LaidOutMap(program.network);
+    // Laid out afresh: the command line writes no cache.
+    const std::optional<NetworkMap> map = MapOfNetwork(program.network, operator_, mapLayout_);
     if (!map) {
       return Fail(invocation.err, "Graphviz could not lay the network out", kExitUsage);
     }
-    return Write(invocation, NetworkMapFile(map->drawing, RouteOnMap(map->geometry, stops),
-                                            PictureFormatOf(mapFormat_)));
+    const int written = Write(invocation, MapFile(program.network, *map, stops));
+    if (written == kExitSuccess && invocation.options.json) {
+      PrintJson(invocation.out, QualityJson(*map, mapLayout_));
+    }
+    return written;
   }
 
-  // Laid out afresh: the command line writes no cache.
-  std::optional<NetworkMap> LaidOutMap(const Network& network) const {
-    if (mapLayout_ == MapLayoutStyle::kSchematic) {
-      return SchematicMapOf(network, operator_);
+  // The picture, or the graph with the map's positions on its nodes.
+  std::string MapFile(const Network& network, const NetworkMap& map,
+                      const std::vector<std::pair<int16_t, int16_t>>& stops) const {
+    switch (mapFormat_) {
+      case ExportFormat::kDot:
+        return NetworkDot(network, &map.geometry);
+      case ExportFormat::kGraphMl:
+        return NetworkGraphMl(network, &map.geometry);
+      case ExportFormat::kSvg:
+      case ExportFormat::kPng:
+        break;
     }
-    const MapRequest request = PrepareMap(network, operator_, {});
-    const std::optional<MapPositions> positions = PositionsFor(request);
-    if (!positions) {
-      return std::nullopt;
-    }
-    return FinishMap(network, request, *positions);
+    return NetworkMapFile(map.drawing, RouteOnMap(map.geometry, stops),
+                          PictureFormatOf(mapFormat_));
   }
 
   int ExportRoute(const Invocation& invocation, Program& program) {
@@ -197,7 +225,7 @@ class ExportCommand : public LoadingCommand {
 
   bool exportMap_ = false;
   ExportFormat mapFormat_ = ExportFormat::kSvg;
-  MapLayoutStyle mapLayout_ = MapLayoutStyle::kForce;
+  MapStyle mapLayout_ = MapStyle::kSchematic;
   ExportFormat routeFormat_ = ExportFormat::kSvg;
   std::vector<std::string> mapRoute_;
   std::string from_;

@@ -14,11 +14,13 @@ inline constexpr CommandTexts kImportTexts = {
            [--landmarks FILE] [--keep coverage|trips] [--language LANG]
 
 Reads the GTFS feed FEED (a .zip, or a directory of its tables) and writes the
-line, transfer and landmark files BASE.EKI, BASE.CHG and BASE.LND and the
-timetable BASE.TTB into DIR, all four or none. Each route becomes a line (one
-for each branch of a route that has several), each station that two lines
-share a transfer point. The timetable holds every trip of the routes taken,
-with its times, whatever the files' capacities leave out.
+line, transfer and landmark files BASE.EKI, BASE.CHG and BASE.LND, the
+timetable BASE.TTB and the names' readings BASE.RDG into DIR, all five or none.
+Each route becomes a line (one for each branch of a route that has several),
+each station that two lines share a transfer point. The timetable holds every
+trip of the routes taken, with its times, whatever the files' capacities leave
+out. The readings are the feed's kana of its stop names (translations.txt,
+ja-Hira or ja-Kana), else MeCab's, with their romaji.
 
   --out          the directory to write into; made when missing
   --route-type   the route types taken, as numbers and ranges: 0,2,100-199
@@ -59,20 +61,21 @@ inline constexpr CommandTexts kExportTexts = {
     .summary = "the network map or a route diagram as a picture or a graph file",
     .help = R"(Usage: sorvela-cli [--dir DIR] [--eki NAME] export map
            --format svg|png|dot|graphml [--route FROM TO] [--operator NAME]
-           [--layout force|schematic] [--out FILE]
+           [--layout schematic|force] [--out FILE]
        sorvela-cli [--dir DIR] [--eki NAME] export route FROM TO --format svg|png
            [--kind shortest|fewest-transfers] [--mode single|strong|weak]
            [--count N] [--detail K] [--out FILE]
 
-export map writes the network map as the 路線図 window draws it (svg, png), laid
-out with Graphviz, with the first route from FROM to TO over it when --route is
-given; or the network as a graph for other programs (dot for Graphviz, graphml
-for Gephi or yEd): a node per station and landmark, an edge per pair of
-neighbours on a line, per transfer and per landmark's station. --operator NAME
-draws only the lines of that operator (a large network lays out far faster so).
---layout schematic draws the lines as straight runs at 0°, 45° and 90° between
-the interchanges and line ends, the stations evenly along them; force (the
-default) draws every station where Graphviz puts it.
+export map writes the network map as the 路線図 window draws it (svg, png), with
+the first route from FROM to TO over it when --route is given; or the network as
+a graph for other programs (dot for Graphviz, graphml for Gephi or yEd) with the
+map's positions on its nodes: a node per station and landmark, an edge per pair
+of neighbours on a line, per transfer and per landmark's station. --operator
+NAME draws only the lines of that operator. The map is schematic (the default):
+the lines as straight runs at 0°, 45° and 90° between the interchanges and line
+ends, the stations evenly along them; --layout force draws every station where
+Graphviz's force layout puts it. With --json the map goes to --out FILE and
+standard output gets a report of how schematic the drawing is.
 
 export route writes the route diagram of the 経路図 window for route K (default
 1) of the search from FROM to TO, with the route command's options.

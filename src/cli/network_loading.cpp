@@ -26,6 +26,12 @@ std::string UnlistedMessage(const LoadOutcome& load, DataFile listed, std::strin
   return "not every " + std::string(what) + " could be loaded: loading stopped in " + load.path;
 }
 
+void WarnOfReadings(const Invocation& invocation, const LoadedNameReadings& readings) {
+  if (!readings.refusal.empty()) {
+    Warn(invocation.err, readings.refusal + "; names are matched without their readings");
+  }
+}
+
 FreshPagesPtr<Program> LoadProgram(const Invocation& invocation, LoadOutcome* outcome) {
   const GlobalOptions& options = invocation.options;
   FreshPagesPtr<Program> program = MakeOnFreshPages<Program>();
@@ -34,6 +40,7 @@ FreshPagesPtr<Program> LoadProgram(const Invocation& invocation, LoadOutcome* ou
   if (outcome != nullptr) {
     *outcome = load;
   }
+  WarnOfReadings(invocation, program->network.nameReadings);
   if (load.Complete()) {
     return program;
   }

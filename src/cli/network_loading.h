@@ -61,6 +61,9 @@ class ListingCommand final : public LoadingCommand {
   std::string_view what_;
 };
 
+// Why the set's reading file was refused, on stderr, when it was.
+void WarnOfReadings(const Invocation& invocation, const LoadedNameReadings& readings);
+
 // "cannot read the line file DIR/NAME: it was not found", with why `load` could not read it.
 std::string NoLineFileMessage(const GlobalOptions& options, const LoadOutcome& load);
 

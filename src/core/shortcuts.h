@@ -28,6 +28,7 @@ enum class Command : int8_t {
   kSaveImage,
   kCopyImage,
   kMapByOperator,
+  kMapLayoutStyle,
   // Help
   kOpenHelp,
   kOpenAbout,
@@ -102,6 +103,8 @@ inline constexpr CommandEntry kCommands[] = {
      "路線図を PNG または SVG で保存"},
     {Command::kMapByOperator, CommandPlace::kNetworkMap, "Ctrl+O", "事業者ごとに表示...",
      "路線図を一つの事業者の路線だけで表示（大きな路線網を速く）"},
+    {Command::kMapLayoutStyle, CommandPlace::kNetworkMap, "", "配置を切り替え",
+     "路線図を模式図と力学配置（全駅を Graphviz の力学モデルで配置）とで切り替え"},
     {Command::kSaveImage, CommandPlace::kRouteDiagram, "Ctrl+S", "画像を保存...",
      "経路図を PNG または SVG で保存"},
     {Command::kCopyImage, CommandPlace::kRouteDiagram, "", "画像をコピー",

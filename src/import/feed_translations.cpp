@@ -149,4 +149,48 @@ void TranslateNames(const FeedSource& source, const std::string& language, Feed&
   }
 }
 
+std::vector<std::string> StopNameReadings(const FeedSource& source, const Feed& feed) {
+  std::vector<std::string> readings(feed.stops.size());
+  if (!source.Has("translations.txt")) {
+    return readings;
+  }
+  // [0] hiragana, [1] katakana: by stop id, and by the name translated.
+  std::unordered_map<std::string, std::string> byId[2];
+  std::unordered_map<std::string, std::string> byName[2];
+  ReadTable(
+      source, "translations.txt",
+      {{"translation"},
+       {"table_name", "field_name", "language", "record_id", "field_value", "trans_id", "lang"}},
+      [&](const TableRow& row) {
+        const std::string_view rowLanguage = !row.values[3].empty() ? row.values[3] : row.values[7];
+        const int script = rowLanguage == "ja-Hira" ? 0 : rowLanguage == "ja-Kana" ? 1 : -1;
+        const std::string_view table = row.values[1];
+        if (script < 0 || row.values[0].empty() ||
+            (!table.empty() && (table != "stops" || row.values[2] != "stop_name"))) {
+          return;
+        }
+        const std::string translation(row.values[0]);
+        if (table.empty()) {
+          byName[script].emplace(std::string(row.values[6]), translation);
+        } else if (!row.values[4].empty()) {
+          byId[script].emplace(std::string(row.values[4]), translation);
+        } else if (!row.values[5].empty()) {
+          byName[script].emplace(std::string(row.values[5]), translation);
+        }
+      },
+      [](int32_t, const std::string&) {});
+  for (std::size_t s = 0; s < feed.stops.size(); ++s) {
+    const FeedStop& stop = feed.stops[s];
+    for (int script = 0; script < 2 && readings[s].empty(); ++script) {
+      if (const auto at = byId[script].find(stop.id); at != byId[script].end()) {
+        readings[s] = at->second;
+      } else if (const auto named = byName[script].find(stop.name);
+                 named != byName[script].end() && !stop.name.empty()) {
+        readings[s] = named->second;
+      }
+    }
+  }
+  return readings;
+}
+
 }  // namespace sorvela

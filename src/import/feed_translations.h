@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "import/feed_source.h"
 #include "import/gtfs_feed.h"
@@ -23,5 +24,11 @@ std::string NameLanguage(const FeedSource& source, const std::optional<std::stri
 // a table that cannot be read is skipped with a note, names staying as they were.
 void TranslateNames(const FeedSource& source, const std::string& language, Feed& feed,
                     ImportReport& report);
+
+// The kana reading translations.txt gives each stop's name (table stops, field stop_name,
+// language ja-Hira, else ja-Kana; in the older layout, a lang of those and the name as trans_id),
+// by the stop's index in `feed`; empty where it gives none. Read before TranslateNames, while the
+// names are the ones it translates. A table that cannot be read gives none.
+std::vector<std::string> StopNameReadings(const FeedSource& source, const Feed& feed);
 
 }  // namespace sorvela

@@ -2,7 +2,10 @@
 #include "import/gtfs_import.h"
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 
+#include "core/network/data_loading.h"
 #include "core/text/number_parsing.h"
 #include "import/capacity_cuts.h"
 #include "import/feed_translations.h"
@@ -10,6 +13,7 @@
 #include "import/import_plan.h"
 #include "import/landmark_planning.h"
 #include "import/line_planning.h"
+#include "import/name_reading_maker.h"
 #include "import/output_directory.h"
 #include "import/set_writing.h"
 #include "import/station_names.h"
@@ -24,6 +28,38 @@ namespace {
 void Fail(ImportReport& report, int status, std::string error) {
   report.status = status;
   report.error = std::move(error);
+}
+
+// The kana of each name the feed reads, by the name as the feed gives it after translation.
+std::unordered_map<std::string, std::string> ReadingsByName(const Feed& feed,
+                                                            std::vector<std::string> readings) {
+  std::unordered_map<std::string, std::string> byName;
+  for (std::size_t s = 0; s < feed.stops.size(); ++s) {
+    if (!readings[s].empty()) {
+      byName.emplace(feed.stops[s].name, std::move(readings[s]));
+    }
+  }
+  return byName;
+}
+
+// The reading file of the written set: the feed's readings of its names (under the names the
+// set writes), else the dictionary's; without a dictionary, the feed's alone.
+std::string ReadingsOfSet(const SetBytes& set, std::unordered_map<std::string, std::string> given,
+                          ImportReport& report) {
+  for (const ChangedName& changed : report.changedNames) {
+    if (const auto at = given.find(changed.name); at != given.end()) {
+      given.emplace(changed.written, at->second);
+    }
+  }
+  const auto network = std::make_unique<Network>();
+  ReadLineFile(*network, set.eki, {});
+  ReadLandmarkFile(*network, set.lnd, {});
+  std::string error;
+  const std::unique_ptr<ReadingMaker> maker = ReadingMaker::Open(error);
+  if (!maker) {
+    report.translations.notes.push_back(error + "; only the names the feed reads have readings");
+  }
+  return FormatNameReadings(MakeNameReadings(*network, given, maker.get()));
 }
 
 void Run(const ImportOptions& options, ImportReport& report) {
@@ -62,7 +98,11 @@ void Run(const ImportOptions& options, ImportReport& report) {
   // Encoded at once, with the feed's own names, so that only its bytes stay in memory.
   std::string timetableBytes =
       timetable::EncodeTimetable(PlanTimetable(feed, joinWithin, report.timetable));
+  // Read while the names are those the feed's translations translate.
+  std::vector<std::string> stopReadings = StopNameReadings(*source, feed);
   TranslateNames(*source, NameLanguage(*source, options.language), feed, report);
+  std::unordered_map<std::string, std::string> givenReadings =
+      ReadingsByName(feed, std::move(stopReadings));
   report.routes = feed.routeCount;
   report.routesChosen = static_cast<int32_t>(feed.routes.size());
   report.skippedByType = feed.skippedByType;
@@ -93,12 +133,14 @@ void Run(const ImportOptions& options, ImportReport& report) {
   }
   SetBytes set = ComposeSet(plan, names);
   set.ttb = std::move(timetableBytes);
+  const std::string readings = ReadingsOfSet(set, givenReadings, report);
   error = SetTooLarge(set, options.name);
   if (error.empty()) {
     output.Write({{options.name + ".EKI", &set.eki},
                   {options.name + ".CHG", &set.chg},
                   {options.name + ".LND", &set.lnd},
-                  {options.name + ".TTB", &set.ttb}},
+                  {options.name + ".TTB", &set.ttb},
+                  {options.name + ".RDG", &readings}},
                  report.files, error);
   }
   if (!error.empty()) {

@@ -14,7 +14,7 @@ namespace sorvela {
 namespace {
 
 // The files of a set the journal may name, and the parts that stand for them while written.
-constexpr std::string_view kExtensions[] = {".EKI", ".CHG", ".LND", ".TTB"};
+constexpr std::string_view kExtensions[] = {".EKI", ".CHG", ".LND", ".TTB", ".RDG"};
 
 std::string Why() {
   return std::strerror(errno);
@@ -168,7 +168,7 @@ bool OutputDirectory::Recover(std::string& error) {
     std::vector<std::string> stale;
     while (const dirent* entry = ::readdir(entries)) {
       const std::string_view name(entry->d_name);
-      for (const std::string_view kind : {".EKI", ".CHG", ".LND", ".TTB", ".journal"}) {
+      for (const std::string_view kind : {".EKI", ".CHG", ".LND", ".TTB", ".RDG", ".journal"}) {
         if (name.starts_with("." + base_ + std::string(kind) + ".part-")) {
           stale.emplace_back(name);
         }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/network/network_tables.h"
-#include "map/map_layout.h"
+#include "map/map_geometry.h"
 
 namespace sorvela {
 

@@ -147,6 +147,27 @@ bool IsEnd(const Network& network, const MapDrawing::Station& station) {
   return line.IsLoop == 0 && (station.station == 1 || station.station == line.StationCount);
 }
 
+// Each interchange's mark radius by its spot; a plain station's elsewhere.
+class RingRadii {
+ public:
+  explicit RingRadii(const MapDrawing& drawing) {
+    for (const MapDrawing::Ring& ring : drawing.rings) {
+      radius_[SpotKey(ring.centre)] = ring.radius;
+    }
+  }
+  double At(MapPoint at) const {
+    const auto found = radius_.find(SpotKey(at));
+    return found == radius_.end() ? kStationRadius : found->second;
+  }
+
+ private:
+  static uint64_t SpotKey(MapPoint at) {
+    return static_cast<uint64_t>(static_cast<uint32_t>(std::lround(at.x * 8))) << 32 |
+           static_cast<uint32_t>(std::lround(at.y * 8));
+  }
+  std::unordered_map<uint64_t, double> radius_;
+};
+
 }  // namespace
 
 double LabelWidth(std::string_view name) {
@@ -176,6 +197,16 @@ bool Overlap(const LabelBox& a, const LabelBox& b) {
          b.top < a.top + a.height;
 }
 
+std::vector<bool> NamedFirst(const Network& network, const MapDrawing& drawing) {
+  const RingRadii radii(drawing);
+  std::vector<bool> first(drawing.stations.size());
+  for (std::size_t k = 0; k < first.size(); ++k) {
+    const MapDrawing::Station& station = drawing.stations[k];
+    first[k] = radii.At(station.at) > kStationRadius || IsEnd(network, station);
+  }
+  return first;
+}
+
 void PlaceLabels(const Network& network, MapDrawing& drawing) {
   drawing.labelsPlaced = true;
   Obstacles obstacles;
@@ -185,19 +216,11 @@ void PlaceLabels(const Network& network, MapDrawing& drawing) {
       obstacles.AddSegment({stroke[i - 1], stroke[i]});
     }
   }
-  std::unordered_map<uint64_t, double> ringAt;  // each interchange's mark radius by its spot
-  auto spotKey = [](MapPoint at) {
-    return static_cast<uint64_t>(static_cast<uint32_t>(std::lround(at.x * 8))) << 32 |
-           static_cast<uint32_t>(std::lround(at.y * 8));
-  };
+  const RingRadii radii(drawing);
   for (const MapDrawing::Ring& ring : drawing.rings) {
-    ringAt[spotKey(ring.centre)] = ring.radius;
     obstacles.AddBox(MarkBox(ring.centre, ring.radius));
   }
-  auto radiusOf = [&](const MapDrawing::Station& station) {
-    const auto found = ringAt.find(spotKey(station.at));
-    return found == ringAt.end() ? kStationRadius : found->second;
-  };
+  auto radiusOf = [&](const MapDrawing::Station& station) { return radii.At(station.at); };
   for (const MapDrawing::Station& station : drawing.stations) {
     obstacles.AddBox(MarkBox(station.at, kStationRadius));
   }
@@ -214,10 +237,8 @@ void PlaceLabels(const Network& network, MapDrawing& drawing) {
       order.push_back(k);
     }
   }
-  auto first = [&](std::size_t k) {
-    const MapDrawing::Station& station = drawing.stations[k];
-    return radiusOf(station) > kStationRadius || IsEnd(network, station);
-  };
+  const std::vector<bool> namedFirst = NamedFirst(network, drawing);
+  auto first = [&](std::size_t k) { return namedFirst[k]; };
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     if (first(a) != first(b)) {
       return first(a);

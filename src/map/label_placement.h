@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "core/network/network_tables.h"
 #include "map/map_drawing.h"
@@ -27,6 +28,10 @@ struct LabelBox {
 // At its `labelAt`, or where the names go unplaced.
 LabelBox LabelBoxOf(const MapDrawing::Station& station);
 bool Overlap(const LabelBox& a, const LabelBox& b);
+
+// For each drawn station, whether it is an interchange or a line's end: named first, and shown
+// from the map's first zoom.
+std::vector<bool> NamedFirst(const Network& network, const MapDrawing& drawing);
 
 // Sets each named station's `labelAt`, and the drawing's `labelsPlaced`.
 void PlaceLabels(const Network& network, MapDrawing& drawing);

@@ -5,13 +5,12 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
 namespace sorvela {
 namespace {
 
 // Raised whenever the layout of the same graph would come out otherwise.
-constexpr std::string_view kLayoutVersion = "sorvela-map-layout 1";
+constexpr std::string_view kLayoutVersion = "sorvela-map-layout 2";
 
 class Digest {
  public:
@@ -31,16 +30,65 @@ class Digest {
   uint64_t hash_ = 14695981039346656037ULL;
 };
 
-std::string Header(uint64_t key, std::size_t count) {
-  return std::string(kLayoutVersion) + " " + LayoutFileName(key) + " " + std::to_string(count) +
-         "\n";
+std::string Header(uint64_t key, std::size_t placeCount, std::size_t bentEdgeCount) {
+  return std::string(kLayoutVersion) + " " + LayoutFileName(key) + " " +
+         std::to_string(placeCount) + " " + std::to_string(bentEdgeCount) + "\n";
 }
+
+// Little-endian whatever the machine, so that a copied cache still reads.
+void PutWord(std::string& content, uint32_t bits) {
+  for (int shift = 0; shift < 32; shift += 8) {
+    content.push_back(static_cast<char>((bits >> shift) & 0xFFU));
+  }
+}
+
+void PutPoint(std::string& content, MapPoint at) {
+  PutWord(content, std::bit_cast<uint32_t>(static_cast<float>(at.x)));
+  PutWord(content, std::bit_cast<uint32_t>(static_cast<float>(at.y)));
+}
+
+// Reads what FormatLayout wrote, word by word, each point checked against the layout's reach.
+class LayoutReader {
+ public:
+  LayoutReader(std::string_view content, double most) : content_(content), most_(most) {}
+
+  bool Word(uint32_t& bits) {
+    if (content_.size() < 4) {
+      return false;
+    }
+    bits = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+      bits |= static_cast<uint32_t>(static_cast<unsigned char>(content_[i])) << (8 * i);
+    }
+    content_.remove_prefix(4);
+    return true;
+  }
+  bool Point(MapPoint& at) { return Coordinate(at.x) && Coordinate(at.y); }
+  // Whether `count` points could still follow: a count beyond the bytes left is a lie.
+  bool Holds(std::size_t count) const { return count <= content_.size() / 8; }
+  bool AtEnd() const { return content_.empty(); }
+
+ private:
+  bool Coordinate(double& value) {
+    uint32_t bits = 0;
+    if (!Word(bits)) {
+      return false;
+    }
+    value = static_cast<double>(std::bit_cast<float>(bits));
+    return std::isfinite(value) && std::abs(value) <= most_;
+  }
+
+  std::string_view content_;
+  double most_;
+};
 
 }  // namespace
 
-uint64_t LayoutKey(const Network& network, std::string_view operatorName, LayoutEngine engine) {
+uint64_t LayoutKey(const Network& network, std::string_view operatorName, MapStyle style,
+                   LayoutEngine engine) {
   Digest digest;
   digest.Add(kLayoutVersion);
+  digest.Add(StyleName(style));
   digest.Add(EngineName(engine));
   digest.Add(operatorName);
   const int16_t lineCount = std::clamp<int16_t>(network.LineCount, 0, kMaxLines);
@@ -77,15 +125,15 @@ std::string LayoutFileName(uint64_t key) {
   return "map-" + std::string(16 - digits.size(), '0') + digits + ".layout";
 }
 
-std::string FormatLayout(uint64_t key, const std::vector<MapPoint>& placeAt) {
-  std::string content = Header(key, placeAt.size());
-  for (const MapPoint& at : placeAt) {
-    for (const double value : {at.x, at.y}) {
-      // Little-endian whatever the machine, so that a copied cache still reads.
-      const uint32_t bits = std::bit_cast<uint32_t>(static_cast<float>(value));
-      for (int shift = 0; shift < 32; shift += 8) {
-        content.push_back(static_cast<char>((bits >> shift) & 0xFFU));
-      }
+std::string FormatLayout(uint64_t key, const LaidOutPlaces& laidOut) {
+  std::string content = Header(key, laidOut.placeAt.size(), laidOut.bendsAlong.size());
+  for (const MapPoint& at : laidOut.placeAt) {
+    PutPoint(content, at);
+  }
+  for (const std::vector<MapPoint>& bends : laidOut.bendsAlong) {
+    PutWord(content, static_cast<uint32_t>(bends.size()));
+    for (const MapPoint& at : bends) {
+      PutPoint(content, at);
     }
   }
   return content;
@@ -96,37 +144,41 @@ double MostLayoutCoordinate(std::size_t placeCount) {
   return kRoomOfAPlace * (static_cast<double>(placeCount) + 1);
 }
 
-std::optional<std::vector<MapPoint>> ParseLayout(std::string_view content, uint64_t key,
-                                                 std::size_t placeCount) {
-  const std::string header = Header(key, placeCount);
-  if (content.substr(0, header.size()) != header ||
-      content.size() != header.size() + placeCount * 8) {
+std::optional<LaidOutPlaces> ParseLayout(std::string_view content, uint64_t key,
+                                         std::size_t placeCount, std::size_t bentEdgeCount) {
+  const std::string header = Header(key, placeCount, bentEdgeCount);
+  if (content.substr(0, header.size()) != header) {
     return std::nullopt;
   }
   content.remove_prefix(header.size());
-  auto next = [&content] {
-    uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i) {
-      bits |=
-          static_cast<uint32_t>(static_cast<unsigned char>(content[static_cast<std::size_t>(i)]))
-          << (8 * i);
-    }
-    content.remove_prefix(4);
-    return static_cast<double>(std::bit_cast<float>(bits));
-  };
-  const double most = MostLayoutCoordinate(placeCount);
-  auto withinRange = [most](double value) {
-    return std::isfinite(value) && std::abs(value) <= most;
-  };
-  std::vector<MapPoint> placeAt(placeCount);
-  for (MapPoint& at : placeAt) {
-    at.x = next();
-    at.y = next();
-    if (!withinRange(at.x) || !withinRange(at.y)) {
+  LayoutReader reader(content, MostLayoutCoordinate(placeCount));
+  if (!reader.Holds(placeCount)) {
+    return std::nullopt;
+  }
+  LaidOutPlaces laidOut;
+  laidOut.placeAt.resize(placeCount);
+  for (MapPoint& at : laidOut.placeAt) {
+    if (!reader.Point(at)) {
       return std::nullopt;
     }
   }
-  return placeAt;
+  laidOut.bendsAlong.resize(bentEdgeCount);
+  for (std::vector<MapPoint>& bends : laidOut.bendsAlong) {
+    uint32_t count = 0;
+    if (!reader.Word(count) || !reader.Holds(count)) {
+      return std::nullopt;
+    }
+    bends.resize(count);
+    for (MapPoint& at : bends) {
+      if (!reader.Point(at)) {
+        return std::nullopt;
+      }
+    }
+  }
+  if (!reader.AtEnd()) {
+    return std::nullopt;
+  }
+  return laidOut;
 }
 
 }  // namespace sorvela

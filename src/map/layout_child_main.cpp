@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "map/layout_cache.h"
+#include "map/layout_in_style.h"
 #include "map/layout_job.h"
-#include "map/map_layout.h"
 
 namespace {
 
@@ -45,12 +45,12 @@ int main() {
   if (!job) {
     return Fail("standard input is not a whole layout job");
   }
-  const std::optional<std::vector<sorvela::MapPoint>> placeAt =
-      sorvela::LayOutGraph(job->graph, job->engine);
-  if (!placeAt) {
+  const std::optional<sorvela::LaidOutPlaces> laidOut =
+      sorvela::LayOutInStyle(job->graph, job->style, job->engine);
+  if (!laidOut) {
     return Fail("Graphviz could not lay the graph out");
   }
-  const std::string answer = sorvela::FormatLayout(job->key, *placeAt);
+  const std::string answer = sorvela::FormatLayout(job->key, *laidOut);
   if (std::fwrite(answer.data(), 1, answer.size(), stdout) != answer.size() ||
       std::fflush(stdout) != 0) {
     return Fail("cannot write the positions");

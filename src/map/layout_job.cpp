@@ -7,9 +7,10 @@
 namespace sorvela {
 namespace {
 
-constexpr std::string_view kJobHeader = "sorvela-map-job 1";
+constexpr std::string_view kJobHeader = "sorvela-map-job 2";
 constexpr std::string_view kJobEnd = "end\n";
 constexpr char kTransferPointLetter = 't';
+constexpr char kLandmarkLetter = 'l';
 constexpr char kOtherPlaceLetter = 'p';
 
 // Reads one unsigned number and the separator after it.
@@ -32,6 +33,27 @@ bool ReadWord(std::string_view& text, std::string_view word, char separator) {
   return true;
 }
 
+std::optional<MapStyle> ReadStyle(std::string_view& text) {
+  for (const MapStyle style : {MapStyle::kSchematic, MapStyle::kForce}) {
+    if (ReadWord(text, StyleName(style), ' ')) {
+      return style;
+    }
+  }
+  return std::nullopt;
+}
+
+char LetterOf(MapPlace::Kind kind) {
+  switch (kind) {
+    case MapPlace::Kind::kTransferPoint:
+      return kTransferPointLetter;
+    case MapPlace::Kind::kLandmark:
+      return kLandmarkLetter;
+    case MapPlace::Kind::kStation:
+      break;
+  }
+  return kOtherPlaceLetter;
+}
+
 std::optional<LayoutEngine> ReadEngine(std::string_view& text) {
   for (const LayoutEngine engine : {LayoutEngine::kNeato, LayoutEngine::kSfdp}) {
     if (ReadWord(text, EngineName(engine), ' ')) {
@@ -49,6 +71,8 @@ bool ReadPlaces(std::string_view& text, std::size_t count, NetworkGraph& graph) 
   for (std::size_t i = 0; i < count; ++i) {
     if (text[i] == kTransferPointLetter) {
       graph.places[i].kind = MapPlace::Kind::kTransferPoint;
+    } else if (text[i] == kLandmarkLetter) {
+      graph.places[i].kind = MapPlace::Kind::kLandmark;
     } else if (text[i] != kOtherPlaceLetter) {
       return false;
     }
@@ -77,18 +101,21 @@ bool ReadEdges(std::string_view& text, std::size_t count, NetworkGraph& graph) {
 
 }  // namespace
 
-std::string FormatLayoutJob(uint64_t key, const NetworkGraph& graph, LayoutEngine engine) {
+std::string FormatLayoutJob(uint64_t key, const NetworkGraph& graph, MapStyle style,
+                            LayoutEngine engine) {
   std::string text(kJobHeader);
   char hex[17] = {};
   std::to_chars(hex, hex + 16, key, 16);
   text += ' ';
   text += hex;
   text += ' ';
+  text += StyleName(style);
+  text += ' ';
   text += EngineName(engine);
   text += ' ' + std::to_string(graph.places.size()) + ' ' + std::to_string(graph.edges.size());
   text += '\n';
   for (const MapPlace& place : graph.places) {
-    text += place.kind == MapPlace::Kind::kTransferPoint ? kTransferPointLetter : kOtherPlaceLetter;
+    text += LetterOf(place.kind);
   }
   text += '\n';
   for (const auto& [a, b] : graph.edges) {
@@ -105,12 +132,14 @@ std::optional<LayoutJob> ParseLayoutJob(std::string_view text) {
   if (!ReadWord(text, kJobHeader, ' ') || !ReadNumber(text, job.key, ' ', 16)) {
     return std::nullopt;
   }
-  const std::optional<LayoutEngine> engine = ReadEngine(text);
+  const std::optional<MapStyle> style = ReadStyle(text);
+  const std::optional<LayoutEngine> engine = style ? ReadEngine(text) : std::nullopt;
   // Places are numbered by int in the graph.
   if (!engine || !ReadNumber(text, placeCount, ' ') || !ReadNumber(text, edgeCount, '\n') ||
       placeCount > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
     return std::nullopt;
   }
+  job.style = *style;
   job.engine = *engine;
   if (!ReadPlaces(text, placeCount, job.graph) || !ReadEdges(text, edgeCount, job.graph) ||
       text != kJobEnd) {

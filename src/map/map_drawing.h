@@ -10,7 +10,7 @@
 
 #include "core/colours.h"
 #include "core/network/network_tables.h"
-#include "map/map_layout.h"
+#include "map/map_geometry.h"
 #include "map/network_graph.h"
 
 namespace sorvela {

@@ -8,7 +8,7 @@
 #include "core/network/network_tables.h"
 #include "map/map_drawing.h"
 #include "map/network_graph.h"
-#include "map/schematic_layout.h"
+#include "map/schematic_skeleton.h"
 
 namespace sorvela {
 

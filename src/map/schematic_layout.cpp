@@ -1,6 +1,6 @@
 // The schematic layout: runs contracted, the skeleton laid out by Graphviz and snapped to a grid,
-// each run routed by A* on the octilinear grid graph with bend and sharing costs, its stations
-// spread evenly along the route.
+// each run routed by A* on the octilinear grid graph with bend, sharing and crossing costs (through
+// another node only at a high one), its stations spread evenly along the route.
 #include "map/schematic_layout.h"
 
 #include <algorithm>
@@ -15,123 +15,10 @@
 #include <unordered_set>
 #include <utility>
 
+#include "map/map_layout.h"
+
 namespace sorvela {
 namespace {
-
-// ---------------------------------------------------------------------------------------------
-// Contracting the runs.
-
-struct Neighbour {
-  int place = 0;
-  std::size_t edge = 0;
-};
-
-std::vector<std::vector<Neighbour>> TrackNeighbours(const NetworkGraph& graph) {
-  std::vector<std::vector<Neighbour>> neighbours(graph.places.size());
-  auto onTrack = [&graph](int place) {
-    return graph.places[static_cast<std::size_t>(place)].kind != MapPlace::Kind::kLandmark;
-  };
-  for (std::size_t e = 0; e < graph.edges.size(); ++e) {
-    const auto [a, b] = graph.edges[e];
-    if (onTrack(a) && onTrack(b)) {
-      neighbours[static_cast<std::size_t>(a)].push_back({b, e});
-      neighbours[static_cast<std::size_t>(b)].push_back({a, e});
-    }
-  }
-  return neighbours;
-}
-
-class RunContraction {
- public:
-  explicit RunContraction(const NetworkGraph& graph)
-      : graph_(graph),
-        neighbours_(TrackNeighbours(graph)),
-        nodeOf_(graph.places.size(), -1),
-        edgeDone_(graph.edges.size(), false) {}
-
-  SchematicSkeleton Contract() {
-    for (std::size_t p = 0; p < graph_.places.size(); ++p) {
-      const bool landmark = graph_.places[p].kind == MapPlace::Kind::kLandmark;
-      const bool interchange = graph_.places[p].kind == MapPlace::Kind::kTransferPoint;
-      if (!landmark && (interchange || neighbours_[p].size() != 2)) {
-        MakeNode(static_cast<int>(p));
-      }
-    }
-    for (std::size_t n = 0; n < skeleton_.nodePlace.size(); ++n) {
-      WalkFrom(skeleton_.nodePlace[n]);
-    }
-    // Rings of stations without an interchange or an end: one of their stations becomes a node.
-    for (std::size_t e = 0; e < graph_.edges.size(); ++e) {
-      if (!edgeDone_[e] && OnTrack(graph_.edges[e].first) && OnTrack(graph_.edges[e].second)) {
-        MakeNode(graph_.edges[e].first);
-        WalkFrom(graph_.edges[e].first);
-      }
-    }
-    return std::move(skeleton_);
-  }
-
- private:
-  bool OnTrack(int place) const {
-    return graph_.places[static_cast<std::size_t>(place)].kind != MapPlace::Kind::kLandmark;
-  }
-
-  int MakeNode(int place) {
-    int& node = nodeOf_[static_cast<std::size_t>(place)];
-    if (node < 0) {
-      node = static_cast<int>(skeleton_.nodePlace.size());
-      skeleton_.nodePlace.push_back(place);
-    }
-    return node;
-  }
-
-  void WalkFrom(int start) {
-    for (const Neighbour& first : neighbours_[static_cast<std::size_t>(start)]) {
-      if (edgeDone_[first.edge]) {
-        continue;
-      }
-      SchematicSkeleton::Run run;
-      run.places = {start};
-      Neighbour step = first;
-      for (;;) {
-        edgeDone_[step.edge] = true;
-        run.places.push_back(step.place);
-        run.edges.push_back(step.edge);
-        if (nodeOf_[static_cast<std::size_t>(step.place)] >= 0) {
-          break;
-        }
-        const auto& around = neighbours_[static_cast<std::size_t>(step.place)];
-        step = around[0].edge == step.edge ? around[1] : around[0];
-      }
-      AddRun(std::move(run));
-    }
-  }
-
-  // A run back to where it began is split at its middle: a route needs two ends.
-  void AddRun(SchematicSkeleton::Run run) {
-    if (run.places.front() != run.places.back()) {
-      run.from = nodeOf_[static_cast<std::size_t>(run.places.front())];
-      run.to = nodeOf_[static_cast<std::size_t>(run.places.back())];
-      skeleton_.runs.push_back(std::move(run));
-      return;
-    }
-    const std::size_t middle = run.places.size() / 2;
-    MakeNode(run.places[middle]);
-    SchematicSkeleton::Run first;
-    SchematicSkeleton::Run second;
-    first.places.assign(run.places.begin(), run.places.begin() + static_cast<long>(middle) + 1);
-    first.edges.assign(run.edges.begin(), run.edges.begin() + static_cast<long>(middle));
-    second.places.assign(run.places.begin() + static_cast<long>(middle), run.places.end());
-    second.edges.assign(run.edges.begin() + static_cast<long>(middle), run.edges.end());
-    AddRun(std::move(first));
-    AddRun(std::move(second));
-  }
-
-  const NetworkGraph& graph_;
-  std::vector<std::vector<Neighbour>> neighbours_;
-  std::vector<int> nodeOf_;
-  std::vector<bool> edgeDone_;
-  SchematicSkeleton skeleton_;
-};
 
 // ---------------------------------------------------------------------------------------------
 // Rough positions of the skeleton.
@@ -182,10 +69,12 @@ constexpr int kNoDirection = 8;
 
 // The costs a route pays, in cells of length.
 constexpr std::array<double, 5> kTurnCost = {0, 0.6, 2.0, 5.0, 0};  // by eighths turned
-constexpr double kSharedEdgeCost = 8;    // running along another run's grid edge
-constexpr double kCrossingCost = 2;      // through a cell another run passes
-constexpr double kThroughNodeCost = 40;  // through another node, when one is walled in
-constexpr double kMostCells = 200000;    // the grid's size at most: 12 bytes a cell and direction
+constexpr double kSharedEdgeCost = 8;  // running along another run's grid edge
+constexpr double kCrossingCost = 2;    // through a cell another run passes
+// Through another node's spot: dearer than most detours, cheaper than the long way round a
+// crowded grid, which would cross many more runs.
+constexpr double kThroughNodeCost = 40;
+constexpr double kMostCells = 200000;  // the grid's size at most: 12 bytes a cell and direction
 
 class Grid {
  public:
@@ -207,10 +96,19 @@ class Grid {
   }
   bool Free(Cell c) const { return Inside(c) && node_[Index(c)] < 0 && passes_[Index(c)] == 0; }
   void PutNode(Cell c, int node) { node_[Index(c)] = node; }
+  // Whether a route passes another node's cell between its ends.
+  bool PassesANode(const std::vector<Cell>& route) const {
+    for (std::size_t i = 1; i + 1 < route.size(); ++i) {
+      if (node_[Index(route[i])] >= 0) {
+        return true;
+      }
+    }
+    return false;
+  }
 
-  // The cells of a route from `source` to `target` (both nodes' cells), or empty for none; only
-  // when `throughNodes` may it pass another node's cell, at a high cost.
-  std::vector<Cell> Route(Cell source, Cell target, bool throughNodes) {
+  // The cells of a route from `source` to `target` (both nodes' cells), or empty for none; it
+  // may pass another node's cell, at a high cost.
+  std::vector<Cell> Route(Cell source, Cell target) {
     ++generation_;
     using Entry = std::pair<double, std::size_t>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
@@ -236,17 +134,17 @@ class Grid {
           continue;
         }
         const bool otherNode = node_[Index(next)] >= 0 && !(next == target);
-        if (otherNode && !throughNodes) {
-          continue;
-        }
         const double step = StepCost(at, next, arrivedBy, d) + (otherNode ? kThroughNodeCost : 0);
         if (step < 0) {
           continue;
         }
         const std::size_t nextState = State(next, d);
-        if (cost + step < Best(nextState)) {
-          Reach(nextState, cost + step, static_cast<long long>(state));
-          open.emplace(cost + step + Estimate(next, target), nextState);
+        // Rounded as the table keeps it, so that the entry is not taken for an outdated one
+        // when it comes off the queue: on a large grid a cost in double exceeds its float.
+        const double reached = static_cast<float>(cost + step);
+        if (reached < Best(nextState)) {
+          Reach(nextState, reached, static_cast<long long>(state));
+          open.emplace(reached + Estimate(next, target), nextState);
         }
       }
     }
@@ -552,6 +450,18 @@ bool Octilinear(MapPoint a, MapPoint b) {
   return dx <= tolerance || dy <= tolerance || std::abs(dx - dy) <= tolerance;
 }
 
+// Where a station may go along its run, in shares of the spacing from its even spot: the even
+// spot, then a few clear steps aside, then every small step up to half the spacing either way
+// (where routes share grid edges, a few stations need them).
+std::vector<double> StationShifts() {
+  std::vector<double> shifts = {0.0, 0.3, -0.3, 0.45, -0.45};
+  for (int step = 1; step < 25; ++step) {
+    shifts.push_back(step / 50.0);
+    shifts.push_back(-step / 50.0);
+  }
+  return shifts;
+}
+
 // Puts the run's inner stations evenly along its route, moved a little along it where another
 // station has the spot; gives each of its edges the corners between its two places.
 void SpreadAlong(const NetworkGraph& graph, const SchematicSkeleton::Run& run,
@@ -564,7 +474,8 @@ void SpreadAlong(const NetworkGraph& graph, const SchematicSkeleton::Run& run,
     if (i == 0 || i + 1 == count) {
       continue;
     }
-    for (const double shift : {0.0, 0.3, -0.3, 0.45, -0.45}) {
+    static const std::vector<double> shifts = StationShifts();
+    for (const double shift : shifts) {
       const double tried = distance[i] + shift * spacing;
       if (spots.Take(route.At(tried))) {
         distance[i] = tried;
@@ -653,10 +564,6 @@ void MeasureSegments(const NetworkGraph& graph, SchematicLayout& layout, std::si
 
 }  // namespace
 
-SchematicSkeleton ContractRuns(const NetworkGraph& graph) {
-  return RunContraction(graph).Contract();
-}
-
 std::optional<SchematicLayout> LayOutSchematic(const NetworkGraph& graph) {
   const SchematicSkeleton skeleton = ContractRuns(graph);
   SchematicLayout layout;
@@ -683,12 +590,10 @@ std::optional<SchematicLayout> LayOutSchematic(const NetworkGraph& graph) {
     const SchematicSkeleton::Run& run = skeleton.runs[r];
     const Cell source = cellOf[static_cast<std::size_t>(run.from)];
     const Cell target = cellOf[static_cast<std::size_t>(run.to)];
-    routes[r] = grid.Route(source, target, false);
+    routes[r] = grid.Route(source, target);
+    layout.quality.runsThroughNodes += grid.PassesANode(routes[r]) ? 1 : 0;
     if (routes[r].empty()) {
-      routes[r] = grid.Route(source, target, true);
-    }
-    if (routes[r].empty()) {
-      routes[r] = {source, target};  // walled in: drawn straight, and counted so
+      routes[r] = {source, target};  // none found: drawn straight, and counted so
     }
     grid.Take(routes[r]);
   }

@@ -55,8 +55,13 @@ bool LayoutProcess::Start(std::shared_ptr<const MapRequest> request,
   }
   request_ = std::move(request);
   done_ = std::move(done);
-  // The answer is a cache entry: a header line and eight bytes a place. More is not an answer.
-  answerLimit_ = 256 + 8 * static_cast<long long>(request_->graph.places.size());
+  // The answer is a cache entry: a header line, eight bytes a place and, for a schematic map, a
+  // count and a few corners an edge. More is not an answer.
+  constexpr long long kCornerRoomPerEdge = 4 + 8 * 16;
+  answerLimit_ = 256 + 8 * static_cast<long long>(request_->graph.places.size()) +
+                 (request_->style == MapStyle::kSchematic
+                      ? kCornerRoomPerEdge * static_cast<long long>(request_->graph.edges.size())
+                      : 0);
   process_ = std::make_unique<QProcess>();
   QProcess& process = *process_;
   // The child's complaints (and a sanitizer's report) go where the program's own go.
@@ -82,7 +87,8 @@ bool LayoutProcess::Start(std::shared_ptr<const MapRequest> request,
   }
   const QStringList command = MapLayoutCommand();
   process.start(command.front(), command.mid(1));
-  const std::string job = FormatLayoutJob(request_->key, request_->graph, request_->engine);
+  const std::string job =
+      FormatLayoutJob(request_->key, request_->graph, request_->style, request_->engine);
   process.write(job.data(), static_cast<qint64>(job.size()));
   process.closeWriteChannel();
   return true;

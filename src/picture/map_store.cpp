@@ -1,14 +1,21 @@
-// The network map's layout from the cache or from Graphviz, and the map made from it.
+// The network map's layout from the cache or a layout's answer, and the map made from it.
 #include "picture/map_store.h"
 
 #include <cstdlib>
 
 #include "map/layout_cache.h"
 #include "map/schematic_drawing.h"
-#include "map/schematic_layout.h"
 #include "platform/user_state.h"
 
 namespace sorvela {
+namespace {
+
+// A schematic layout gives the corners along every edge; a force layout none.
+std::size_t BentEdgeCount(const MapRequest& request) {
+  return request.style == MapStyle::kSchematic ? request.graph.edges.size() : 0;
+}
+
+}  // namespace
 
 std::filesystem::path LayoutCacheDirectory() {
   const char* cache = std::getenv("XDG_CACHE_HOME");
@@ -22,14 +29,19 @@ std::filesystem::path LayoutCacheDirectory() {
   return {};
 }
 
-MapRequest PrepareMap(const Network& network, std::string_view operatorName,
+MapRequest PrepareMap(const Network& network, std::string_view operatorName, MapStyle style,
                       std::filesystem::path cacheDirectory) {
   MapRequest request;
   request.graph = BuildNetworkGraph(network, operatorName);
+  request.style = style;
   request.engine = EngineFor(request.graph);
-  request.key = LayoutKey(network, operatorName, request.engine);
+  request.key = LayoutKey(network, operatorName, style, request.engine);
   request.cacheDirectory = std::move(cacheDirectory);
   return request;
+}
+
+bool StillFor(const MapRequest& request, const Network& network, std::string_view operatorName) {
+  return LayoutKey(network, operatorName, request.style, request.engine) == request.key;
 }
 
 std::optional<MapPositions> CachedPositions(const MapRequest& request) {
@@ -38,68 +50,46 @@ std::optional<MapPositions> CachedPositions(const MapRequest& request) {
   if (!cached) {
     return std::nullopt;
   }
-  std::optional<std::vector<MapPoint>> placeAt =
-      ParseLayout(*cached, request.key, request.graph.places.size());
-  if (!placeAt) {
+  std::optional<LaidOutPlaces> places =
+      ParseLayout(*cached, request.key, request.graph.places.size(), BentEdgeCount(request));
+  if (!places) {
     return std::nullopt;
   }
-  return MapPositions{std::move(*placeAt), true};
+  return MapPositions{std::move(*places), true};
 }
 
 std::optional<MapPositions> TakeLayoutAnswer(const MapRequest& request, std::string_view entry) {
-  std::optional<std::vector<MapPoint>> placeAt =
-      ParseLayout(entry, request.key, request.graph.places.size());
-  if (!placeAt) {
+  std::optional<LaidOutPlaces> places =
+      ParseLayout(entry, request.key, request.graph.places.size(), BentEdgeCount(request));
+  if (!places) {
     return std::nullopt;
   }
   // A cache that cannot be written costs the next start the layout again, nothing more.
   WriteStateFile(request.cacheDirectory, LayoutFileName(request.key), entry);
-  return MapPositions{std::move(*placeAt), false};
+  return MapPositions{std::move(*places), false};
 }
 
-std::optional<MapPositions> PositionsFor(const MapRequest& request) {
-  if (std::optional<MapPositions> cached = CachedPositions(request)) {
-    return cached;
-  }
-  std::optional<std::vector<MapPoint>> placeAt = LayOutGraph(request.graph, request.engine);
-  if (!placeAt) {
-    return std::nullopt;
-  }
+void CacheLayout(const MapRequest& request, const LaidOutPlaces& places) {
   WriteStateFile(request.cacheDirectory, LayoutFileName(request.key),
-                 FormatLayout(request.key, *placeAt));
-  return MapPositions{std::move(*placeAt), false};
+                 FormatLayout(request.key, places));
 }
 
 NetworkMap FinishMap(const Network& network, const MapRequest& request,
                      const MapPositions& positions) {
   NetworkMap map;
   map.graph = request.graph;
-  map.geometry = PlaceOnMap(network, map.graph, positions.placeAt);
-  map.drawing = DrawMap(network, map.graph, map.geometry);
+  if (request.style == MapStyle::kSchematic) {
+    const SchematicLayout layout{positions.places.placeAt, positions.places.bendsAlong, {}};
+    SchematicMap drawn = DrawSchematicMap(network, map.graph, layout);
+    map.geometry = std::move(drawn.geometry);
+    map.drawing = std::move(drawn.drawing);
+  } else {
+    map.geometry = PlaceOnMap(network, map.graph, positions.places.placeAt);
+    map.drawing = DrawMap(network, map.graph, map.geometry);
+  }
+  map.style = request.style;
   map.fromCache = positions.fromCache;
   return map;
-}
-
-std::optional<NetworkMap> SchematicMapOf(const Network& network, std::string_view operatorName) {
-  NetworkMap map;
-  map.graph = BuildNetworkGraph(network, operatorName);
-  const std::optional<SchematicLayout> layout = LayOutSchematic(map.graph);
-  if (!layout) {
-    return std::nullopt;
-  }
-  SchematicMap drawn = DrawSchematicMap(network, map.graph, *layout);
-  map.geometry = std::move(drawn.geometry);
-  map.drawing = std::move(drawn.drawing);
-  return map;
-}
-
-std::optional<NetworkMap> MapOfNetwork(const Network& network, std::string_view operatorName) {
-  const MapRequest request = PrepareMap(network, operatorName);
-  const std::optional<MapPositions> positions = PositionsFor(request);
-  if (!positions) {
-    return std::nullopt;
-  }
-  return FinishMap(network, request, *positions);
 }
 
 }  // namespace sorvela

@@ -1,5 +1,6 @@
-// The network map's layout, read from the cache when the same set was laid out before, else
-// laid out and cached: $XDG_CACHE_HOME/sorvela (or ~/.cache/sorvela), one file per set.
+// The network map's layout, read from the cache when the same set was laid out before in the
+// same style, else taken from a layout's answer and cached: $XDG_CACHE_HOME/sorvela (or
+// ~/.cache/sorvela), one file per set and style. Laying out is not done here (no Graphviz).
 #pragma once
 
 #include <cstdint>
@@ -10,8 +11,9 @@
 #include <vector>
 
 #include "core/network/network_tables.h"
+#include "map/layout_cache.h"
 #include "map/map_drawing.h"
-#include "map/map_layout.h"
+#include "map/map_geometry.h"
 #include "map/network_graph.h"
 
 namespace sorvela {
@@ -24,15 +26,19 @@ std::filesystem::path LayoutCacheDirectory();
 // the tables change.
 struct MapRequest {
   NetworkGraph graph;
+  MapStyle style = MapStyle::kSchematic;
   LayoutEngine engine = LayoutEngine::kNeato;
   uint64_t key = 0;
   std::filesystem::path cacheDirectory;
 };
 MapRequest PrepareMap(const Network& network, std::string_view operatorName = {},
+                      MapStyle style = MapStyle::kSchematic,
                       std::filesystem::path cacheDirectory = LayoutCacheDirectory());
+// Whether the request's key is still the one the network and its style would give.
+bool StillFor(const MapRequest& request, const Network& network, std::string_view operatorName);
 
 struct MapPositions {
-  std::vector<MapPoint> placeAt;
+  LaidOutPlaces places;
   bool fromCache = false;
 };
 // The cached layout of the request's key, when there is a sound one.
@@ -40,26 +46,19 @@ std::optional<MapPositions> CachedPositions(const MapRequest& request);
 // The positions of `entry`, a layout cache entry (as the layout's child process answers), when it
 // is a sound one for the request; then it is cached too.
 std::optional<MapPositions> TakeLayoutAnswer(const MapRequest& request, std::string_view entry);
-// Reads the cached layout of the request's key, or lays the graph out in this process and
-// caches it; nullopt when Graphviz fails.
-std::optional<MapPositions> PositionsFor(const MapRequest& request);
+// Caches `places`, laid out for the request (a cache that cannot be written costs the next
+// start the layout again, nothing more).
+void CacheLayout(const MapRequest& request, const LaidOutPlaces& places);
 
 // The map as drawn, once its positions are known; on the thread that owns the tables.
 struct NetworkMap {
   NetworkGraph graph;
   MapGeometry geometry;
   MapDrawing drawing;
+  MapStyle style = MapStyle::kSchematic;
   bool fromCache = false;
 };
 NetworkMap FinishMap(const Network& network, const MapRequest& request,
                      const MapPositions& positions);
-
-// The schematic map of the network (or of one operator's lines), laid out on this thread: runs
-// contracted, routed on an octilinear grid; nullopt when Graphviz fails on its skeleton.
-std::optional<NetworkMap> SchematicMapOf(const Network& network,
-                                         std::string_view operatorName = {});
-
-// All at once on this thread: what the command line does.
-std::optional<NetworkMap> MapOfNetwork(const Network& network, std::string_view operatorName = {});
 
 }  // namespace sorvela

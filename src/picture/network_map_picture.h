@@ -28,6 +28,9 @@ inline constexpr double kRouteWidth = 9;
 inline constexpr double kMapFontPixels = 6;  // in the map's points, at zoom 1
 // Names are shown once a station's dot is this large on the screen (zoom times its radius).
 inline constexpr double kNamesFromDotPixels = 5;
+// Interchanges and line ends, where the names were placed clear of each other, are named from
+// the map's first zoom: once their names are this many pixels high.
+inline constexpr double kFirstNamesFromFontPixels = 5;
 QPen MapLinePen(Rgb colour);
 QPen StationPen();
 QPen RingPen();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/descriptor.h"
+#include "platform/fresh_pages.h"
 
 namespace sorvela {
 namespace {
@@ -139,7 +140,10 @@ BoundedRead ReadBoundedFile(const std::filesystem::path& path, std::uintmax_t li
   BoundedRead read = CheckOpened(file.get(), limit);
   if (read.error == FileError::kNone) {
     try {
-      // One byte more than the file has, so that its end is seen without growing the buffer.
+      // One byte more than the file has, so that its end is seen without growing the buffer;
+      // a file of megabytes is read into huge pages.
+      bytes.reserve(static_cast<std::size_t>(read.size) + 1);
+      AdviseHugePages(bytes.data(), bytes.capacity());
       bytes.resize(static_cast<std::size_t>(read.size) + 1);
       read = ReadToEnd(file.get(), limit, bytes);
     } catch (const std::bad_alloc&) {

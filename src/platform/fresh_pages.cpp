@@ -38,6 +38,15 @@ void* MapFreshPages(std::size_t size) {
   return reinterpret_cast<void*>(aligned);
 }
 
+void AdviseHugePages(void* block, std::size_t size) noexcept {
+  const auto start = reinterpret_cast<std::uintptr_t>(block);
+  const std::uintptr_t first = (start + kHugePage - 1) / kHugePage * kHugePage;
+  const std::uintptr_t end = (start + size) / kHugePage * kHugePage;
+  if (first < end) {
+    ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+  }
+}
+
 void UnmapFreshPages(void* block, std::size_t size) noexcept {
   ::munmap(block, RoundedToHugePages(size));
 }

@@ -15,6 +15,11 @@ void* MapFreshPages(std::size_t size);
 // Gives back a block MapFreshPages gave for the same `size`.
 void UnmapFreshPages(void* block, std::size_t size) noexcept;
 
+// Asks that the whole huge pages (2 MiB, aligned) within a block not yet touched be filled as
+// huge pages: a buffer of megabytes that is about to be written then takes a few page faults
+// instead of one per 4 KiB. Only advice; nothing happens where the system gives none.
+void AdviseHugePages(void* block, std::size_t size) noexcept;
+
 // Ends an object made by MakeOnFreshPages and gives its pages back.
 template <typename T>
 struct FreshPagesRelease {

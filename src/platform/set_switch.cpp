@@ -15,7 +15,7 @@
 namespace sorvela {
 namespace {
 
-constexpr std::string_view kExtensions[] = {".EKI", ".CHG", ".LND", ".TTB"};
+constexpr std::string_view kExtensions[] = {".EKI", ".CHG", ".LND", ".TTB", ".RDG"};
 constexpr std::size_t kMaxJournalBytes = 4096;
 
 std::optional<mode_t> TypeAt(int directory, const std::string& name) {

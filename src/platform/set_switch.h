@@ -15,9 +15,9 @@ enum class SwitchState {
 
 // An import puts a set in place so: the new files are written under names of their own
 // (".NUVA.EKI.part-XXXXXX"), then a journal ".NUVA.journal" is written, each of its lines a part,
-// a tab and the file the part replaces (NUVA.EKI, .CHG, .LND or .TTB); the parts are renamed over
-// their files and the journal removed, all with the directory flock()ed. A journal left behind by
-// a kill is completed here as the next import would; when an import holds the directory now, or
+// a tab and the file the part replaces (NUVA.EKI, .CHG, .LND, .TTB or .RDG); the parts are renamed
+// over their files and the journal removed, all with the directory flock()ed. A journal left behind
+// by a kill is completed here as the next import would; when an import holds the directory now, or
 // a part cannot be renamed (a read-only directory), the switch is unfinished. `base` is the set's
 // name (NUVA), matched whatever the case of its letters.
 SwitchState FinishInterruptedSwitch(const std::filesystem::path& directory, std::string_view base);

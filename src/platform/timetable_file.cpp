@@ -2,6 +2,7 @@
 #include "platform/timetable_file.h"
 
 #include "platform/data_files.h"
+#include "platform/fresh_pages.h"
 #include "timetable/timetable_reading.h"
 
 namespace sorvela {
@@ -23,7 +24,7 @@ SetTimetable ReadSetTimetable(const std::filesystem::path& directory,
     found.unread.fileSize = content.size;
     return found;
   }
-  timetable::TimetableRead read = timetable::ReadTimetable(content.bytes);
+  timetable::TimetableRead read = timetable::ReadTimetable(content.bytes, AdviseHugePages);
   found.timetable = std::move(read.timetable);
   if (!found.timetable) {
     found.formatError = std::move(read.error);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "timetable/service_calendar.h"
 
@@ -105,7 +106,8 @@ void JourneySearch::QueuePatterns() {
   }
 }
 
-void JourneySearch::Arrive(uint32_t stop, const Alight& alight) {
+// Inlined into the scans, which call it at every stop they ride through.
+[[gnu::always_inline]] inline void JourneySearch::Arrive(uint32_t stop, const Alight& alight) {
   if (alight.arrival >= bestArrival_[stop] || alight.arrival >= bestTarget_) {
     return;
   }
@@ -118,6 +120,22 @@ void JourneySearch::Arrive(uint32_t stop, const Alight& alight) {
   if (isDestination_[stop] != 0) {
     bestTarget_ = alight.arrival;
   }
+}
+
+bool JourneySearch::CanImprove(uint32_t patternIndex, int32_t dayOffset, uint32_t from) const {
+  const Pattern& pattern = table_.patterns[patternIndex];
+  // No trip arrives anywhere before the pattern's first one: where even that one would not be
+  // taken, none of its day is, and the scan is left out (the day after, mostly, which the day
+  // itself has beaten at every stop).
+  const StopTime* first = &table_.times[table_.trips[pattern.firstTrip].firstTime];
+  for (uint32_t position = from + 1; position < pattern.stopCount; ++position) {
+    const PatternStop& stop = table_.StopOf(pattern, position);
+    const int64_t arrival = int64_t{first[position].arrival} + dayOffset;
+    if (stop.Alights() && arrival < std::min(bestArrival_[stop.stop], bestTarget_)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void JourneySearch::ScanScheduled(uint32_t patternIndex, int32_t serviceDay, uint32_t from) {
@@ -143,6 +161,9 @@ void JourneySearch::ScanScheduled(uint32_t patternIndex, int32_t serviceDay, uin
     const int64_t wanted = int64_t{ready[stop.stop]} - dayOffset;
     if (trip != kNone && timeOf(trip, position).departure < wanted) {
       continue;  // no earlier trip can be caught here
+    }
+    if (trip != kNone && (trip == 0 || timeOf(trip - 1, position).departure < wanted)) {
+      continue;  // the trip ridden is the first that leaves late enough: nothing to look for
     }
     const uint32_t limit = trip == kNone ? pattern.tripCount : trip;
     // Trips of a pattern leave each stop in order: the first one leaving late enough, then the
@@ -246,7 +267,9 @@ void JourneySearch::Run(const JourneyQuery& query) {
           continue;
         }
         if (!pattern.frequencyOnly) {
-          ScanScheduled(patternIndex, serviceDay, from);
+          if (CanImprove(patternIndex, dayOffset, from)) {
+            ScanScheduled(patternIndex, serviceDay, from);
+          }
           continue;
         }
         for (uint32_t trip = pattern.firstTrip; trip < pattern.firstTrip + pattern.tripCount;
@@ -345,16 +368,71 @@ bool SameTimes(const Journey& a, const Journey& b) {
   return a.departure == b.departure && a.arrival == b.arrival && a.transfers == b.transfers;
 }
 
+struct Found {
+  Journey journey;
+  bool shown;
+};
+
+// The found journeys kept, by departure, then arrival, then as found: those shown that no other
+// found leaves no earlier than, arrives no later than and changes no more often than, each
+// (departure, arrival, transfers) once.
+std::vector<std::size_t> KeptOrder(const std::vector<Found>& found) {
+  std::vector<std::size_t> kept;
+  for (std::size_t k = 0; k < found.size(); ++k) {
+    bool drop = !found[k].shown;
+    for (std::size_t other = 0; other < found.size() && !drop; ++other) {
+      drop = Dominates(found[other].journey, found[k].journey) ||
+             (other < k && found[other].shown && SameTimes(found[other].journey, found[k].journey));
+    }
+    if (!drop) {
+      kept.push_back(k);
+    }
+  }
+  std::stable_sort(kept.begin(), kept.end(), [&](std::size_t a, std::size_t b) {
+    const Journey& x = found[a].journey;
+    const Journey& y = found[b].journey;
+    return std::tie(x.departure, x.arrival) < std::tie(y.departure, y.arrival);
+  });
+  return kept;
+}
+
+// Whether the first `enough` journeys kept stay the first whatever the later searches find.
+// Those start after the last search did, so a journey of theirs with k transfers arrives no
+// earlier than the last search's best with at most k. One that arrives before that best can
+// neither be dropped by them nor have left at or after the last search's start (it would be
+// such a journey itself), so theirs all come after it.
+bool FirstAreSettled(const std::vector<Found>& found, const std::vector<std::size_t>& kept,
+                     std::size_t enough, const std::vector<Journey>& lastSearch) {
+  if (kept.size() < enough) {
+    return false;
+  }
+  for (std::size_t k = 0; k < enough; ++k) {
+    const Journey& journey = found[kept[k]].journey;
+    int32_t soonest = kNever;
+    for (const Journey& later : lastSearch) {
+      if (later.transfers <= journey.transfers) {
+        soonest = std::min(soonest, later.arrival);
+      }
+    }
+    if (journey.arrival >= soonest) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<Journey> JourneySearch::DepartRange(const JourneyQuery& query, int32_t windowSeconds) {
+  return DepartRange(query, windowSeconds, SIZE_MAX);
+}
+
+std::vector<Journey> JourneySearch::DepartRange(const JourneyQuery& query, int32_t windowSeconds,
+                                                std::size_t enough) {
   // Shown are the first search's journeys and the later ones' leaving within the window. One is
   // dropped when another found leaves no earlier, arrives no later and changes no more often; for
-  // such a one to be found, the searches go on until one starts after every shown departure.
-  struct Found {
-    Journey journey;
-    bool shown;
-  };
+  // such a one to be found, the searches go on until one starts after every shown departure, or
+  // until the first `enough` can change no more.
   std::vector<Found> found;
   const int64_t windowEnd = int64_t{query.time} + windowSeconds;
   int64_t searchUntil = windowEnd;  // searches go on from any start up to this
@@ -365,40 +443,70 @@ std::vector<Journey> JourneySearch::DepartRange(const JourneyQuery& query, int32
       break;
     }
     int32_t earliest = kNever;
-    for (Journey& journey : journeys) {
+    for (const Journey& journey : journeys) {
       earliest = std::min(earliest, journey.departure);
       const bool shown = first || journey.departure <= windowEnd;
       if (shown) {
         searchUntil = std::max<int64_t>(searchUntil, journey.departure);
       }
-      found.push_back({std::move(journey), shown});
+      found.push_back({journey, shown});
     }
     if (next.time > searchUntil) {
       break;  // this search started after every shown departure
     }
+    if (found.size() >= enough && FirstAreSettled(found, KeptOrder(found), enough, journeys)) {
+      break;
+    }
     next.time = earliest + 1;
   }
   std::vector<Journey> kept;
-  for (std::size_t k = 0; k < found.size(); ++k) {
-    bool drop = !found[k].shown;
-    for (std::size_t other = 0; other < found.size() && !drop; ++other) {
-      drop = Dominates(found[other].journey, found[k].journey) ||
-             (other < k && found[other].shown && SameTimes(found[other].journey, found[k].journey));
+  for (const std::size_t k : KeptOrder(found)) {
+    kept.push_back(std::move(found[k].journey));
+  }
+  return kept;
+}
+
+std::optional<std::vector<int32_t>> JourneySearch::OriginDepartures(
+    const JourneyQuery& query) const {
+  const int32_t first = -kDaySeconds;
+  if (query.time < first) {
+    return std::nullopt;
+  }
+  std::vector<int32_t> times{first, query.time};
+  for (const uint32_t stop : query.origins) {
+    if (stop >= table_.stops.size()) {
+      continue;
     }
-    if (!drop) {
-      kept.push_back(std::move(found[k].journey));
+    for (uint32_t k = table_.visitBegin[stop]; k < table_.visitBegin[stop + 1]; ++k) {
+      const StopVisit& visit = table_.visits[k];
+      const Pattern& pattern = table_.patterns[visit.pattern];
+      if (pattern.frequencyOnly) {
+        return std::nullopt;
+      }
+      for (uint32_t trip = pattern.firstTrip; trip < pattern.firstTrip + pattern.tripCount;
+           ++trip) {
+        for (const int32_t serviceDay : kServiceDays) {
+          const int64_t time =
+              int64_t{table_.TimeOf(table_.trips[trip], visit.position).departure} +
+              int64_t{serviceDay} * kDaySeconds;
+          if (time > first && time < query.time) {
+            times.push_back(static_cast<int32_t>(time));
+          }
+        }
+      }
     }
   }
-  std::stable_sort(kept.begin(), kept.end(), [](const Journey& a, const Journey& b) {
-    return std::tie(a.departure, a.arrival) < std::tie(b.departure, b.arrival);
-  });
-  return kept;
+  std::sort(times.begin(), times.end());
+  times.erase(std::unique(times.begin(), times.end()), times.end());
+  return times;
 }
 
 std::vector<Journey> JourneySearch::ArriveBy(const JourneyQuery& query) {
   // Leaving later never arrives earlier, so for each number of rides the latest departure that
   // still arrives in time is found by halving the seconds from the earliest a ride can leave
-  // (the start of the day before) to the time asked.
+  // (the start of the day before) to the time asked. A search gives the same from any second
+  // up to the next time a trip leaves an origin, so only those times are halved where they are
+  // known.
   std::map<int32_t, std::vector<Journey>> searched;
   JourneyQuery probe = query;
   const auto inTime = [&](int32_t departure, int rides) -> const Journey* {
@@ -414,25 +522,33 @@ std::vector<Journey> JourneySearch::ArriveBy(const JourneyQuery& query) {
     }
     return nullptr;
   };
+  const std::optional<std::vector<int32_t>> departures = OriginDepartures(query);
+  // The seconds halved over: the k-th of [-day, query.time], or of the origins' departures.
+  const int64_t last =
+      departures ? static_cast<int64_t>(departures->size()) - 1 : int64_t{query.time} + kDaySeconds;
+  const auto secondAt = [&](int64_t k) {
+    return departures ? (*departures)[static_cast<std::size_t>(k)]
+                      : static_cast<int32_t>(k - kDaySeconds);
+  };
   const int rounds = std::clamp(query.maxTransfers, 0, kMaxTransfers) + 1;
   std::vector<Journey> journeys;
   int64_t latest = INT64_MIN;
   for (int rides = 1; rides <= rounds; ++rides) {
     // The last second in [low, high] from which a journey is in time, if any.
-    int64_t low = -int64_t{kDaySeconds};
-    int64_t high = query.time;
-    if (inTime(static_cast<int32_t>(low), rides) == nullptr) {
+    int64_t low = 0;
+    int64_t high = last;
+    if (inTime(secondAt(low), rides) == nullptr) {
       continue;
     }
     while (low < high) {
       const int64_t middle = low + (high - low + 1) / 2;
-      if (inTime(static_cast<int32_t>(middle), rides) != nullptr) {
+      if (inTime(secondAt(middle), rides) != nullptr) {
         low = middle;
       } else {
         high = middle - 1;
       }
     }
-    const Journey* journey = inTime(static_cast<int32_t>(low), rides);
+    const Journey* journey = inTime(secondAt(low), rides);
     if (journey->departure > latest) {
       latest = journey->departure;
       journeys.push_back(*journey);

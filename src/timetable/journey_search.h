@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "timetable/timetable.h"
@@ -69,6 +70,10 @@ class JourneySearch {
   // journey leaves no earlier than, arrives no later than and changes no more often than, also
   // one leaving after the window. By departure, then arrival.
   std::vector<Journey> DepartRange(const JourneyQuery& query, int32_t windowSeconds);
+  // The same when only its first `enough` are wanted: those are DepartRange's first `enough`, but
+  // the searches stop as soon as no later one could change them, so fewer may follow.
+  std::vector<Journey> DepartRange(const JourneyQuery& query, int32_t windowSeconds,
+                                   std::size_t enough);
 
  private:
   struct Alight {
@@ -90,6 +95,9 @@ class JourneySearch {
   void Reset(const JourneyQuery& query);
   void PrepareServices(const JourneyQuery& query);
   void QueuePatterns();
+  // Whether a ride of the pattern's trips of that day, boarded after `from`, could arrive
+  // anywhere earlier than the search has found; when not, its scan would change nothing.
+  bool CanImprove(uint32_t pattern, int32_t dayOffset, uint32_t from) const;
   void ScanScheduled(uint32_t pattern, int32_t serviceDay, uint32_t from);
   void ScanFrequency(uint32_t trip, const Frequency& frequency, int32_t serviceDay, uint32_t from);
   void Arrive(uint32_t stop, const Alight& alight);
@@ -97,6 +105,11 @@ class JourneySearch {
   bool Active(uint32_t service, int32_t serviceDay) const {
     return (active_[service] >> (serviceDay + 1) & 1) != 0;
   }
+  // The start of the day before, every time a trip leaves an origin stop (on the day before,
+  // the day and the day after) between it and query.time, and query.time, in order; a search
+  // from any second gives what one from the first of these at or after it gives. Nothing when
+  // the runs of a frequency leave an origin.
+  std::optional<std::vector<int32_t>> OriginDepartures(const JourneyQuery& query) const;
   Journey Extract(uint32_t rides, uint32_t destination) const;
   std::vector<Journey> Collect() const;
 

@@ -134,7 +134,7 @@ std::vector<Journey> AskJourneys(const Timetable& table, const JourneyQuery& que
                                  std::size_t count) {
   JourneySearch search(table);
   std::vector<Journey> journeys = mode == TimeMode::kDepartAt
-                                      ? search.DepartRange(query, kDepartRangeSeconds)
+                                      ? search.DepartRange(query, kDepartRangeSeconds, count)
                                       : search.ArriveBy(query);
   std::stable_sort(journeys.begin(), journeys.end(),
                    [](const Journey& a, const Journey& b) { return a.departure < b.departure; });

@@ -19,7 +19,7 @@ struct Refusal {
 
 class TableReader {
  public:
-  explicit TableReader(std::string_view bytes) : in_(bytes) {}
+  TableReader(std::string_view bytes, LargeTableAdvice advice) : in_(bytes), advice_(advice) {}
 
   Timetable Read() {
     ReadHeader();
@@ -236,6 +236,9 @@ class TableReader {
     }
     // The largest table, taken record by record into room reserved for it, never zeroed first.
     table_.times.reserve(count);
+    if (advice_ != nullptr) {
+      advice_(table_.times.data(), table_.times.capacity() * sizeof(StopTime));
+    }
     for (std::size_t k = 0; k < count; ++k) {
       table_.times.push_back(DecodeTime(bytes.data() + k * kTimeRecordBytes));
     }
@@ -316,6 +319,7 @@ class TableReader {
   }
 
   ByteReader in_;
+  LargeTableAdvice advice_ = nullptr;
   Timetable table_;
   uint64_t patternTrips_ = 0;
   uint64_t patternTimes_ = 0;
@@ -324,9 +328,13 @@ class TableReader {
 }  // namespace
 
 TimetableRead ReadTimetable(std::string_view bytes) {
+  return ReadTimetable(bytes, nullptr);
+}
+
+TimetableRead ReadTimetable(std::string_view bytes, LargeTableAdvice advice) {
   TimetableRead read;
   try {
-    Timetable table = TableReader(bytes).Read();
+    Timetable table = TableReader(bytes, advice).Read();
     if (!DeriveSearchTables(table)) {
       read.error = "it has more changes between its stops than this program takes (" +
                    std::to_string(kMaxChanges) + ")";

@@ -21,4 +21,9 @@ struct TimetableRead {
 // kTimetableVersion is refused.
 TimetableRead ReadTimetable(std::string_view bytes);
 
+// Called with the room of the largest table (the stop times) before it is filled, so that the
+// caller may have it put on huge pages.
+using LargeTableAdvice = void (*)(void* block, std::size_t bytes) noexcept;
+TimetableRead ReadTimetable(std::string_view bytes, LargeTableAdvice advice);
+
 }  // namespace sorvela::timetable

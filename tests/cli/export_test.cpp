@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,70 @@ TEST(Export, DotIsReadBackByGraphviz) {
   agclose(read);
 }
 
+// Both layouts put every station of the graph formats where the map draws it.
+TEST(Export, GraphsCarryTheMapsPositions) {
+  for (const char* layout : {"schematic", "force"}) {
+    SCOPED_TRACE(layout);
+    const CliRun dot = Export({"map", "--format", "dot", "--layout", layout});
+    ASSERT_EQ(dot.status, 0) << dot.err;
+    Agraph_t* read = agmemread(dot.out.c_str());
+    ASSERT_NE(read, nullptr);
+    int placed = 0;
+    for (Agnode_t* node = agfstnode(read); node != nullptr; node = agnxtnode(read, node)) {
+      const char* pos = agget(node, const_cast<char*>("pos"));  // NOLINT: Graphviz's signature
+      placed += pos != nullptr && pos[0] != '\0' ? 1 : 0;
+    }
+    EXPECT_EQ(placed, agnnodes(read));
+    agclose(read);
+    const CliRun graphMl = Export({"map", "--format", "graphml", "--layout", layout});
+    ASSERT_EQ(graphMl.status, 0) << graphMl.err;
+    std::size_t xs = 0;
+    for (std::size_t at = graphMl.out.find("<data key=\"x\">"); at != std::string::npos;
+         at = graphMl.out.find("<data key=\"x\">", at + 1)) {
+      ++xs;
+    }
+    EXPECT_EQ(xs, 163U + 22U);
+  }
+}
+
+// With --json the picture goes to its file and standard output says how schematic it is.
+TEST(Export, JsonReportsTheDrawingsQuality) {
+  TempDir dir;
+  const std::string file = (dir.path() / "map.svg").string();
+  struct Case {
+    const char* layout;
+    bool allOctilinear;
+  };
+  for (const Case c : {Case{"schematic", true}, Case{"force", false}}) {
+    SCOPED_TRACE(c.layout);
+    const CliRun run = RunCliWith({"--dir", SampleDir(), "--json", "export", "map", "--format",
+                                   "svg", "--layout", c.layout, "--out", file});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json report = nlohmann::json::parse(run.out);
+    EXPECT_EQ(report["layout"], c.layout);
+    const nlohmann::json& quality = report["quality"];
+    EXPECT_GT(quality["segments"].get<int>(), 0);
+    EXPECT_EQ(quality["octilinearShare"].get<double>() == 1.0, c.allOctilinear);
+    EXPECT_GT(quality["stretches"].get<int>(), 0);
+    for (const char* key : {"bends", "bendsPerStretch", "strokeCrossings", "labelOverlaps",
+                            "distanceSpread", "sharedSpots"}) {
+      EXPECT_TRUE(quality.contains(key)) << key;
+    }
+    std::ifstream in(file);
+    EXPECT_TRUE(IsXml(dir, std::string(std::istreambuf_iterator<char>(in), {})));
+  }
+  // The schematic map names its stations clear of each other on the sample.
+  const CliRun schematic = RunCliWith(
+      {"--dir", SampleDir(), "--json", "export", "map", "--format", "png", "--out", file});
+  EXPECT_EQ(nlohmann::json::parse(schematic.out)["quality"]["labelOverlaps"], 0);
+  // Standard output cannot carry both.
+  const CliRun both =
+      RunCliWith({"--dir", SampleDir(), "--json", "export", "map", "--format", "svg"});
+  EXPECT_EQ(both.status, 2);
+  EXPECT_NE(both.err.find("--json reports on standard output"), std::string::npos) << both.err;
+  EXPECT_EQ(both.out, "");
+}
+
 TEST(Export, WritesToTheFileNamedAndTellsWhatFails) {
   TempDir dir;
   const std::string file = (dir.path() / "route.svg").string();
@@ -123,7 +188,7 @@ TEST(Export, WritesToTheFileNamedAndTellsWhatFails) {
       {{"map", "--format", "jpeg"}, 2, "--format: svg, png, dot or graphml, not jpeg"},
       {{"map", "--format", "svg", "--layout", "metro"},
        2,
-       "--layout: force or schematic, not metro"},
+       "--layout: schematic or force, not metro"},
       {{"route", "1:9", "1:9", "--format", "svg"}, 1, "no route found"},
       {{"route", "1:9", "5:10", "--format", "svg", "--detail", "3"}, 1, "there is no route 3"},
       {{"route", "白", "5:10", "--format", "svg"}, 2, "FROM: \"白\" names"},

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Which shared libraries each sorvela-cli command loads, as the dynamic loader reports them: the
-# commands that only read the data files load no Qt, Graphviz or ICU; export and import, run by
-# sorvela-cli-export, load theirs (which shows that the loader's report is read right).
+# commands that only read the data files load no Qt, Graphviz, ICU or MeCab (names typed as they
+# read among them); export and import, run by sorvela-cli-export, load theirs (which shows that
+# the loader's report is read right).
 # Usage: loaded_libraries_test.sh SORVELA_CLI SAMPLE_DIR
 set -euo pipefail
 cli=$(realpath "$1")
 sample=$(realpath "$2")
-heavy='lib(Qt6[A-Za-z]*|gvc|cgraph|icuuc|icui18n|zip)\.so'
+heavy='lib(Qt6[A-Za-z]*|gvc|cgraph|icuuc|icui18n|zip|mecab)\.so'
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -20,6 +21,7 @@ cases=(
   "light|landmarks"
   "light|find 駅"
   "light|route 1:1 2:3"
+  "light|route mizuha しらとり"
   "light|reach 1:1"
   "light|check"
   "light|journey 瑞波 白鳥 --depart 2027-01-04 08:00"

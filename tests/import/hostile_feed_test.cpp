@@ -72,6 +72,7 @@ void PlantOldSet(const std::filesystem::path& out) {
   std::ofstream(out / "NUVA.CHG", std::ios::binary) << "";
   std::ofstream(out / "NUVA.LND", std::ios::binary) << "old,old,line,a,/\r\n";
   std::ofstream(out / "NUVA.TTB", std::ios::binary) << "an old timetable";
+  std::ofstream(out / "NUVA.RDG", std::ios::binary) << "sorvela name readings 1\na\tあ\ta\n";
 }
 
 // How an import run in a child process ended.
@@ -398,8 +399,8 @@ TEST_P(Hostile, FeedOrDirectoryEndsInAMessageOrAWholeSet) {
   }
   EXPECT_EQ(run.status, kImportDone) << run.error;
   EXPECT_THAT(run.text, HasSubstr(c.report));
-  // A whole set: the four files, nothing beside them but what was planted.
-  for (const char* file : {"NUVA.EKI", "NUVA.CHG", "NUVA.LND", "NUVA.TTB"}) {
+  // A whole set: its five files, nothing beside them but what was planted.
+  for (const char* file : {"NUVA.EKI", "NUVA.CHG", "NUVA.LND", "NUVA.TTB", "NUVA.RDG"}) {
     EXPECT_EQ(std::filesystem::symlink_status(options.out / file).type(),
               std::filesystem::file_type::regular)
         << file;
@@ -417,10 +418,11 @@ TEST_P(Hostile, FeedOrDirectoryEndsInAMessageOrAWholeSet) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Hostile, ::testing::ValuesIn(kHostileCases), testing::CaseName());
 
-// The four files of the set in `dir`, as they are.
+// The files of the set in `dir`, as they are.
 std::string SetIn(const std::filesystem::path& dir) {
   return testing::ReadBytes(dir / "NUVA.EKI") + "|" + testing::ReadBytes(dir / "NUVA.CHG") + "|" +
-         testing::ReadBytes(dir / "NUVA.LND") + "|" + testing::ReadBytes(dir / "NUVA.TTB");
+         testing::ReadBytes(dir / "NUVA.LND") + "|" + testing::ReadBytes(dir / "NUVA.TTB") + "|" +
+         testing::ReadBytes(dir / "NUVA.RDG");
 }
 
 std::string NewSetOf(const TempDir& dir, const std::filesystem::path& feed) {
@@ -480,7 +482,8 @@ TEST_P(KilledImport, LeavesAWholeSetOnceTheNextImportHasRun) {
     names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"NUVA.CHG", "NUVA.EKI", "NUVA.LND", "NUVA.TTB"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"NUVA.CHG", "NUVA.EKI", "NUVA.LND", "NUVA.RDG", "NUVA.TTB"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -490,7 +493,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KillCase{"AfterTheLineFile", "renamed NUVA.EKI", true},
                       KillCase{"AfterTheTransferFile", "renamed NUVA.CHG", true},
                       KillCase{"AfterTheLandmarkFile", "renamed NUVA.LND", true},
-                      KillCase{"AfterTheTimetable", "renamed NUVA.TTB", true}),
+                      KillCase{"AfterTheTimetable", "renamed NUVA.TTB", true},
+                      KillCase{"AfterTheReadings", "renamed NUVA.RDG", true}),
     testing::CaseName());
 
 TEST(KilledImport, IsCompletedAndSaidSoByTheNextImport) {
@@ -555,7 +559,7 @@ TEST(ConcurrentImports, LeaveTheWholeSetOfOne) {
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(out)) {
     ++entries;
   }
-  EXPECT_EQ(entries, 4U);
+  EXPECT_EQ(entries, 5U);
 }
 
 TEST(TooLargeSet, IsNotWritten) {

@@ -78,7 +78,7 @@ TEST_F(ImportCommand, PrintsTheReportAsJsonToo) {
   EXPECT_EQ(json["format"], kJsonFormat);
   EXPECT_EQ(json["lines"]["written"], 3);
   EXPECT_EQ(json["transferPoints"]["written"], 2);
-  EXPECT_EQ(json["files"].size(), 4U);
+  EXPECT_EQ(json["files"].size(), 5U);
   EXPECT_EQ(json["timetable"]["file"], "NUVA.TTB");
   EXPECT_EQ(json["outcome"], "imported");
   EXPECT_FALSE(json.contains("error")) << run.out;

@@ -138,41 +138,58 @@ TEST(MapLayout, EveryRingCoversItsStationsDotsAndLandmarksSitApart) {
 
 TEST(LayoutCache, ReadsBackWhatItWroteForTheSameSetOnly) {
   auto network = Sample();
-  const uint64_t key = LayoutKey(*network, {}, LayoutEngine::kNeato);
-  const std::vector<MapPoint> placeAt = {{1.5, -2.25}, {300, 400.75}};
-  const std::string content = FormatLayout(key, placeAt);
-  EXPECT_EQ(ParseLayout(content, key, 2), placeAt);
+  const uint64_t key = LayoutKey(*network, {}, MapStyle::kForce, LayoutEngine::kNeato);
+  const LaidOutPlaces force{{{1.5, -2.25}, {300, 400.75}}, {}};
+  const std::string content = FormatLayout(key, force);
+  EXPECT_EQ(ParseLayout(content, key, 2), force);
+  // A schematic layout's corners along each edge come back with it, none or many.
+  const LaidOutPlaces schematic{{{0, 0}, {48, 24}, {96, 0}}, {{}, {{24, 24}, {36, 24}}}};
+  const std::string bent = FormatLayout(key, schematic);
+  EXPECT_EQ(ParseLayout(bent, key, 3, 2), schematic);
 
   struct Broken {
     const char* what;
     std::string content;
     uint64_t key;
     std::size_t count;
+    std::size_t bentEdges = 0;
   };
+  const std::string twoCorners = FormatLayout(key, {{{0, 0}}, {std::vector<MapPoint>(2)}});
+  std::string oldVersion = content;
+  oldVersion.replace(oldVersion.find(" 2 map-"), 2, " 1");
   const Broken broken[] = {
       {"another set", content, key + 1, 2},
       {"another count", content, key, 3},
       {"cut short", content.substr(0, content.size() - 1), key, 2},
       {"a byte more", content + "x", key, 2},
       {"empty", "", key, 0},
-      {"not a number", FormatLayout(key, {{std::nan(""), 0}}), key, 1},
-      {"infinite", FormatLayout(key, {{0, HUGE_VAL}}), key, 1},
+      {"written by the version before", oldVersion, key, 2},
+      {"a force layout where corners are wanted", content, key, 2, 1},
+      {"corners where none are wanted", bent, key, 3, 0},
+      {"corners of another count of edges", bent, key, 3, 3},
+      {"a corner cut short", bent.substr(0, bent.size() - 4), key, 3, 2},
+      {"more corners said than held", twoCorners.substr(0, twoCorners.size() - 16), key, 1, 1},
+      {"not a number", FormatLayout(key, {{{std::nan(""), 0}}, {}}), key, 1},
+      {"infinite", FormatLayout(key, {{{0, HUGE_VAL}}, {}}), key, 1},
       // Finite, but no layout puts a place there: the map would be a blank of that size.
-      {"the largest float", FormatLayout(key, {{3.4e38, 0}}), key, 1},
-      {"the least float", FormatLayout(key, {{0, -3.4e38}}), key, 1},
-      {"just beyond the range", FormatLayout(key, {{MostLayoutCoordinate(1) * 1.01, 0}}), key, 1},
+      {"the largest float", FormatLayout(key, {{{3.4e38, 0}}, {}}), key, 1},
+      {"the least float", FormatLayout(key, {{{0, -3.4e38}}, {}}), key, 1},
+      {"just beyond the range", FormatLayout(key, {{{MostLayoutCoordinate(1) * 1.01, 0}}, {}}), key,
+       1},
+      {"a corner beyond the range", FormatLayout(key, {{{0, 0}}, {{{0, 3.4e38}}}}), key, 1, 1},
   };
   for (const Broken& b : broken) {
-    EXPECT_FALSE(ParseLayout(b.content, b.key, b.count).has_value()) << b.what;
+    EXPECT_FALSE(ParseLayout(b.content, b.key, b.count, b.bentEdges).has_value()) << b.what;
   }
 
-  // The key follows the content: a renamed station, another engine, one operator.
+  // The key follows the content: a renamed station, another engine or style, one operator.
   auto renamed = Sample();
   renamed->Lines[3].StationName[2] = "改名駅";
-  EXPECT_NE(LayoutKey(*renamed, {}, LayoutEngine::kNeato), key);
-  EXPECT_NE(LayoutKey(*network, {}, LayoutEngine::kSfdp), key);
-  EXPECT_NE(LayoutKey(*network, "汐風電鉄", LayoutEngine::kNeato), key);
-  EXPECT_EQ(LayoutKey(*Sample(), {}, LayoutEngine::kNeato), key);
+  EXPECT_NE(LayoutKey(*renamed, {}, MapStyle::kForce, LayoutEngine::kNeato), key);
+  EXPECT_NE(LayoutKey(*network, {}, MapStyle::kForce, LayoutEngine::kSfdp), key);
+  EXPECT_NE(LayoutKey(*network, {}, MapStyle::kSchematic, LayoutEngine::kNeato), key);
+  EXPECT_NE(LayoutKey(*network, "汐風電鉄", MapStyle::kForce, LayoutEngine::kNeato), key);
+  EXPECT_EQ(LayoutKey(*Sample(), {}, MapStyle::kForce, LayoutEngine::kNeato), key);
   EXPECT_EQ(LayoutFileName(0xABCULL), "map-0000000000000abc.layout");
 }
 
@@ -202,27 +219,31 @@ TEST(LayoutCache, TakesBackWhatGraphvizLaysOut) {
   for (const Shape& shape : shapes) {
     const auto placeAt = LayOutGraph(shape.graph, shape.engine);
     ASSERT_TRUE(placeAt.has_value()) << shape.what;
-    EXPECT_TRUE(ParseLayout(FormatLayout(7, *placeAt), 7, placeAt->size()).has_value())
+    EXPECT_TRUE(ParseLayout(FormatLayout(7, {*placeAt, {}}), 7, placeAt->size()).has_value())
         << shape.what;
   }
 }
 
 TEST(LayoutJob, CarriesTheGraphsShapeAndRefusesAnythingButAWholeJob) {
   const NetworkGraph graph = BuildNetworkGraph(*Sample());
-  const std::string text = FormatLayoutJob(0xFEDCBA9876543210ULL, graph, LayoutEngine::kSfdp);
+  const std::string text =
+      FormatLayoutJob(0xFEDCBA9876543210ULL, graph, MapStyle::kForce, LayoutEngine::kSfdp);
   const std::optional<LayoutJob> job = ParseLayoutJob(text);
   ASSERT_TRUE(job.has_value());
   EXPECT_EQ(job->key, 0xFEDCBA9876543210ULL);
+  EXPECT_EQ(job->style, MapStyle::kForce);
   EXPECT_EQ(job->engine, LayoutEngine::kSfdp);
   EXPECT_EQ(job->graph.edges, graph.edges);
   ASSERT_EQ(job->graph.places.size(), graph.places.size());
+  // The schematic layout keeps landmarks off the skeleton: every kind goes across.
   for (std::size_t i = 0; i < graph.places.size(); ++i) {
-    EXPECT_EQ(job->graph.places[i].kind == MapPlace::Kind::kTransferPoint,
-              graph.places[i].kind == MapPlace::Kind::kTransferPoint)
-        << i;
+    EXPECT_EQ(job->graph.places[i].kind, graph.places[i].kind) << i;
   }
+  EXPECT_EQ(
+      ParseLayoutJob(FormatLayoutJob(1, graph, MapStyle::kSchematic, LayoutEngine::kNeato))->style,
+      MapStyle::kSchematic);
 
-  const std::string header = "sorvela-map-job 1 ff neato 2 1\n";
+  const std::string header = "sorvela-map-job 2 ff force neato 2 1\n";
   ASSERT_TRUE(ParseLayoutJob(header + "tp\n0 1\nend\n").has_value());
   const struct {
     const char* what;
@@ -232,16 +253,20 @@ TEST(LayoutJob, CarriesTheGraphsShapeAndRefusesAnythingButAWholeJob) {
       {"cut short", text.substr(0, text.size() / 2)},
       {"no end mark", text.substr(0, text.size() - 4)},
       {"more after the end", text + "0 1\n"},
-      {"another version", "sorvela-map-job 2 ff neato 2 1\ntp\n0 1\nend\n"},
-      {"an unknown engine", "sorvela-map-job 1 ff dot 2 1\ntp\n0 1\nend\n"},
-      {"a key that is not hex", "sorvela-map-job 1 zz neato 2 1\ntp\n0 1\nend\n"},
+      {"the version before", "sorvela-map-job 1 ff neato 2 1\ntp\n0 1\nend\n"},
+      {"an unknown style", "sorvela-map-job 2 ff metro neato 2 1\ntp\n0 1\nend\n"},
+      {"no style", "sorvela-map-job 2 ff neato 2 1\ntp\n0 1\nend\n"},
+      {"an unknown engine", "sorvela-map-job 2 ff force dot 2 1\ntp\n0 1\nend\n"},
+      {"a key that is not hex", "sorvela-map-job 2 zz force neato 2 1\ntp\n0 1\nend\n"},
       {"fewer places than said", header + "t\n0 1\nend\n"},
       {"an unknown kind", header + "tx\n0 1\nend\n"},
       {"an edge to no place", header + "tp\n0 2\nend\n"},
       {"a negative place", header + "tp\n-1 1\nend\n"},
-      {"fewer edges than said", "sorvela-map-job 1 ff neato 2 2\ntp\n0 1\nend\n"},
-      {"more edges than the text holds", "sorvela-map-job 1 ff neato 2 99999999999\ntp\nend\n"},
-      {"more places than a graph numbers", "sorvela-map-job 1 ff neato 99999999999 0\ntp\nend\n"},
+      {"fewer edges than said", "sorvela-map-job 2 ff force neato 2 2\ntp\n0 1\nend\n"},
+      {"more edges than the text holds",
+       "sorvela-map-job 2 ff force neato 2 99999999999\ntp\nend\n"},
+      {"more places than a graph numbers",
+       "sorvela-map-job 2 ff force neato 99999999999 0\ntp\nend\n"},
   };
   for (const auto& b : broken) {
     EXPECT_FALSE(ParseLayoutJob(b.text).has_value()) << b.what;

@@ -19,6 +19,7 @@
 #include "map/schematic_drawing.h"
 #include "map/schematic_layout.h"
 #include "platform/data_files.h"
+#include "support/connected_mesh.h"
 
 namespace sorvela {
 namespace {
@@ -29,45 +30,6 @@ std::unique_ptr<Network> Sample() {
   auto network = std::make_unique<Network>();
   EXPECT_TRUE(LoadFileSet(*network, DirectoryFiles(SORVELA_SAMPLE_DIR), kDefaultLineFileName, {})
                   .Complete());
-  return network;
-}
-
-// `lineCount` lines of `stationCount` stations meeting at two-branch transfer points spread over
-// them, every seventh line a loop: a mesh of the size of a real regional network.
-std::unique_ptr<Network> Generated(int16_t lineCount, int16_t stationCount) {
-  auto network = std::make_unique<Network>();
-  for (int16_t l = 1; l <= lineCount; ++l) {
-    LineRecord& line = network->Lines[l];
-    line.OperatorName = "事業者";
-    line.LineName = "路線" + std::to_string(l);
-    line.StationCount = stationCount;
-    line.IsLoop = l % 7 == 0 ? 1 : 0;
-    for (int16_t s = 1; s <= stationCount; ++s) {
-      line.StationName[s] = "駅" + std::to_string(l) + "の" + std::to_string(s);
-    }
-  }
-  network->LineCount = lineCount;
-  int16_t p = 0;
-  for (int t = 0; t < 4000 && p < kMaxXferPoints; ++t) {
-    const auto a = static_cast<int16_t>(t % lineCount + 1);
-    const auto b = static_cast<int16_t>((t * 7 + 3) % lineCount + 1);
-    const auto sa = static_cast<int16_t>((t * 37) % stationCount + 1);
-    const auto sb = static_cast<int16_t>((t * 53 + 11) % stationCount + 1);
-    if (a == b || network->Lines[a].XferPoint[sa] != 0 || network->Lines[b].XferPoint[sb] != 0) {
-      continue;
-    }
-    TransferPointRecord& point = network->XferPoints[++p];
-    point.BranchCount = 2;
-    const std::pair<int16_t, int16_t> branches[] = {{a, sa}, {b, sb}};
-    for (int16_t k = 1; k <= 2; ++k) {
-      const auto [l, s] = branches[k - 1];
-      point.BranchLineIndex[k] = l;
-      point.BranchStationIndex[k] = s;
-      network->Lines[l].XferPoint[s] = p;
-      network->Lines[l].XferSlot[s] = k;
-    }
-  }
-  network->XferPointCount = p;
   return network;
 }
 
@@ -318,11 +280,16 @@ TEST(SchematicMap, NamesTheInterchangesAndEndsWithoutOverlapsOnTheSample) {
   const SchematicMap map = DrawSchematicMap(*network, graph, *layout);
   EXPECT_TRUE(map.drawing.labelsPlaced);
   EXPECT_EQ(LabelOverlaps(map.drawing), 0U);
-  for (const MapDrawing::Station& station : map.drawing.stations) {
+  // The ones named first are the ones the window names from its first zoom.
+  const std::vector<bool> namedFirst = NamedFirst(*network, map.drawing);
+  ASSERT_EQ(namedFirst.size(), map.drawing.stations.size());
+  for (std::size_t k = 0; k < map.drawing.stations.size(); ++k) {
+    const MapDrawing::Station& station = map.drawing.stations[k];
     const LineRecord& line = network->Lines[station.line];
     const bool interchange = line.XferPoint[station.station] != 0;
     const bool end =
         line.IsLoop == 0 && (station.station == 1 || station.station == line.StationCount);
+    EXPECT_EQ(namedFirst[k], interchange || end) << station.name;
     if (station.named && (interchange || end)) {
       EXPECT_TRUE(station.labelAt.has_value()) << station.name;
     }
@@ -358,8 +325,8 @@ TEST(SchematicMap, IsOctilinearInOrderAndKeepsStationsApart) {
     std::unique_ptr<Network> network;
   };
   Set sets[] = {{"the sample", Sample()},
-                {"2000 stations", Generated(20, 100)},
-                {"a full set", Generated(kMaxLines, kMaxStations)}};
+                {"2000 stations", testing::ConnectedMesh(20, 100)},
+                {"a full set", testing::ConnectedMesh(kMaxLines, kMaxStations)}};
   for (const Set& set : sets) {
     const Network& network = *set.network;
     const NetworkGraph graph = BuildNetworkGraph(network);

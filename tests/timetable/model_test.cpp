@@ -118,6 +118,22 @@ const std::vector<ModelCase>& Cases() {
        ChangeAtB("08:20", [](FeedBuilder& feed) { feed.Transfer(kB, kB, 3); }),
        "08:00",
        {}},
+      {"of two rows of one pair the last counts: a time after a ban",
+       ChangeAtB("08:10:30",
+                 [](FeedBuilder& feed) {
+                   feed.Transfer(kB, kB, 3);
+                   feed.Transfer(kB, kB, 2, 30);
+                 }),
+       "08:00",
+       {At("08:30", 1)}},
+      {"of two rows of one pair the last counts: a ban after a time",
+       ChangeAtB("08:20",
+                 [](FeedBuilder& feed) {
+                   feed.Transfer(kB, kB, 2, 30);
+                   feed.Transfer(kB, kB, 3);
+                 }),
+       "08:00",
+       {}},
       {"a change between stops of one parent station",
        [](FeedBuilder& feed) {
          Ends(feed);

@@ -264,6 +264,18 @@ TimetableInput RandomFeed(std::mt19937& random) {
   return input;
 }
 
+// A journey's legs as plain values, to compare two journeys whole.
+std::vector<std::tuple<int, uint32_t, uint32_t, int32_t, int32_t, uint32_t, uint32_t, uint32_t>>
+Legs(const Journey& journey) {
+  std::vector<std::tuple<int, uint32_t, uint32_t, int32_t, int32_t, uint32_t, uint32_t, uint32_t>>
+      legs;
+  for (const Leg& leg : journey.legs) {
+    legs.emplace_back(static_cast<int>(leg.kind), leg.fromStop, leg.toStop, leg.departure,
+                      leg.arrival, leg.trip, leg.boardPosition, leg.alightPosition);
+  }
+  return legs;
+}
+
 // --- Checking a journey against the feed ---
 
 void ExpectValid(const TimetableInput& input, const Timetable& table, const Journey& journey,
@@ -519,7 +531,8 @@ TEST(SearchProperty, TheRangeIsTheProfileOfTheHour) {
     JourneyQuery query{Unsigned(oracleQuery.origins), Unsigned(oracleQuery.destinations), kDate,
                        oracleQuery.time};
     std::vector<std::tuple<int32_t, int32_t, int>> found;
-    for (const Journey& journey : search.DepartRange(query, kWindow)) {
+    const std::vector<Journey> range = search.DepartRange(query, kWindow);
+    for (const Journey& journey : range) {
       ExpectValid(input, table, journey, oracleQuery);
       // The first search's journeys may leave after the hour; the profile here ends with it.
       if (journey.departure <= oracleQuery.time + kWindow) {
@@ -529,6 +542,15 @@ TEST(SearchProperty, TheRangeIsTheProfileOfTheHour) {
     std::sort(found.begin(), found.end());
     std::sort(expected.begin(), expected.end());
     ASSERT_EQ(found, expected) << "feed " << feedNumber;
+    // Asked for only the first few, the searches may stop early; those few stay the same.
+    for (const std::size_t enough : {1, 2, 5}) {
+      const std::vector<Journey> first = search.DepartRange(query, kWindow, enough);
+      const std::size_t compared = std::min(enough, range.size());
+      ASSERT_GE(first.size(), compared) << "feed " << feedNumber;
+      for (std::size_t k = 0; k < compared; ++k) {
+        ASSERT_EQ(Legs(first[k]), Legs(range[k])) << "feed " << feedNumber << ", journey " << k;
+      }
+    }
     answered += expected.empty() ? 0 : 1;
   }
   EXPECT_GT(answered, 100);

@@ -1,5 +1,6 @@
-// Saves pictures of the route diagram and the network map windows for the README, on the set
-// of the current directory: picture_snapshots OUTPUT_DIR PREFIX [FROM_LINE FROM TO_LINE TO].
+// Saves pictures of the route diagram and the network map windows (schematic and force) for the
+// README, on the set of the current directory: picture_snapshots OUTPUT_DIR PREFIX [FROM_LINE FROM
+// TO_LINE TO].
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -56,7 +57,7 @@ int main(int argc, char* argv[]) {
       sorvela::OpenRouteDiagram(forms);
       QTest::qWait(200);
       out.Save(forms.RouteDiagram.Loaded(), prefix + "route_diagram.png");
-      // The map, with the route over it, once laid out; then closer in, names shown.
+      // The schematic map, with the route over it, once laid out; then closer in, names shown.
       sorvela::OpenNetworkMap(forms);
       sorvela::NetworkMapWindow& map = *forms.NetworkMap.Loaded();
       for (int waited = 0; map.LayingOut() && waited < 600000; waited += 100) {
@@ -71,6 +72,18 @@ int main(int argc, char* argv[]) {
         map.FindStation(argv[4]);
         QTest::qWait(200);
         out.Save(&map, prefix + "network_map_zoomed.png");
+        // The same set by the force layout of every station, for comparison.
+        map.ShowStyle(sorvela::MapStyle::kForce);
+        for (int waited = 0; map.LayingOut() && waited < 600000; waited += 100) {
+          QTest::qWait(100);
+        }
+        QTest::qWait(200);
+        if (map.Map() == nullptr) {
+          std::fprintf(stderr, "no force drawing: %s\n", map.StatusText().c_str());
+          out.Fail();
+        } else {
+          out.Save(&map, prefix + "network_map_force.png");
+        }
       }
     }
     QApplication::quit();

@@ -30,6 +30,9 @@ inline constexpr std::string_view kMapFailedText = "配置を計算できませ�
 inline constexpr std::string_view kMapLayoutNotStartedText = "配置の計算を始められませんでした";
 inline constexpr std::string_view kMapLayoutBrokenText =
     "配置の計算が異常終了しました（Ctrl+M で再試行）";
+// The schematic layout failed or its child broke: the force layout is drawn in its place.
+inline constexpr std::string_view kMapSchematicFallbackText =
+    "模式図を配置できなかったため、力学配置で表示しています";
 inline constexpr std::string_view kMapEmptyText = "路線がありません";
 inline constexpr std::string_view kMapFindPlaceholder = "駅を探す";
 inline constexpr std::string_view kMapNotFoundText = "見つかりません";

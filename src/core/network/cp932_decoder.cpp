@@ -112,6 +112,7 @@ bool MayHoldStop(uint64_t word) {
 // a run of ASCII up to seven) into `out`, from where `at` says, or up to the first of `stops`.
 // Each cell is copied as three bytes, so `out` needs room for three bytes a byte read, and two
 // beyond.
+template <bool kStops>
 Progress DecodeUpTo(std::string_view bytes, std::size_t stop, char* out, Progress at,
                     StopBytes stops) {
   const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -123,7 +124,7 @@ Progress DecodeUpTo(std::string_view bytes, std::size_t stop, char* out, Progres
     if (in[read] < 0x80 && size - read >= 8) {
       uint64_t word = 0;
       std::memcpy(&word, in + read, sizeof word);
-      if ((word & 0x8080808080808080U) == 0 && (stops == 0 || !MayHoldStop(word))) {
+      if ((word & 0x8080808080808080U) == 0 && (!kStops || !MayHoldStop(word))) {
         std::memcpy(out + written, in + read, sizeof word);
         read += sizeof word;
         written += sizeof word;
@@ -131,7 +132,7 @@ Progress DecodeUpTo(std::string_view bytes, std::size_t stop, char* out, Progres
       }
     }
     const unsigned char byte = in[read];
-    if (byte < kStopBytesBelow && ((stops >> byte) & 1) != 0) {
+    if (kStops && byte < kStopBytesBelow && ((stops >> byte) & 1) != 0) {
       return {read, written, true};
     }
     const Utf8Cell* cell = &kSingleCells[byte];
@@ -153,25 +154,21 @@ Progress DecodeUpTo(std::string_view bytes, std::size_t stop, char* out, Progres
   return {read, written};
 }
 
-// Decodes `bytes` from `from` into `out` up to the first of `stops` or the end, piece by piece:
-// Japanese text takes about half as much room again in UTF-8 as in this code page, but a single
-// byte may take three, so `out` grows only where it needs the room. Its size may end above what
-// was written.
-Progress DecodeInto(std::string_view bytes, std::size_t from, StopBytes stops, std::string& out) {
+// Decodes all of `bytes` into `out` piece by piece: Japanese text takes about half as much room
+// again in UTF-8 as in this code page, but a single byte may take three, so `out` grows only
+// where it needs the room. Its size may end above what was written.
+std::size_t DecodeGrowing(std::string_view bytes, std::string& out) {
   constexpr std::size_t kPiece = 1 << 14;
-  Progress at{from, 0, false};
+  Progress at;
   while (at.read < bytes.size()) {
     const std::size_t stop = std::min(bytes.size(), at.read + kPiece);
     const std::size_t room = (stop - at.read + 8) * 3 + 2;
     if (out.size() - at.written < room) {
       out.resize(std::max(out.size() + out.size() / 2, at.written + room));
     }
-    at = DecodeUpTo(bytes, stop, out.data(), at, stops);
-    if (at.stopped) {
-      break;
-    }
+    at = DecodeUpTo<false>(bytes, stop, out.data(), at, 0);
   }
-  return at;
+  return at.written;
 }
 
 }  // namespace
@@ -179,14 +176,18 @@ Progress DecodeInto(std::string_view bytes, std::size_t from, StopBytes stops, s
 std::string DecodeCp932(std::string_view bytes) {
   std::string out;
   out.resize(bytes.size() + bytes.size() / 2 + 16);
-  out.resize(DecodeInto(bytes, 0, 0, out).written);
+  out.resize(DecodeGrowing(bytes, out));
   return out;
 }
 
-Cp932Decoder::Piece Cp932Decoder::Decode(std::string_view bytes, std::size_t from,
-                                         StopBytes stops) {
-  const Progress at = DecodeInto(bytes, from, stops, buffer_);
-  return {std::string_view(buffer_.data(), at.written), at.read};
+std::size_t DecodeCp932Into(std::string_view bytes, char* out) {
+  return DecodeUpTo<false>(bytes, bytes.size(), out, Progress{}, 0).written;
+}
+
+DecodedPiece DecodeCp932Until(std::string_view bytes, std::size_t from, std::size_t stop,
+                              StopBytes stops, char* out) {
+  const Progress at = DecodeUpTo<true>(bytes, std::min(stop, bytes.size()), out, {from, 0}, stops);
+  return {at.read, at.written, at.stopped};
 }
 
 }  // namespace sorvela

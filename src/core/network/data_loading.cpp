@@ -10,6 +10,7 @@
 #include "core/network/cross_reference.h"
 #include "core/network/data_file_grammar.h"
 #include "core/network/field_reader.h"
+#include "core/network/name_readings.h"
 
 namespace sorvela {
 namespace {
@@ -38,13 +39,39 @@ class FileReading {
     return field;
   }
 
-  template <typename Text>  // std::string or Name
-  bool ReadInto(Text& target) {
+  // The next field's bytes in code page 932: a marker is found on them as well as on its text
+  // (every marker is ASCII, which decodes to itself), and a name is decoded from them straight
+  // into its block.
+  std::optional<std::string_view> ReadCoded() {
+    std::optional<std::string_view> field = reader_.ReadCodedField();
+    if (!field) {
+      result_ = {ReadStatus::kPastEnd, reader_.LineAt(reader_.FieldStart())};
+    }
+    return field;
+  }
+
+  bool ReadInto(std::string& target) {
     const std::optional<std::string_view> field = Read();
     if (field) {
       target = *field;
     }
     return field.has_value();
+  }
+  // The next field as a name; nullopt, with the reading stopped, when the file has none left.
+  std::optional<Name> ReadName() {
+    std::optional<Name> name = reader_.ReadName();
+    if (!name) {
+      result_ = {ReadStatus::kPastEnd, reader_.LineAt(reader_.FieldStart())};
+    }
+    return name;
+  }
+
+  bool ReadInto(Name& target) {
+    std::optional<Name> name = ReadName();
+    if (name) {
+      target = std::move(*name);
+    }
+    return name.has_value();
   }
 
   // Stops the reading at the field just read: it has no room in its table.
@@ -91,7 +118,7 @@ ReadResult ReadLines(Network& network, FileReading& file, const OverflowReporter
       }
       file.Tell(StoredField::kLineNames, line, 0, recordLine);
     }
-    const std::optional<std::string_view> field = file.Read();
+    std::optional<Name> field = file.ReadName();
     if (!field) {
       return file.Stopped();
     }
@@ -113,7 +140,7 @@ ReadResult ReadLines(Network& network, FileReading& file, const OverflowReporter
         Report(report, kTooManyStationsOnLine);
         return file.NoRoom();
       }
-      record.StationName[station] = *field;
+      record.StationName[station] = std::move(*field);
       file.Tell(StoredField::kStation, line, station);
     }
   }
@@ -125,7 +152,7 @@ ReadResult ReadTransfers(Network& network, FileReading& file, const OverflowRepo
   int16_t point = 1;
   int16_t branch = 1;
   while (!file.AtEnd()) {
-    const std::optional<std::string_view> operatorName = file.Read();
+    std::optional<Name> operatorName = file.ReadName();
     if (!operatorName) {
       return file.Stopped();
     }
@@ -133,13 +160,13 @@ ReadResult ReadTransfers(Network& network, FileReading& file, const OverflowRepo
       return file.NoRoom();
     }
     TransferPointRecord& record = network.XferPoints[point];
-    record.BranchOperator[branch] = *operatorName;
+    record.BranchOperator[branch] = std::move(*operatorName);
     const int32_t groupLine = file.FieldLine();
     if (!file.ReadInto(record.BranchLine[branch]) || !file.ReadInto(record.BranchStation[branch])) {
       return file.Stopped();
     }
     file.Tell(StoredField::kBranch, point, branch, groupLine);
-    const std::optional<std::string_view> marker = file.Read();
+    const std::optional<std::string_view> marker = file.ReadCoded();
     if (!marker) {
       return file.Stopped();
     }
@@ -169,7 +196,7 @@ ReadResult ReadLandmarks(Network& network, FileReading& file, const OverflowRepo
   while (!file.AtEnd()) {
     if (access == 0) {
       access = 1;
-      const std::optional<std::string_view> name = file.Read();
+      std::optional<Name> name = file.ReadName();
       if (!name) {
         return file.Stopped();
       }
@@ -177,7 +204,7 @@ ReadResult ReadLandmarks(Network& network, FileReading& file, const OverflowRepo
         return file.NoRoom();
       }
       LandmarkRecord& record = network.Landmarks[landmark];
-      record.LandmarkName = *name;
+      record.LandmarkName = std::move(*name);
       file.Tell(StoredField::kLandmarkName, landmark, 0);
       if (!file.ReadInto(record.AccessOperator[1])) {
         return file.Stopped();
@@ -189,12 +216,12 @@ ReadResult ReadLandmarks(Network& network, FileReading& file, const OverflowRepo
       file.Tell(StoredField::kAccess, landmark, 1, groupLine);
     }
     LandmarkRecord& record = network.Landmarks[landmark];
-    const std::optional<std::string_view> marker = file.Read();
+    const std::optional<std::string_view> marker = file.ReadCoded();
     if (!marker) {
       return file.Stopped();
     }
     if (*marker == kAnotherGroup) {
-      const std::optional<std::string_view> operatorName = file.Read();
+      std::optional<Name> operatorName = file.ReadName();
       if (!operatorName) {
         return file.Stopped();
       }
@@ -203,7 +230,7 @@ ReadResult ReadLandmarks(Network& network, FileReading& file, const OverflowRepo
         Report(report, kTooManyXferPoints);  // this limit shares the transfer-point message
         return file.NoRoom();
       }
-      record.AccessOperator[access] = *operatorName;
+      record.AccessOperator[access] = std::move(*operatorName);
       const int32_t groupLine = file.FieldLine();
       if (!file.ReadInto(record.AccessLine[access]) ||
           !file.ReadInto(record.AccessStation[access])) {
@@ -276,6 +303,7 @@ LoadOutcome LoadFileSet(Network& network, const DataFileSource& files,
                         const LoadWatch& watch) {
   static std::atomic<uint64_t> loads{0};
   network.loadStamp = ++loads;
+  network.nameReadings = {};
   using Reading = ReadResult (*)(Network&, FileReading&, const OverflowReporter&);
   LoadOutcome outcome;
   const auto unreadable = [&](FileError error, std::uintmax_t size) {
@@ -329,6 +357,7 @@ LoadOutcome LoadFileSet(Network& network, const DataFileSource& files,
       return outcome;
     }
     LinkLandmarks(network, stations);
+    network.nameReadings = LoadNameReadings(files, lineFileName);
   } catch (const std::bad_alloc&) {
     unreadable(FileError::kOutOfMemory, 0);
     return outcome;

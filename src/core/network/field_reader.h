@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/network/cp932_decoder.h"
+#include "core/network/name.h"
 
 namespace sorvela {
 
@@ -32,6 +33,11 @@ class FieldReader {
 
   // The next field in UTF-8, valid until the next ReadField; nullopt when no field is left.
   std::optional<std::string_view> ReadField();
+  // The next field's own bytes, still in code page 932 (without its quotes or the blanks around
+  // it), for the caller to decode where it keeps them; valid as long as the reader.
+  std::optional<std::string_view> ReadCodedField();
+  // The next field as a name, decoded straight into its block while its end is looked for.
+  std::optional<Name> ReadName();
 
   // Where the field most recently read begins, as an offset into the file's bytes.
   std::size_t FieldStart() const { return fieldStart_; }
@@ -41,9 +47,11 @@ class FieldReader {
  private:
   std::size_t SkipBlanks(std::size_t from) const;
   std::size_t FindSeparator(std::size_t from) const;
+  std::size_t FindFieldEnd(std::size_t from) const;
+  void PassFieldEnd(std::size_t end);
 
-  std::string text_;  // the file's bytes
-  Cp932Decoder decoder_;
+  std::string text_;     // the file's bytes
+  std::string decoded_;  // the field ReadField returned last
   std::size_t pos_ = 0;  // where the next field begins: blanks before it are already skipped
   std::size_t fieldStart_ = 0;
   // Where each counted line break stands, found on the first LineAt: a reading that asks for

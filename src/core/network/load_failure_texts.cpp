@@ -85,6 +85,21 @@ std::string TimetableFailureMessage(const LoadOutcome& unread, const std::string
   return WithPath(path, reasonFits ? withReason : " は時刻表として読めません。");
 }
 
+std::string NameReadingsFailureMessage(const LoadedNameReadings& readings) {
+  if (readings.refusal.empty()) {
+    return {};
+  }
+  if (readings.error != FileError::kNone) {
+    LoadOutcome unread;
+    unread.end = LoadEnd::kUnreadable;
+    unread.path = readings.path;
+    unread.fileError = readings.error;
+    unread.fileSize = readings.size;
+    return LoadFailureMessage(unread);
+  }
+  return WithPath(readings.path, " は名前の読みとして読めません。");
+}
+
 std::string LoadFailureReason(const LoadOutcome& result) {
   if (result.Complete()) {
     return {};

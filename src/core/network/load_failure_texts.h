@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/network/data_loading.h"
+#include "core/network/name_readings.h"
 
 namespace sorvela {
 
@@ -18,6 +19,11 @@ std::string LoadFailureMessage(const LoadOutcome& result);
 // file at `path` is no timetable and the reader's `formatError`.
 std::string TimetableFailureMessage(const LoadOutcome& unread, const std::string& path,
                                     std::string_view formatError);
+
+// For the message box (titled kErrorCaption) when a set has loaded but its reading file was
+// refused: worded as LoadFailureMessage when the file could not be read, else that the file is
+// no reading file. Empty when nothing was refused.
+std::string NameReadingsFailureMessage(const LoadedNameReadings& readings);
 
 // Why the file of `result` was not loaded, in English for sorvela-cli, to follow "it": "was not
 // found", "is a directory", "ends inside a record (line 3)". Empty for a complete load.

@@ -110,6 +110,14 @@ struct Storing {
     }
   }
 
+  // Gives back the end of the text taken last, which kept only `used` of its `length` bytes.
+  void GiveBack(std::size_t length, std::size_t used) {
+    next -= length - used;
+    if (used == 0) {
+      --stored;
+    }
+  }
+
   char* Take(std::size_t length) {
     if (block == nullptr || static_cast<std::size_t>(end - next) < length) {
       // A block whose names have all let go starts again from its front; that is the usual
@@ -161,6 +169,15 @@ uint64_t Name::Store(std::string_view text) {
   // A long text is told by its length alone: no short one has a length above kLongestShared.
   const uint64_t tag = length < kLengthElsewhere ? length : kLengthElsewhere;
   return reinterpret_cast<uintptr_t>(place) | (tag << kAddressBits);
+}
+
+char* Name::Reserve(std::size_t most) {
+  return most <= kLongestShared ? storing.Take(most) : nullptr;
+}
+
+uint64_t Name::Commit(char* place, std::size_t most, std::size_t used) {
+  storing.GiveBack(most, used);
+  return used == 0 ? 0 : reinterpret_cast<uintptr_t>(place) | (uint64_t{used} << kAddressBits);
 }
 
 void Name::Release(uint64_t bits) noexcept {

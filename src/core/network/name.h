@@ -43,12 +43,30 @@ class Name {
   Name& operator=(const Name& other) { return Assign(other.view()); }
   Name& operator=(Name&& other) noexcept {
     if (this != &other) {
-      Release(bits_);
+      if (bits_ != 0) {  // as in the destructor: a load moves a name into every empty slot
+        Release(bits_);
+      }
       bits_ = other.bits_;
       other.bits_ = 0;
     }
     return *this;
   }
+  // A name whose text `write(place)` puts at `place`, at most `most` bytes, returning how many:
+  // a reader decodes a field straight into the name's block, with no copy in between.
+  template <typename Write>
+  static Name Written(std::size_t most, Write&& write) {
+    Name name;
+    char* place = Reserve(most);
+    if (place == nullptr) {  // too long to reserve in a shared block: written apart, then stored
+      std::string text(most, '\0');
+      text.resize(write(text.data()));
+      name.bits_ = Store(text);
+    } else {
+      name.bits_ = Commit(place, most, write(place));
+    }
+    return name;
+  }
+
   Name& operator=(std::string_view text) { return Assign(text); }
   Name& operator=(const char* text) { return Assign(text); }
   Name& operator=(const std::string& text) { return Assign(text); }
@@ -112,6 +130,11 @@ class Name {
     return *this;
   }
   static uint64_t Store(std::string_view text);
+  // Room for `most` bytes at the end of this thread's shared block, or null when `most` is more
+  // than a shared block takes; Commit keeps `used` of them (which must follow at once, on the
+  // same thread) and gives the rest back.
+  static char* Reserve(std::size_t most);
+  static uint64_t Commit(char* place, std::size_t most, std::size_t used);
   static void Release(uint64_t bits) noexcept;
   static std::size_t LongLength(uint64_t bits) noexcept;
 

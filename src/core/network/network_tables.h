@@ -4,8 +4,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/network/name.h"
+#include "core/network/name_readings.h"
 
 namespace sorvela {
 
@@ -67,6 +69,9 @@ struct Network {
   // A number no other load of this run gave (0 for tables filled by hand), so that what is made
   // from a set once, as the completer's names, can tell when another set has taken its place.
   uint64_t loadStamp = 0;
+  // How riders may type its names, when the set comes with a reading file; else none (and why,
+  // when its file was refused).
+  LoadedNameReadings nameReadings;
 };
 
 }  // namespace sorvela

@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "core/pickers/place_resolver.h"
+#include "core/pickers/reading_folding.h"
 #include "core/text/utf8.h"
 #include "core/text/width_folding.h"
 
@@ -220,6 +221,7 @@ class StationNames {
 // What the index will hold, chosen first so that its buffers are sized once.
 struct Offered {
   std::string_view name;
+  std::string_view read;      // the station or landmark name whose readings it takes
   int16_t line = 0;           // qualified by this line, or 0
   bool foldsToItself = true;  // found while the buffers are sized
 };
@@ -233,7 +235,7 @@ std::vector<Offered> ChooseNames(const Network& network, const std::vector<std::
   for (int16_t m = 1; m <= network.LandmarkCount; ++m) {
     const std::string_view name = network.Landmarks[static_cast<std::size_t>(m)].LandmarkName;
     if (landmarkNames.insert(name).second) {
-      offered.push_back({name, 0, true});
+      offered.push_back({name, name, 0, true});
     }
   }
   const StationNames stations(network);
@@ -261,30 +263,99 @@ std::vector<Offered> ChooseNames(const Network& network, const std::vector<std::
     }
     const std::span<const StationRef> named = stations.Stations(n);
     if (named.size() == 1) {
-      offered.push_back({name, 0, true});
+      offered.push_back({name, name, 0, true});
       continue;
     }
     const std::vector<std::vector<StationRef>> places =
         SameNamedPlaces(network, std::vector<StationRef>(named.begin(), named.end()));
     if (places.size() == 1) {
-      offered.push_back({name, 0, true});
+      offered.push_back({name, name, 0, true});
       continue;
     }
     for (const std::vector<StationRef>& place : places) {
       if (place.size() >= 2) {
         captions.push_back(GroupName(network, place));
-        offered.push_back({captions.back(), 0, true});
+        offered.push_back({captions.back(), name, 0, true});
         continue;
       }
       const StationRef& ref = place.front();
       std::size_t& last = qualifiedFor[qualifierOf[static_cast<std::size_t>(ref.line)]];
       if (last != n) {
         last = n;
-        offered.push_back({name, ref.line, true});
+        offered.push_back({name, name, ref.line, true});
       }
     }
   }
   return offered;
+}
+
+// Each entry's readings, after the names: what FoldReading makes of their kana and romaji.
+void AddReadings(PlaceNameIndex& index, const std::vector<NameReading>& readings,
+                 const std::vector<Offered>& offered) {
+  if (readings.empty()) {
+    return;
+  }
+  std::unordered_map<std::string_view, std::vector<std::string>> keysOf;
+  for (const NameReading& reading : readings) {
+    std::vector<std::string>& keys = keysOf[reading.name];
+    for (const std::string_view text :
+         {std::string_view(reading.kana), std::string_view(reading.romaji)}) {
+      std::string key = FoldReading(text);
+      if (!key.empty() && key.find('\0') == std::string::npos &&
+          std::find(keys.begin(), keys.end(), key) == keys.end()) {
+        keys.push_back(std::move(key));
+      }
+    }
+  }
+  // The entries of one name follow one another: its keys once for all of them.
+  for (std::size_t first = 0; first < offered.size();) {
+    std::size_t end = first + 1;
+    while (end < offered.size() && offered[end].read.data() == offered[first].read.data()) {
+      ++end;
+    }
+    if (const auto at = keysOf.find(offered[first].read); at != keysOf.end()) {
+      for (const std::string& key : at->second) {
+        index.readingStarts.push_back(static_cast<uint32_t>(index.readings.size()));
+        index.readingEntries.push_back(
+            {static_cast<uint32_t>(first), static_cast<uint32_t>(end - first)});
+        index.readings += key;
+        index.readings.push_back('\0');
+      }
+    }
+    first = end;
+  }
+}
+
+// The keys of `keys` (each followed by a NUL, beginning at `starts`) that begin with `wanted`,
+// then those that hold it elsewhere, one hit for each key, as many of each as `limit`.
+struct KeyHits {
+  std::vector<std::size_t> starting;
+  std::vector<std::size_t> inside;
+};
+KeyHits FindInKeys(std::string_view keys, const std::vector<uint32_t>& starts,
+                   std::string_view wanted, std::size_t limit) {
+  // memmem, not find: glibc's is a two-way search that skips ahead, where find tests each place
+  // the first byte occurs, and the lead bytes of kanji recur throughout the names.
+  const auto findFrom = [&](std::size_t from) {
+    const void* hit =
+        ::memmem(keys.data() + from, keys.size() - from, wanted.data(), wanted.size());
+    return hit == nullptr ? std::string_view::npos
+                          : static_cast<std::size_t>(static_cast<const char*>(hit) - keys.data());
+  };
+  KeyHits hits;
+  for (std::size_t at = keys.empty() ? std::string_view::npos : findFrom(0);
+       at != std::string_view::npos && hits.starting.size() < limit;) {
+    const auto next = std::upper_bound(starts.begin(), starts.end(), at);
+    const auto k = static_cast<std::size_t>(next - starts.begin()) - 1;
+    if (at == starts[k]) {
+      hits.starting.push_back(k);
+    } else if (hits.inside.size() < limit) {
+      hits.inside.push_back(k);
+    }
+    // On to the next key: one hit for each.
+    at = next == starts.end() ? std::string_view::npos : findFrom(*next);
+  }
+  return hits;
 }
 
 }  // namespace
@@ -357,6 +428,7 @@ PlaceNameIndex MakePlaceNameIndex(const Network& network) {
     index.folded += foldedQualifiers[static_cast<std::size_t>(name.line)];
     index.folded.push_back('\0');
   }
+  AddReadings(index, network.nameReadings.readings, offered);
   return index;
 }
 
@@ -380,32 +452,54 @@ std::string FoldKana(std::string_view text) {
 
 std::vector<std::string> NearestPlaceNames(const PlaceNameIndex& index, std::string_view text,
                                            std::size_t limit) {
-  const std::u32string wanted = CodePoints(FoldForCompletion(text));
-  if (wanted.empty() || limit == 0) {
+  if (limit == 0) {
     return {};
   }
-  const std::size_t most = std::max<std::size_t>(1, wanted.size() / 3);
   std::vector<std::pair<std::size_t, std::size_t>> near;  // distance, index
-  for (std::size_t k = 0; k < index.size(); ++k) {
-    const std::size_t begin = index.starts[k];
-    const std::size_t end = index.folded.find('\0', begin);
-    const std::u32string name =
-        CodePoints(std::string_view(index.folded).substr(begin, end - begin));
-    const std::size_t gap =
-        name.size() > wanted.size() ? name.size() - wanted.size() : wanted.size() - name.size();
-    if (gap > most) {
-      continue;
+  // Each key of `keys` within a third of the text's characters (one at least) of `folded`.
+  const auto nearKeys = [&](const std::string& folded, std::string_view keys,
+                            const std::vector<uint32_t>& starts, const auto& addEntries) {
+    const std::u32string wanted = CodePoints(folded);
+    if (wanted.empty()) {
+      return;
     }
-    const std::size_t distance = EditDistance(wanted, name);
-    if (distance > 0 && distance <= most) {
-      near.emplace_back(distance, k);
+    const std::size_t most = std::max<std::size_t>(1, wanted.size() / 3);
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+      const std::size_t begin = starts[k];
+      const std::size_t end = keys.find('\0', begin);
+      const std::u32string name = CodePoints(keys.substr(begin, end - begin));
+      const std::size_t gap =
+          name.size() > wanted.size() ? name.size() - wanted.size() : wanted.size() - name.size();
+      if (gap > most) {
+        continue;
+      }
+      const std::size_t distance = EditDistance(wanted, name);
+      if (distance > 0 && distance <= most) {
+        addEntries(distance, k);
+      }
     }
+  };
+  nearKeys(FoldForCompletion(text), index.folded, index.starts,
+           [&](std::size_t distance, std::size_t k) { near.emplace_back(distance, k); });
+  // A reading mistyped offers its name too (shinjku offers 新宿).
+  if (!index.readings.empty()) {
+    nearKeys(FoldReading(text), index.readings, index.readingStarts,
+             [&](std::size_t distance, std::size_t key) {
+               const PlaceNameIndex::ReadEntries& entries = index.readingEntries[key];
+               for (uint32_t k = 0; k < entries.count; ++k) {
+                 near.emplace_back(distance, entries.first + k);
+               }
+             });
   }
-  std::stable_sort(near.begin(), near.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Nearest first, in table order among equals; each name once, at its nearest.
+  std::sort(near.begin(), near.end());
   std::vector<std::string> names;
+  std::vector<std::size_t> taken;
   for (std::size_t k = 0; k < near.size() && names.size() < limit; ++k) {
-    names.push_back(index.Name(near[k].second));
+    if (std::find(taken.begin(), taken.end(), near[k].second) == taken.end()) {
+      taken.push_back(near[k].second);
+      names.push_back(index.Name(near[k].second));
+    }
   }
   return names;
 }
@@ -429,28 +523,37 @@ std::vector<std::string> CompletePlaceNames(const PlaceNameIndex& index, std::st
   if (wanted.empty() || wanted.find('\0') != std::string::npos) {
     return matches;
   }
-  // memmem, not find: glibc's is a two-way search that skips ahead, where find tests each place
-  // the first byte occurs, and the lead bytes of kanji recur throughout the names.
-  const std::string_view all = index.folded;
-  const auto findFrom = [&](std::size_t from) {
-    const void* hit = ::memmem(all.data() + from, all.size() - from, wanted.data(), wanted.size());
-    return hit == nullptr ? std::string_view::npos
-                          : static_cast<std::size_t>(static_cast<const char*>(hit) - all.data());
-  };
-  std::vector<std::size_t> inside;
-  for (std::size_t at = findFrom(0); at != std::string_view::npos && matches.size() < limit;) {
-    const auto next = std::upper_bound(index.starts.begin(), index.starts.end(), at);
-    const auto k = static_cast<std::size_t>(next - index.starts.begin()) - 1;
-    if (at == index.starts[k]) {
-      matches.push_back(index.Name(k));
-    } else if (inside.size() < limit) {
-      inside.push_back(k);
-    }
-    // On to the next name: one match for each.
-    at = next == index.starts.end() ? std::string_view::npos : findFrom(*next);
+  const KeyHits named = FindInKeys(index.folded, index.starts, wanted, limit);
+  KeyHits read;
+  if (!index.readings.empty()) {
+    const KeyHits keys = FindInKeys(index.readings, index.readingStarts, FoldReading(typed), limit);
+    // Each key read stands for every entry of its name.
+    const auto entriesOf = [&](const std::vector<std::size_t>& hits,
+                               std::vector<std::size_t>& out) {
+      for (const std::size_t hit : hits) {
+        const PlaceNameIndex::ReadEntries& entries = index.readingEntries[hit];
+        for (uint32_t k = 0; k < entries.count && out.size() < limit; ++k) {
+          out.push_back(entries.first + k);
+        }
+      }
+    };
+    entriesOf(keys.starting, read.starting);
+    entriesOf(keys.inside, read.inside);
   }
-  for (std::size_t k = 0; k < inside.size() && matches.size() < limit; ++k) {
-    matches.push_back(index.Name(inside[k]));
+  // Names as written first, then as read; each name once.
+  std::vector<std::size_t> taken;
+  const std::vector<std::size_t>* const order[] = {&named.starting, &read.starting, &named.inside,
+                                                   &read.inside};
+  for (const std::vector<std::size_t>* hits : order) {
+    for (const std::size_t k : *hits) {
+      if (taken.size() < limit && std::find(taken.begin(), taken.end(), k) == taken.end()) {
+        taken.push_back(k);
+      }
+    }
+  }
+  matches.reserve(taken.size());
+  for (const std::size_t k : taken) {
+    matches.push_back(index.Name(k));
   }
   return matches;
 }

@@ -27,6 +27,16 @@ struct PlaceNameIndex {
   std::vector<Entry> entries;
   std::string names;                    // the names' own texts, each once
   std::vector<std::string> qualifiers;  // for each line: " (operator line)"
+  // The readings of the names, when the set has them: each name's kana and romaji as FoldReading
+  // folds them, end to end and each followed by a NUL, once for all the entries of the name (they
+  // follow one another): the first of them and how many there are.
+  struct ReadEntries {
+    uint32_t first = 0;
+    uint32_t count = 0;
+  };
+  std::string readings;
+  std::vector<uint32_t> readingStarts;
+  std::vector<ReadEntries> readingEntries;
 
   std::size_t size() const { return entries.size(); }
   std::string Name(std::size_t k) const;
@@ -35,6 +45,8 @@ PlaceNameIndex MakePlaceNameIndex(const Network& network);
 
 // The names that begin with `typed`, then those that contain it elsewhere, ignoring the
 // difference between full- and half-width katakana, ASCII letters and digits; at most `limit`.
+// A name whose reading (in hiragana, katakana or romaji) begins with or holds `typed` is found
+// as well, after the names that hold it as it is written.
 std::vector<std::string> CompletePlaceNames(const PlaceNameIndex& index, std::string_view typed,
                                             std::size_t limit);
 
@@ -53,7 +65,8 @@ std::string FoldKana(std::string_view text);
 
 // The place names nearest to `text` by edit distance (characters inserted, removed or changed),
 // nearest first and in table order among equals: the names that differ in at most a third of
-// their characters (one at least), at most `limit`. For an unknown name, "did you mean".
+// their characters (one at least), at most `limit`; with the set's readings, the names whose
+// reading is so near the text too (FoldReading). For an unknown name, "did you mean".
 std::vector<std::string> NearestPlaceNames(const Network& network, std::string_view text,
                                            std::size_t limit);
 std::vector<std::string> NearestPlaceNames(const PlaceNameIndex& index, std::string_view text,

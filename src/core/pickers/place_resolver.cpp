@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "core/pickers/reading_folding.h"
 #include "core/text/width_folding.h"
 
 namespace sorvela {
@@ -44,6 +45,27 @@ std::optional<std::string> NameFoldedAlike(const Network& network, std::string_v
   return found;
 }
 
+bool NamesAPlace(const Network& network, std::string_view name);
+
+// The names of the network whose reading `text` is (IsReadAs), each once, in the reading file's
+// order.
+std::vector<std::string_view> NamesReadAs(const Network& network, std::string_view text) {
+  std::vector<std::string_view> names;
+  if (network.nameReadings.readings.empty()) {
+    return names;
+  }
+  const std::string wanted = FoldReading(text);
+  for (const NameReading& reading : network.nameReadings.readings) {
+    if (IsReadAs(reading, wanted) &&
+        std::find(names.begin(), names.end(), reading.name) == names.end()) {
+      names.push_back(reading.name);
+    }
+  }
+  // A reading file may name what the set does not hold.
+  std::erase_if(names, [&](std::string_view name) { return !NamesAPlace(network, name); });
+  return names;
+}
+
 std::vector<StationRef> StationsNamed(const Network& network, std::string_view name) {
   std::vector<StationRef> stations;
   for (int16_t l = 1; l <= network.LineCount; ++l) {
@@ -55,6 +77,15 @@ std::vector<StationRef> StationsNamed(const Network& network, std::string_view n
     }
   }
   return stations;
+}
+
+bool NamesAPlace(const Network& network, std::string_view name) {
+  for (int16_t m = 1; m <= network.LandmarkCount; ++m) {
+    if (network.Landmarks[static_cast<std::size_t>(m)].LandmarkName == name) {
+      return true;
+    }
+  }
+  return !StationsNamed(network, name).empty();
 }
 
 ResolvedPlace GroupPlace(const Network& network, const std::vector<StationRef>& group) {
@@ -170,6 +201,8 @@ std::vector<StationRef> ByFullName(const Network& network, std::string_view text
   }
   return stations;
 }
+
+PlaceResolution ByReading(const Network& network, std::string_view text);
 
 }  // namespace
 
@@ -327,8 +360,32 @@ PlaceResolution ResolvePlaceName(const Network& network, std::string_view text) 
       name && *name != text) {
     return ResolvePlaceName(network, *name);
   }
-  return {};
+  return ByReading(network, text);
 }
+
+namespace {
+
+// The place of the one name `text` reads as; the places of several names are a choice.
+PlaceResolution ByReading(const Network& network, std::string_view text) {
+  const std::vector<std::string_view> names = NamesReadAs(network, text);
+  if (names.size() == 1) {
+    return ResolvePlaceName(network, names.front());
+  }
+  PlaceResolution resolution{
+      names.empty() ? ResolveOutcome::kUnknown : ResolveOutcome::kAmbiguous, std::nullopt, {}};
+  for (const std::string_view name : names) {
+    PlaceResolution named = ResolvePlaceName(network, name);
+    if (named.place) {
+      resolution.choices.push_back(std::move(*named.place));
+    }
+    for (ResolvedPlace& choice : named.choices) {
+      resolution.choices.push_back(std::move(choice));
+    }
+  }
+  return resolution;
+}
+
+}  // namespace
 
 PlaceKind KindOf(const Place& place) {
   return place.IsLandmark() ? PlaceKind::kLandmark

@@ -51,6 +51,8 @@ struct PlaceResolution {
 //   "name (operator line)"    that station, as the completer offers an ambiguous name
 //   "name (n路線)"            that group of a name that holds several places
 //   a name with kana folded   as the name it folds alike with (FoldKana), when only one does
+//   a name's reading          kana or romaji, as the set's reading file gives it (IsReadAs): the
+//                             place of that name; readings of several names are ambiguous
 // Several stations of one full or qualified name are ambiguous; anything else is unknown.
 PlaceResolution ResolvePlaceName(const Network& network, std::string_view text);
 

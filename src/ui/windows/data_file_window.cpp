@@ -12,6 +12,7 @@
 #include "ui/windows/conditions_window.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/overflow_window.h"
+#include "ui/windows/set_readings.h"
 #include "ui/windows/set_timetable.h"
 
 namespace sorvela {
@@ -106,6 +107,7 @@ void Form10::Command1Click() {
   program_.query.conditions = {};
   ClearMarks(program_.search);
   OpenSetTimetable(forms_, Dir1->Path(), LineFileName());
+  TellRefusedReadings(forms_, program_.network);
   if (ConditionsWindow* conditions = forms_.Conditions.Loaded()) {
     conditions->ShowConditions();
   }

@@ -24,6 +24,7 @@
 #include "core/pickers/place_resolver.h"
 #include "core/program.h"
 #include "core/window_texts.h"
+#include "map/label_placement.h"
 #include "map/layout_cache.h"
 #include "picture/network_map_picture.h"
 #include "picture/route_diagram_picture.h"
@@ -103,13 +104,19 @@ class RingItem : public QGraphicsItem {
   MapDrawing::Ring ring_;
 };
 
-// A station's dot, and its name once the map is zoomed in far enough to read it.
+// A station's dot, and its name once the map is zoomed in far enough to read it: where the
+// names were placed clear of each other (the schematic map), there, and an interchange's or a
+// line end's from the first zoom; else right of the dot.
 class StationItem : public QGraphicsItem {
  public:
-  StationItem(const MapDrawing::Station& station, int index, const QFont& font)
+  StationItem(const MapDrawing::Station& station, bool labelsPlaced, bool namedFirst, int index,
+              const QFont& font)
       : at_(ToQPoint(station.at)),
         name_(ToQ(station.name)),
-        named_(station.named),
+        named_(station.named && (!labelsPlaced || station.labelAt)),
+        namedFirst_(labelsPlaced && namedFirst),
+        textAt_(station.labelAt ? ToQPoint(*station.labelAt) + QPointF(0, kMapFontPixels * 0.85)
+                                : at_ + QPointF(kStationRadius + 1, -kStationRadius)),
         index_(index),
         font_(font) {
     setToolTip(name_);
@@ -117,10 +124,12 @@ class StationItem : public QGraphicsItem {
   int type() const override { return kStationKind; }
   int Index() const { return index_; }
   QRectF boundingRect() const override {
-    // The name's room to the right, whether drawn or not.
-    return {at_.x() - kStationRadius - 1, at_.y() - kStationRadius - kMapFontPixels - 1,
-            kStationRadius * 2 + 2 + kMapFontPixels * static_cast<double>(name_.size() + 1),
-            kStationRadius * 2 + kMapFontPixels + 2};
+    const QRectF dot(at_.x() - kStationRadius - 1, at_.y() - kStationRadius - 1,
+                     kStationRadius * 2 + 2, kStationRadius * 2 + 2);
+    // The name's room, whether drawn or not.
+    const QRectF name(textAt_.x() - 1, textAt_.y() - kMapFontPixels - 1,
+                      kMapFontPixels * static_cast<double>(name_.size() + 1), kMapFontPixels + 3);
+    return dot.united(name);
   }
   QPainterPath shape() const override {
     QPainterPath dot;
@@ -131,17 +140,24 @@ class StationItem : public QGraphicsItem {
     painter->setPen(StationPen());
     painter->setBrush(Qt::white);
     painter->drawEllipse(at_, kStationRadius, kStationRadius);
-    if (named_ && ZoomOf(option, painter) * kStationRadius >= kNamesFromDotPixels) {
+    if (named_ && NameShownAt(ZoomOf(option, painter))) {
       painter->setFont(font_);
       painter->setPen(Qt::black);
-      painter->drawText(at_ + QPointF(kStationRadius + 1, -kStationRadius), name_);
+      painter->drawText(textAt_, name_);
     }
   }
 
  private:
+  bool NameShownAt(double zoom) const {
+    return zoom * kStationRadius >= kNamesFromDotPixels ||
+           (namedFirst_ && zoom * kMapFontPixels >= kFirstNamesFromFontPixels);
+  }
+
   QPointF at_;
   QString name_;
   bool named_;
+  bool namedFirst_;
+  QPointF textAt_;
   int index_;
   const QFont& font_;
 };
@@ -375,7 +391,7 @@ std::string NetworkMapWindow::StatusText() const {
 }
 
 bool NetworkMapWindow::Stale() const {
-  return !request_ || LayoutKey(program_.network, operator_, request_->engine) != request_->key;
+  return !request_ || !StillFor(*request_, program_.network, operator_);
 }
 
 bool NetworkMapWindow::LayingOut() const {
@@ -383,10 +399,15 @@ bool NetworkMapWindow::LayingOut() const {
 }
 
 void NetworkMapWindow::StartLayout() {
+  fellBack_ = false;
+  StartLayoutIn(style_);
+}
+
+void NetworkMapWindow::StartLayoutIn(MapStyle style) {
   if (LayingOut()) {
     return;
   }
-  auto request = std::make_shared<const MapRequest>(PrepareMap(program_.network, operator_));
+  auto request = std::make_shared<const MapRequest>(PrepareMap(program_.network, operator_, style));
   request_ = request;
   if (request->graph.places.empty()) {
     map_.reset();
@@ -408,6 +429,17 @@ void NetworkMapWindow::ShowOperator(const std::string& operatorName) {
   CancelLayout();
   map_.reset();
   StartLayout();
+}
+
+void NetworkMapWindow::ShowStyle(MapStyle style) {
+  style_ = style;
+  CancelLayout();
+  map_.reset();
+  StartLayout();
+}
+
+void NetworkMapWindow::SwitchStyle() {
+  ShowStyle(style_ == MapStyle::kSchematic ? MapStyle::kForce : MapStyle::kSchematic);
 }
 
 void NetworkMapWindow::ChooseOperator() {
@@ -438,6 +470,14 @@ void NetworkMapWindow::LaidOut(LayoutOutcome outcome) {
     StartLayout();
     return;
   }
+  const bool schematic = request_->style == MapStyle::kSchematic;
+  if (schematic &&
+      (outcome.failure == LayoutFailure::kFailed || outcome.failure == LayoutFailure::kBroken)) {
+    // A map of every station is better than none; the next layout tries the schematic again.
+    fellBack_ = true;
+    StartLayoutIn(MapStyle::kForce);
+    return;
+  }
   switch (outcome.failure) {
     case LayoutFailure::kNone:
       ShowPositions(*outcome.positions);
@@ -457,7 +497,7 @@ void NetworkMapWindow::LaidOut(LayoutOutcome outcome) {
 void NetworkMapWindow::ShowPositions(const MapPositions& positions) {
   map_ = FinishMap(program_.network, *request_, positions);
   BuildScene();
-  SetStatus(operator_, false);
+  SetStatus(fellBack_ ? kMapSchematicFallbackText : operator_, false);
   if (const Form5* route = forms_.Form5.Loaded()) {
     ShowRoute(StopsOf(route->diagram));
   }
@@ -477,8 +517,10 @@ void NetworkMapWindow::BuildScene() {
   for (const auto& ring : drawing.rings) {
     scene_->addItem(new RingItem(ring));
   }
+  const std::vector<bool> namedFirst = NamedFirst(program_.network, drawing);
   for (std::size_t i = 0; i < drawing.stations.size(); ++i) {
-    scene_->addItem(new StationItem(drawing.stations[i], static_cast<int>(i), MapFont()));
+    scene_->addItem(new StationItem(drawing.stations[i], drawing.labelsPlaced, namedFirst[i],
+                                    static_cast<int>(i), MapFont()));
   }
   const QRectF bounds = MapBounds(drawing);
   scene_->setSceneRect(bounds.adjusted(-50, -50, 50, 50));

@@ -1,5 +1,6 @@
-// The network map window "路線図": the whole loaded network laid out in a child process, then
-// drawn with our own items in a view that zooms, pans, finds and picks.
+// The network map window "路線図": the whole loaded network laid out in a child process
+// (schematically, or by force), then drawn with our own items in a view that zooms, pans, finds
+// and picks.
 #pragma once
 
 #include <QGraphicsView>
@@ -61,6 +62,11 @@ class NetworkMapWindow : public FormWindow {
   const std::string& ShownOperator() const { return operator_; }
   // Offers the operators of the network in a menu (Ctrl+O), then shows the one chosen.
   void ChooseOperator();
+  // Draws the map schematically (the default) or by the force layout of every station, laid
+  // out anew (or read from its cache); SwitchStyle (the menu's 配置を切り替え) goes to the other.
+  void ShowStyle(MapStyle style);
+  void SwitchStyle();
+  MapStyle ShownStyle() const { return style_; }
   // Ends the running layout's child at once.
   void CancelLayout();
   bool LayingOut() const;
@@ -115,6 +121,8 @@ class NetworkMapWindow : public FormWindow {
 
  private:
   void LaidOut(LayoutOutcome outcome);
+  // Lays out in `style`: the chosen one, or the force layout in place of a schematic that failed.
+  void StartLayoutIn(MapStyle style);
   void ShowPositions(const MapPositions& positions);
   void BuildScene();
   void Place();
@@ -137,6 +145,9 @@ class NetworkMapWindow : public FormWindow {
   int found_ = -1;
   std::string statusText_;
   std::string operator_;
+  MapStyle style_ = MapStyle::kSchematic;
+  // Set while the force layout is drawn in place of the schematic one that failed.
+  bool fellBack_ = false;
 };
 
 // Opens the map window (Ctrl+M in the main window); laid out on its first opening.

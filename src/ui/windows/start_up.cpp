@@ -6,6 +6,7 @@
 #include "core/window_texts.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/overflow_window.h"
+#include "ui/windows/set_readings.h"
 #include "ui/windows/set_timetable.h"
 
 namespace sorvela {
@@ -22,6 +23,7 @@ LoadOutcome LoadAtStartUp(Program& program, Forms& forms, const std::filesystem:
   // A set that did not load whole has had its message; its timetable would only add another.
   if (result.Complete()) {
     OpenSetTimetable(forms, directory, lineFileName);
+    TellRefusedReadings(forms, program.network);
   }
   return result;
 }

@@ -70,6 +70,11 @@ std::function<void()> Action([[maybe_unused]] Forms& forms, [[maybe_unused]] For
         return [map] { map->ChooseOperator(); };
       }
       return {};
+    case Command::kMapLayoutStyle:
+      if (auto* map = dynamic_cast<NetworkMapWindow*>(&window)) {
+        return [map] { map->SwitchStyle(); };
+      }
+      return {};
     case Command::kCopyImage:
       if (auto* diagram = dynamic_cast<RouteDiagramWindow*>(&window)) {
         return [diagram] { diagram->CopyImage(); };

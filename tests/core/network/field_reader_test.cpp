@@ -22,16 +22,28 @@ struct FieldCase {
   std::vector<std::string> fields;
 };
 
+// How the fields are read: as text, or as names decoded straight into their blocks.
+enum class ReadAs { kText, kNames };
+
+std::optional<std::string> NextField(FieldReader& reader, ReadAs as) {
+  if (as == ReadAs::kText) {
+    const std::optional<std::string_view> field = reader.ReadField();
+    return field ? std::optional<std::string>(*field) : std::nullopt;
+  }
+  const std::optional<Name> name = reader.ReadName();
+  return name ? std::optional<std::string>(*name) : std::nullopt;
+}
+
 // Every field up to the end, as a reading that tests for the end before each field sees them.
-std::vector<std::string> AllFields(FieldReader& reader) {
+std::vector<std::string> AllFields(FieldReader& reader, ReadAs as = ReadAs::kText) {
   std::vector<std::string> fields;
   while (!reader.AtEnd()) {
-    const std::optional<std::string_view> field = reader.ReadField();
+    const std::optional<std::string> field = NextField(reader, as);
     if (!field) {
       ADD_FAILURE() << "no field although the end is not reached";
       break;
     }
-    fields.emplace_back(*field);
+    fields.push_back(*field);
   }
   return fields;
 }
@@ -43,9 +55,12 @@ void PrintTo(const FieldCase& c, std::ostream* os) {
 class FieldReaderTest : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(FieldReaderTest, ReadsTheFields) {
-  FieldReader reader(EncodeCp932(GetParam().text));
-  EXPECT_EQ(AllFields(reader), GetParam().fields);
-  EXPECT_FALSE(reader.ReadField().has_value()) << "a field after the end";
+  for (const ReadAs as : {ReadAs::kText, ReadAs::kNames}) {
+    SCOPED_TRACE(as == ReadAs::kText ? "as text" : "as names");
+    FieldReader reader(EncodeCp932(GetParam().text));
+    EXPECT_EQ(AllFields(reader, as), GetParam().fields);
+    EXPECT_FALSE(NextField(reader, as).has_value()) << "a field after the end";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,7 +98,20 @@ INSTANTIATE_TEST_SUITE_P(
                    "b",
                    "\x1A"
                    "c"}},
-        FieldCase{"MarkersAreFields", "/,//,+,///", {"/", "//", "+", "///"}}),
+        FieldCase{"MarkersAreFields", "/,//,+,///", {"/", "//", "+", "///"}},
+        // A name is decoded in place for its first 64 bytes; a longer one is read again.
+        FieldCase{"LongerThanANameDecodedInPlace",
+                  std::string(40, 'a') + "東京都庁前駅前広場口" + std::string(30, 'b') + ",c",
+                  {std::string(40, 'a') + "東京都庁前駅前広場口" + std::string(30, 'b'), "c"}},
+        FieldCase{"LongerThanABlockGivesRoomFor",
+                  std::string(1500, 'x') + "駅,c",
+                  {std::string(1500, 'x') + "駅", "c"}},
+        FieldCase{"ACharacterAcrossTheInPlaceBound",
+                  std::string(63, 'a') + "駅 ,c",
+                  {std::string(63, 'a') + "駅", "c"}},
+        FieldCase{"EndingAtTheInPlaceBound",
+                  std::string(64, 'a') + "\r\n" + std::string(65, 'b'),
+                  {std::string(64, 'a'), std::string(65, 'b')}}),
     testing::CaseName());
 
 TEST(FieldReader, InvalidBytesBecomeReplacementCharacters) {
@@ -113,8 +141,10 @@ TEST(FieldReader, LeadByteBeforeTheEndOfAFieldStandsAlone) {
       {"\x81\x40,\x81\x2C", {"\u3000", "\uFFFD"}},
   };
   for (const Case& c : cases) {
-    FieldReader reader(c.bytes);
-    EXPECT_EQ(AllFields(reader), c.fields) << ::testing::PrintToString(c.bytes);
+    for (const ReadAs as : {ReadAs::kText, ReadAs::kNames}) {
+      FieldReader reader(c.bytes);
+      EXPECT_EQ(AllFields(reader, as), c.fields) << ::testing::PrintToString(c.bytes);
+    }
   }
 }
 

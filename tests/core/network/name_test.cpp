@@ -147,5 +147,51 @@ TEST(Name, EveryBlockIsGivenBackWhenItsNamesAreGone) {
   }
 }
 
+// A name written in place keeps what was written, whatever room it was given, and the room it
+// did not use goes to the next name: written names take no more blocks than stored ones.
+TEST(Name, WrittenInPlaceKeepsWhatWasWritten) {
+  struct Case {
+    const char* what;
+    std::size_t room;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"all the room used", 6, "東京"},
+      {"some of the room used", 32, "東京"},
+      {"nothing written", 8, ""},
+      {"no room", 0, ""},
+      {"short, in more room than a shared block takes", 5000, "駅"},
+      {"long, in more room than a shared block takes", 6000, std::string(5000, 'x')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Name name = Name::Written(c.room, [&](char* place) {
+      c.text.copy(place, c.text.size());
+      return c.text.size();
+    });
+    EXPECT_EQ(name, c.text);
+    EXPECT_EQ(name.empty(), c.text.empty());
+  }
+
+  const auto fill = [](bool written) {
+    const std::size_t blocksBefore = Name::BlocksHeld();
+    std::vector<Name> names;
+    for (int i = 0; i < 20000; ++i) {
+      const std::string text = "駅名" + std::to_string(i);
+      names.push_back(written ? Name::Written(text.size() * 3 + 2,
+                                              [&](char* place) {
+                                                text.copy(place, text.size());
+                                                return text.size();
+                                              })
+                              : Name(text));
+      if (names.back() != text) {
+        ADD_FAILURE() << text;
+      }
+    }
+    return Name::BlocksHeld() - blocksBefore;
+  };
+  EXPECT_LE(fill(true), fill(false) + 1);
+}
+
 }  // namespace
 }  // namespace sorvela

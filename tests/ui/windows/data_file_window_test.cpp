@@ -539,6 +539,23 @@ INSTANTIATE_TEST_SUITE_P(
                       " はディレクトリです。"}),
     testing::CaseName());
 
+// The chosen set's reading file: taken when it reads, else refused with one message box, the
+// set loaded and its names matched as they are written.
+TEST_F(DataFileWindowTest, ARefusedReadingFileIsSaidOnceAndTheSetLoads) {
+  const fs::path file = start / "kansai" / "kansai.RDG";
+  std::ofstream(file) << "sorvela name readings 1\nabc\tあ";  // the last line cut
+  PressFile();
+  ClickDirectory(Path("start/kansai"));
+  ClickFile("kansai.eki");
+  MessageBoxes boxes;
+  PressLoad();
+  EXPECT_EQ(program->network.LineCount, 1);
+  EXPECT_TRUE(program->network.nameReadings.readings.empty());
+  ASSERT_EQ(boxes.said.size(), 1u);
+  EXPECT_EQ(boxes.said[0].title, "エラー");
+  EXPECT_EQ(boxes.said[0].text, file.string() + " は名前の読みとして読めません。");
+}
+
 TEST_F(DataFileWindowTest, AFailedLoadSaysSoInAMessageBox) {
   Form10& window = PressFile();
   TypeText(window.Text1, "none.eki");

@@ -100,10 +100,14 @@ TEST_F(NetworkMapWindowTest, DrawsEveryLineInOrderEveryStationAndRing) {
   for (const MapDrawing::Line& line : drawing.lines) {
     const LineRecord& record = program.network.Lines[line.line];
     const bool loop = record.IsLoop == 1;
-    ASSERT_EQ(line.points.size(), static_cast<std::size_t>(record.StationCount + (loop ? 1 : 0)));
+    // Station by station in order; the schematic map's corners come between them.
+    ASSERT_GE(line.points.size(), static_cast<std::size_t>(record.StationCount + (loop ? 1 : 0)));
+    auto next = line.points.begin();
     for (int16_t s = 1; s <= record.StationCount; ++s) {
       const MapPoint at = map.geometry.stationAt[line.line][s];
-      EXPECT_EQ(line.points[s - 1], (MapPoint{at.x, -at.y})) << record.LineName << " " << s;
+      next = std::find(next, line.points.end(), MapPoint{at.x, -at.y});
+      ASSERT_NE(next, line.points.end()) << record.LineName << " " << s;
+      ++next;
     }
     if (loop) {
       EXPECT_EQ(line.points.front(), line.points.back()) << record.LineName;
@@ -352,7 +356,9 @@ QStringList Shell(const char* script) {
 TEST_F(NetworkMapWindowTest, AChildThatBreaksGivesAMessageAndNoMap) {
   const MapRequest request = PrepareMap(program.network);
   const std::size_t count = request.graph.places.size();
-  const std::string whole = FormatLayout(request.key, std::vector<MapPoint>(count, {10, 20}));
+  const std::vector<std::vector<MapPoint>> straight(request.graph.edges.size());
+  const std::string whole =
+      FormatLayout(request.key, {std::vector<MapPoint>(count, {10, 20}), straight});
   const std::filesystem::path directory = cache.path() / "answers";
   std::filesystem::create_directories(directory);
   auto answer = [&](const char* name, const std::string& content) {
@@ -372,7 +378,8 @@ TEST_F(NetworkMapWindowTest, AChildThatBreaksGivesAMessageAndNoMap) {
       {"no answer", Shell("cat >/dev/null"), broken},
       {"an answer for another set", answer("other", FormatLayout(request.key + 1, {})), broken},
       {"absurd coordinates",
-       answer("absurd", FormatLayout(request.key, std::vector<MapPoint>(count, {3.4e38, -3.4e38}))),
+       answer("absurd", FormatLayout(request.key,
+                                     {std::vector<MapPoint>(count, {3.4e38, -3.4e38}), straight})),
        broken},
       {"an endless answer", Shell("yes"), broken},
       {"an exit status it does not give", Shell("cat >/dev/null; exit 3"), broken},
@@ -399,6 +406,58 @@ TEST_F(NetworkMapWindowTest, AChildThatBreaksGivesAMessageAndNoMap) {
   NetworkMapWindow& window = *forms.NetworkMap.Loaded();
   WaitForLayout(window);
   EXPECT_NE(window.Map(), nullptr) << window.StatusText();
+}
+
+// A child that breaks on a schematic job and lays out a force one as the real child does.
+QStringList BreaksOnSchematic() {
+  const QString real = MapLayoutCommand().front();
+  return {QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+          QStringLiteral("job=$(cat); case \"$job\" in *' schematic '*) kill -9 $$;; esac; "
+                         "printf '%s\\n' \"$job\" | exec \"$0\""),
+          real};
+}
+
+TEST_F(NetworkMapWindowTest, ABrokenSchematicFallsBackToTheForceDrawingWithAMessage) {
+  const LayoutCommandHere here(BreaksOnSchematic());
+  NetworkMapWindow& window = forms.NetworkMap.Show();
+  WaitForLayout(window);
+  ASSERT_NE(window.Map(), nullptr) << window.StatusText();
+  EXPECT_EQ(window.Map()->style, MapStyle::kForce);
+  EXPECT_EQ(window.StatusText(), "模式図を配置できなかったため、力学配置で表示しています");
+  // The choice stays the schematic map: the next layout tries it again.
+  EXPECT_EQ(window.ShownStyle(), MapStyle::kSchematic);
+  EXPECT_FALSE(window.Stale());
+  EXPECT_TRUE(window.FindStation("白鳥"));
+}
+
+TEST_F(NetworkMapWindowTest, ItsMenuSwitchesBetweenTheSchematicAndTheForceDrawing) {
+  NetworkMapWindow& window = forms.NetworkMap.Show();
+  WaitForLayout(window);
+  ASSERT_NE(window.Map(), nullptr);
+  EXPECT_EQ(window.Map()->style, MapStyle::kSchematic);
+  EXPECT_TRUE(window.Map()->drawing.labelsPlaced);
+  const auto& items = window.MenuCommands();
+  const auto item = std::find_if(items.begin(), items.end(), [](QAction* action) {
+    return action->text() == QStringLiteral("配置を切り替え");
+  });
+  ASSERT_NE(item, items.end());
+  (*item)->trigger();
+  WaitForLayout(window);
+  ASSERT_NE(window.Map(), nullptr);
+  EXPECT_EQ(window.ShownStyle(), MapStyle::kForce);
+  EXPECT_EQ(window.Map()->style, MapStyle::kForce);
+  EXPECT_FALSE(window.Map()->drawing.labelsPlaced);
+  // Each style has its own cache entry: back to the schematic, it is read, not laid out.
+  const MapRequest schematic = PrepareMap(program.network);
+  const MapRequest force = PrepareMap(program.network, {}, MapStyle::kForce);
+  EXPECT_NE(schematic.key, force.key);
+  EXPECT_TRUE(std::filesystem::exists(cache.path() / "sorvela" / LayoutFileName(schematic.key)));
+  EXPECT_TRUE(std::filesystem::exists(cache.path() / "sorvela" / LayoutFileName(force.key)));
+  window.SwitchStyle();
+  EXPECT_FALSE(window.LayingOut());
+  ASSERT_NE(window.Map(), nullptr);
+  EXPECT_EQ(window.Map()->style, MapStyle::kSchematic);
+  EXPECT_TRUE(window.Map()->fromCache);
 }
 
 // A full-capacity set takes Graphviz long enough to stop it midway.

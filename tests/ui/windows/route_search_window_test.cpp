@@ -17,6 +17,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "core/network/chosen_set_loading.h"
+#include "core/network/name_readings.h"
 #include "core/search/conditioned_search.h"
 #include "core/search/ranked_routes.h"
 #include "platform/data_files.h"
@@ -180,6 +181,35 @@ TEST_F(RouteSearchWindowTest, OffersTheNamesOfTheSetLoadedNow) {
   window.Combo1->setFocus();
   Type("新宿");
   EXPECT_EQ(window.Combo1->Offered(), (std::vector<std::string>{"新宿三丁目", "新宿西口"}));
+}
+
+// With the set's reading file, a name is found by its kana or its romaji, as sorvela-cli finds it.
+TEST_F(RouteSearchWindowTest, ANameTypedAsItReadsIsFound) {
+  set.WriteBytes("NUVA.RDG", FormatNameReadings({{"新宿", "しんじゅく", "shinjuku"},
+                                                 {"原宿", "はらじゅく", "harajuku"}}));
+  StartedProgram started(set.path());
+  Forms& forms = started.forms;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(started.main));
+  Key(Qt::Key_L, Qt::ControlModifier);
+  ASSERT_TRUE(forms.RouteSearch.IsLoaded());
+  RouteSearchWindow& window = *forms.RouteSearch.Loaded();
+  Type("しんじゅ");
+  EXPECT_EQ(window.Combo1->Offered(), (std::vector<std::string>{"新宿"}));
+  window.Combo1->SetText("");
+  window.Combo1->setFocus();
+  Type("shinjuku");
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(Focused(), window.Combo2);
+  Type("ﾊﾗｼﾞｭｸ");
+  Key(Qt::Key_Return);
+
+  ASSERT_TRUE(forms.Form6.IsLoaded());
+  EXPECT_EQ(forms.Form4->Label1->Caption(), "新宿 (3路線)");
+  EXPECT_EQ(forms.Form4->Label2->Caption(),
+            std::string(kLongOperator) + "  " + kLongLine + "  原宿");
+  EXPECT_EQ(CopiedRoutes(forms), CliFoundRoutes(set, "shinjuku", "ﾊﾗｼﾞｭｸ"));
+  EXPECT_EQ(CliFoundRoutes(set, "shinjuku", "ﾊﾗｼﾞｭｸ"), CliFoundRoutes(set, "新宿", "原宿"));
 }
 
 TEST_F(RouteSearchWindowTest, AViaTypedBetweenTheEndsSearchesAsTheCommandLinesVia) {
