@@ -191,11 +191,11 @@ sorvela::SearchConditions ReadConditions(Choices& choices, const sorvela::Networ
 void AskAndCheck(sorvela::Program& program, Choices& choices) {
   const sorvela::Network& network = program.network;
   const uint8_t settings = choices.Byte();
-  sorvela::RouteOptions options;
-  options.kind =
+  sorvela::RouteQuery query;
+  query.kind =
       (settings & 1) != 0 ? sorvela::SearchKind::FewestTransfers : sorvela::SearchKind::Shortest;
-  options.mode = static_cast<sorvela::RouteMode>((settings >> 1) % 4);
-  options.count = static_cast<int16_t>(choices.Byte() % 11);
+  query.mode = static_cast<sorvela::RouteMode>((settings >> 1) % 4);
+  query.Multiplicity = static_cast<int16_t>(choices.Byte() % 11);
   const sorvela::PlaceLookup from = sorvela::ResolvePlace(network, choices.Text());
   const sorvela::PlaceLookup to = sorvela::ResolvePlace(network, choices.Text());
   const sorvela::SearchConditions conditions = ReadConditions(choices, network);
@@ -204,8 +204,10 @@ void AskAndCheck(sorvela::Program& program, Choices& choices) {
   }
 
   program.endpoints = {};
-  const sorvela::RouteAnswer answer =
-      sorvela::AnswerRoute(program, *from.place, *to.place, options, conditions);
+  query.origin = *from.place;
+  query.destination = *to.place;
+  query.conditions = conditions;
+  const sorvela::RouteAnswer answer = sorvela::AnswerRoute(program, query);
   Require(!sorvela::RenderText(answer).empty(), "an answer prints as text");
   Require(!sorvela::RenderJson(answer).dump().empty(), "an answer prints as JSON");
 
@@ -216,8 +218,8 @@ void AskAndCheck(sorvela::Program& program, Choices& choices) {
     Require(search.FoundCount == 0, "a refused search finds nothing");
     return;
   }
-  if (options.mode != sorvela::RouteMode::None && options.count > 0) {
-    Require(search.FoundCount <= options.count, "no more routes than asked for");
+  if (query.mode != sorvela::RouteMode::None && query.Multiplicity > 0) {
+    Require(search.FoundCount <= query.Multiplicity, "no more routes than asked for");
   }
   const sorvela::Endpoints& ends = program.endpoints;
   const sorvela::StationSet closed = sorvela::ClosedStations(network, conditions);

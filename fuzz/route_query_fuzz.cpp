@@ -20,6 +20,7 @@
 #include "core/network/network_tables.h"
 #include "core/pickers/endpoint_picking.h"
 #include "core/pickers/picker_rows.h"
+#include "core/pickers/place_resolver.h"
 #include "core/pickers/place_search.h"
 #include "core/program.h"
 #include "core/search/found_routes_view.h"
@@ -39,12 +40,15 @@ struct Candidate {
   friend bool operator==(const Candidate&, const Candidate&) = default;
 };
 
+// A landmark's access stations, a group's stations (as many as the candidates hold), or the one.
 std::vector<Candidate> Candidates(
-    const sorvela::Network& network, int16_t landmark,
+    const sorvela::Network& network, int16_t landmark, int16_t group,
     const sorvela::Table<int16_t, sorvela::kMaxCandidates>& lines,
     const sorvela::Table<int16_t, sorvela::kMaxCandidates>& stations) {
-  const int16_t count =
-      landmark == 0 ? 1 : network.Landmarks[static_cast<std::size_t>(landmark)].AccessCount;
+  const int16_t count = landmark != 0
+                            ? network.Landmarks[static_cast<std::size_t>(landmark)].AccessCount
+                        : group > 0 ? group
+                                    : int16_t{1};
   std::vector<Candidate> candidates;
   for (int16_t i = 1; i <= count; ++i) {
     candidates.push_back(
@@ -126,12 +130,12 @@ void CheckRoute(const sorvela::Program& program, int16_t route,
           "a chain begins with a seed");
 
   const sorvela::RoutePathTable& path = program.RoutePath;
-  Require(IsCandidate(Candidates(network, endpoints.OriginLandmark, endpoints.OriginLine,
-                                 endpoints.OriginStation),
+  Require(IsCandidate(Candidates(network, endpoints.OriginLandmark, endpoints.OriginGroup,
+                                 endpoints.OriginLine, endpoints.OriginStation),
                       path[1]),
           "a route starts at an origin candidate");
-  Require(IsCandidate(Candidates(network, endpoints.DestLandmark, endpoints.DestLine,
-                                 endpoints.DestStation),
+  Require(IsCandidate(Candidates(network, endpoints.DestLandmark, endpoints.DestGroup,
+                                 endpoints.DestLine, endpoints.DestStation),
                       path[static_cast<std::size_t>(n)]),
           "a route ends at a destination candidate");
 
@@ -183,12 +187,12 @@ void CheckRanked(const sorvela::Program& program, sorvela::SearchKind kind, int1
   const sorvela::Network& network = program.network;
   const sorvela::Endpoints& endpoints = program.endpoints;
   sorvela::RankedQuery query;
-  for (const Candidate& c : Candidates(network, endpoints.OriginLandmark, endpoints.OriginLine,
-                                       endpoints.OriginStation)) {
+  for (const Candidate& c : Candidates(network, endpoints.OriginLandmark, endpoints.OriginGroup,
+                                       endpoints.OriginLine, endpoints.OriginStation)) {
     query.origins.push_back({c.line, c.station});
   }
-  for (const Candidate& c :
-       Candidates(network, endpoints.DestLandmark, endpoints.DestLine, endpoints.DestStation)) {
+  for (const Candidate& c : Candidates(network, endpoints.DestLandmark, endpoints.DestGroup,
+                                       endpoints.DestLine, endpoints.DestStation)) {
     query.destinations.push_back({c.line, c.station});
   }
   query.kind = kind;
@@ -253,7 +257,7 @@ void CheckRanked(const sorvela::Program& program, sorvela::SearchKind kind, int1
 void SearchAndCheck(sorvela::Program& program, sorvela::SearchKind kind, sorvela::RouteMode mode,
                     int16_t multiplicity) {
   CheckRanked(program, kind, multiplicity);
-  program.Multiplicity = multiplicity;
+  program.query.Multiplicity = multiplicity;
   const sorvela::FoundRoutesView view = sorvela::RunSearchCommand(
       program.network, program.endpoints, program.search, multiplicity, kind, mode);
   const sorvela::SearchState& search = program.search;
@@ -270,8 +274,8 @@ void SearchAndCheck(sorvela::Program& program, sorvela::SearchKind kind, sorvela
   Require(search.FoundCount == 0 || !view.countText.empty(), "found routes are counted");
   if (mode == sorvela::RouteMode::Single && search.FoundCount > 0) {
     std::vector<Candidate> destinations =
-        Candidates(program.network, program.endpoints.DestLandmark, program.endpoints.DestLine,
-                   program.endpoints.DestStation);
+        Candidates(program.network, program.endpoints.DestLandmark, program.endpoints.DestGroup,
+                   program.endpoints.DestLine, program.endpoints.DestStation);
     std::sort(destinations.begin(), destinations.end(), [](const Candidate& a, const Candidate& b) {
       return a.line != b.line ? a.line < b.line : a.station < b.station;
     });
@@ -295,17 +299,6 @@ void SearchAndCheck(sorvela::Program& program, sorvela::SearchKind kind, sorvela
   Require(!sorvela::SelectFoundRoute(program.network, program.endpoints, search, search.FoundCount,
                                      program.RoutePath, sorvela::TextLength::kShown),
           "the row past the routes shows nothing");
-}
-
-// A pick as the command line makes one, through the pick state the window has.
-void PickPlace(sorvela::Program& program, const sorvela::Place& place) {
-  if (place.IsLandmark()) {
-    sorvela::PickLandmark(
-        program.endpoints, program.network, place.landmark,
-        program.network.Landmarks[static_cast<std::size_t>(place.landmark)].LandmarkName);
-  } else {
-    sorvela::PickStation(program.endpoints, program.network, place.line, place.station);
-  }
 }
 
 void RunQuery(sorvela::Program& program, Choices& choices) {
@@ -358,7 +351,8 @@ void RunQuery(sorvela::Program& program, Choices& choices) {
       case 6: {
         const sorvela::PlaceLookup lookup = sorvela::ResolvePlace(network, choices.Text());
         if (lookup.place) {
-          PickPlace(program, *lookup.place);
+          // As the command line picks one, through the pick state the window has.
+          sorvela::PickPlace(program.endpoints, network, *lookup.place);
         }
         break;
       }

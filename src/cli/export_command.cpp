@@ -89,9 +89,9 @@ class ExportCommand : public LoadingCommand {
     route->add_option("FROM", from_)->required();
     route->add_option("TO", to_)->required();
     AddChoice(*route, "--format", routeFormat_, kRouteFormats)->required();
-    AddChoice(*route, "--kind", options_.kind, kSearchKindNames);
-    AddChoice(*route, "--mode", options_.mode, kRouteModeNames);
-    route->add_option("--count", options_.count)
+    AddChoice(*route, "--kind", query_.kind, kSearchKindNames);
+    AddChoice(*route, "--mode", query_.mode, kRouteModeNames);
+    route->add_option("--count", query_.Multiplicity)
         ->type_name("N")
         ->check(NumberFrom(0, kMaxMultiplicity,
                            "a number from 0 to " + std::to_string(kMaxMultiplicity)));
@@ -114,17 +114,16 @@ class ExportCommand : public LoadingCommand {
   // Puts route `detail` from `from` to `to` into the route window's RoutePath, its count of
   // stops into `count`; otherwise tells why and returns the exit status.
   int FindRoute(const Invocation& invocation, Program& program, const std::string& from,
-                const std::string& to, RouteOptions options, int16_t detail, int16_t& count) {
-    const std::optional<Place> origin = Resolve(invocation.err, program.network, "FROM", from);
-    if (!origin) {
+                const std::string& to, RouteQuery query, int16_t detail, int16_t& count) {
+    query.origin = Resolve(invocation.err, program.network, "FROM", from);
+    if (!query.origin) {
       return kExitUsage;
     }
-    const std::optional<Place> destination = Resolve(invocation.err, program.network, "TO", to);
-    if (!destination) {
+    query.destination = Resolve(invocation.err, program.network, "TO", to);
+    if (!query.destination) {
       return kExitUsage;
     }
-    options.detail = detail;
-    const RouteAnswer answer = AnswerRoute(program, *origin, *destination, options);
+    const RouteAnswer answer = AnswerRoute(program, query, {.detail = detail, .ranked = false});
     if (answer.shown.empty()) {
       return Fail(invocation.err,
                   answer.depths.empty()
@@ -169,7 +168,7 @@ class ExportCommand : public LoadingCommand {
     if (!mapRoute_.empty()) {
       int16_t count = 0;
       const int found =
-          FindRoute(invocation, program, mapRoute_[0], mapRoute_[1], RouteOptions{}, 1, count);
+          FindRoute(invocation, program, mapRoute_[0], mapRoute_[1], RouteQuery{}, 1, count);
       if (found != kExitSuccess) {
         return found;
       }
@@ -215,7 +214,7 @@ class ExportCommand : public LoadingCommand {
 
   int ExportRoute(const Invocation& invocation, Program& program) {
     int16_t count = 0;
-    const int found = FindRoute(invocation, program, from_, to_, options_, detail_, count);
+    const int found = FindRoute(invocation, program, from_, to_, query_, detail_, count);
     if (found != kExitSuccess) {
       return found;
     }
@@ -231,7 +230,7 @@ class ExportCommand : public LoadingCommand {
   std::vector<std::string> mapRoute_;
   std::string from_;
   std::string to_;
-  RouteOptions options_;
+  RouteQuery query_;  // the route's kind, mode and count
   int16_t detail_ = 1;
   std::string out_;
   std::string operator_;

@@ -85,23 +85,12 @@ std::optional<PlaceLookup> ByPlaceName(const Network& network, std::string_view 
   if (resolution.outcome == ResolveOutcome::kUnknown) {
     return std::nullopt;
   }
-  const auto placeOf = [](const ResolvedPlace& resolved) {
-    switch (resolved.kind) {
-      case PlaceKind::kLandmark:
-        return Place{0, 0, resolved.landmark, {}};
-      case PlaceKind::kGroup:
-        return Place{0, 0, 0, resolved.stations};
-      case PlaceKind::kStation:
-        break;
-    }
-    return Place{resolved.stations.front().line, resolved.stations.front().station, 0, {}};
-  };
   if (resolution.place) {
-    return Found(placeOf(*resolution.place));
+    return Found(AsPlace(*resolution.place));
   }
   std::vector<Place> choices;
   for (const ResolvedPlace& choice : resolution.choices) {
-    choices.push_back(placeOf(choice));
+    choices.push_back(AsPlace(choice));
   }
   return OneOf(network, text, choices);
 }

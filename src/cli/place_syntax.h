@@ -9,21 +9,9 @@
 
 #include "core/network/endpoints.h"
 #include "core/network/network_tables.h"
+#include "core/network/place.h"
 
 namespace sorvela {
-
-// A station of a line, a landmark (then line and station are 0), or a group of stations that
-// one transfer point joins, named by their station name (then all three are 0).
-struct Place {
-  int16_t line = 0;
-  int16_t station = 0;
-  int16_t landmark = 0;
-  std::vector<StationRef> group{};
-
-  bool IsLandmark() const { return landmark != 0; }
-  bool IsGroup() const { return !group.empty(); }
-  friend bool operator==(const Place&, const Place&) = default;
-};
 
 // The most candidates an error lists.
 inline constexpr std::size_t kMaxListedCandidates = 10;

@@ -99,9 +99,9 @@ class RouteCommand : public LoadingCommand {
   void Declare(CLI::App& subcommand) override {
     subcommand.add_option("FROM", from_)->required();
     subcommand.add_option("TO", to_)->required();
-    AddChoice(subcommand, "--kind", options_.kind, kSearchKindNames);
-    AddChoice(subcommand, "--mode", options_.mode, kRouteModeNames);
-    subcommand.add_option("--count", options_.count)
+    AddChoice(subcommand, "--kind", query_.kind, kSearchKindNames);
+    AddChoice(subcommand, "--mode", query_.mode, kRouteModeNames);
+    subcommand.add_option("--count", query_.Multiplicity)
         ->type_name("N")
         ->check(NumberFrom(0, kMaxMultiplicity,
                            "a number from 0 to " + std::to_string(kMaxMultiplicity)));
@@ -116,21 +116,22 @@ class RouteCommand : public LoadingCommand {
 
  protected:
   int RunLoaded(const Invocation& invocation, Program& program) override {
-    const std::optional<Place> from =
-        ResolveOperand(invocation.err, program.network, "FROM", from_);
-    if (!from) {
+    RouteQuery query = query_;
+    query.origin = ResolveOperand(invocation.err, program.network, "FROM", from_);
+    if (!query.origin) {
       return kExitUsage;
     }
-    const std::optional<Place> to = ResolveOperand(invocation.err, program.network, "TO", to_);
-    if (!to) {
+    query.destination = ResolveOperand(invocation.err, program.network, "TO", to_);
+    if (!query.destination) {
       return kExitUsage;
     }
-    const std::optional<SearchConditions> conditions =
+    std::optional<SearchConditions> conditions =
         ResolveConditions(invocation.err, program.network, conditionArguments_);
     if (!conditions) {
       return kExitUsage;
     }
-    const RouteAnswer answer = AnswerRoute(program, *from, *to, options_, *conditions);
+    query.conditions = std::move(*conditions);
+    const RouteAnswer answer = AnswerRoute(program, query, options_);
     if (answer.refusal != ConditionRefusal::kNone) {
       return UsageError(invocation.err, RefusalMessage(answer.refusal, answer.refusedVia));
     }
@@ -151,6 +152,7 @@ class RouteCommand : public LoadingCommand {
  private:
   std::string from_;
   std::string to_;
+  RouteQuery query_;  // the kind, mode and count given; the ends and conditions once named
   RouteOptions options_;
   ConditionArguments conditionArguments_;
 };

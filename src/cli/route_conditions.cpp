@@ -124,7 +124,7 @@ std::optional<ConditionPlace> ResolveConditionPlace(std::ostream& err, const Net
 
 std::optional<SearchConditions> ResolveConditions(std::ostream& err, const Network& network,
                                                   const ConditionArguments& arguments) {
-  if (arguments.via.size() > kMaxViaPlaces) {
+  if (!ViaPlacesFit(arguments.via.size())) {
     UsageError(err, "--via: at most " + std::to_string(kMaxViaPlaces) + " places, not " +
                         std::to_string(arguments.via.size()));
     return std::nullopt;

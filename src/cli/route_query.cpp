@@ -2,49 +2,22 @@
 #include "cli/route_query.h"
 
 #include "cli/route_conditions.h"
-#include "core/pickers/endpoint_picking.h"
+#include "core/pickers/place_resolver.h"
 #include "core/search/ranked_answer.h"
 
 namespace sorvela {
 namespace {
 
-// A pick from the station picker, or from the landmark picker under the landmark's own name.
-void Pick(Program& program, const Place& place) {
-  if (place.IsGroup()) {
-    const StationRef& first = place.group.front();
-    PickGroup(program.endpoints, place.group,
-              GroupCaption(program.network.Lines[static_cast<std::size_t>(first.line)]
-                               .StationName[static_cast<std::size_t>(first.station)],
-                           static_cast<int16_t>(place.group.size())));
-  } else if (place.IsLandmark()) {
-    PickLandmark(program.endpoints, program.network, place.landmark,
-                 program.network.Landmarks[static_cast<std::size_t>(place.landmark)].LandmarkName);
-  } else {
-    PickStation(program.endpoints, program.network, place.line, place.station);
-  }
-}
-
-// Every station a place stands for: a group's all, however many.
-std::vector<StationRef> StationsOfPlace(const Network& network, const Place& place) {
-  if (place.IsGroup()) {
-    return place.group;
-  }
-  if (place.IsLandmark()) {
-    return LandmarkStations(network, place.landmark);
-  }
-  return {StationRef{place.line, place.station}};
-}
-
-ConditionedSearchResult Search(Program& program, const Place& from, const Place& to,
-                               const RouteOptions& options) {
+ConditionedSearchResult Search(Program& program, const RouteOptions& options) {
+  const RouteQuery& query = program.query;
   if (!options.ranked) {
     return RunSearchWithConditions(program.network, program.endpoints, program.search,
-                                   program.Multiplicity, options.kind, options.mode,
-                                   program.conditions);
+                                   query.Multiplicity, query.kind, query.mode, query.conditions);
   }
-  RankedAnswer ranked = RunRankedSearch(program.network, StationsOfPlace(program.network, from),
-                                        StationsOfPlace(program.network, to), program.search,
-                                        options.kind, options.count, program.conditions);
+  RankedAnswer ranked =
+      RunRankedSearch(program.network, StationsOf(program.network, *query.origin),
+                      StationsOf(program.network, *query.destination), program.search, query.kind,
+                      query.Multiplicity, query.conditions);
   return {std::move(ranked.view), ranked.refusal, ranked.refusedVia};
 }
 
@@ -116,26 +89,24 @@ Json ShownRouteJson(const ShownRoute& shown) {
 
 }  // namespace
 
-RouteAnswer AnswerRoute(Program& program, const Place& from, const Place& to,
-                        const RouteOptions& options, const SearchConditions& conditions) {
+RouteAnswer AnswerRoute(Program& program, const RouteQuery& query, const RouteOptions& options) {
+  const Place& from = *query.origin;
+  const Place& to = *query.destination;
   // The labels of the origin/destination window say which endpoint the next pick sets.
-  ClickEndpointLabel(program.endpoints, Endpoint::kOrigin);
-  Pick(program, from);
-  ClickEndpointLabel(program.endpoints, Endpoint::kDestination);
-  Pick(program, to);
-  program.Multiplicity = options.count;
-  program.conditions = conditions;
+  PickEnds(program.endpoints, program.network, from, to);
+  program.query = query;
 
-  const ConditionedSearchResult result = Search(program, from, to, options);
+  const ConditionedSearchResult result = Search(program, options);
   RouteAnswer answer{.from = {from, PlaceText(program.network, from)},
                      .to = {to, PlaceText(program.network, to)},
+                     .query = query,
                      .options = options,
                      .found = result.view,
                      .depths = {},
                      .transfers = {},
                      .refusal = result.refusal,
                      .refusedVia = result.refusedVia,
-                     .conditions = ConditionsJson(program.network, program.conditions),
+                     .conditions = ConditionsJson(program.network, program.query.conditions),
                      .cutShort = program.search.SearchOverflow,
                      .limitCutShort = CutShortByLimit(program.search),
                      .shown = {}};
@@ -188,9 +159,9 @@ Json RenderJson(const RouteAnswer& answer) {
   }
   return {{"from", RouteEndJson(answer.from)},
           {"to", RouteEndJson(answer.to)},
-          {"kind", ChoiceName(kSearchKindNames, answer.options.kind)},
-          {"mode", ChoiceName(kRouteModeNames, answer.options.mode)},
-          {"count", answer.options.count},
+          {"kind", ChoiceName(kSearchKindNames, answer.query.kind)},
+          {"mode", ChoiceName(kRouteModeNames, answer.query.mode)},
+          {"count", answer.query.Multiplicity},
           {"ranked", answer.options.ranked},
           {"conditions", answer.conditions},
           {"found",

@@ -20,12 +20,9 @@ namespace sorvela {
 // Every found route, for RouteOptions::detail.
 inline constexpr int16_t kEveryRoute = 0;
 
-// The main window's settings for one search, starting from those a start gives.
+// What the command line asks beyond the query: which routes to show, and which search.
 struct RouteOptions {
-  SearchKind kind = kStartSettings.kind;
-  RouteMode mode = kStartSettings.mode;
-  int16_t count = kStartSettings.routeCount;  // Multiplicity, 0..10
-  int16_t detail = kEveryRoute;               // or the one route (from 1) to show
+  int16_t detail = kEveryRoute;  // or the one route (from 1) to show
   bool ranked = false;  // the ranked search of the route search window, not the search button's
 };
 
@@ -62,6 +59,7 @@ struct RouteEnd {
 struct RouteAnswer {
   RouteEnd from;
   RouteEnd to;
+  RouteQuery query;
   RouteOptions options;
   FoundRoutesView found;           // what the found-routes window shows
   std::vector<int16_t> depths;     // of each found route, its count of stops
@@ -74,13 +72,13 @@ struct RouteAnswer {
   std::vector<ShownRoute> shown;
 };
 
-// Does what a user of the windows does: an opener and a pick for `from` (origin), another for
-// `to` (destination), the route count and options on the main window, the search button, and
-// a click on each route's row in the found-routes list (only route `options.detail` unless it
-// is kEveryRoute), the conditions set as in the 探索条件 window. Leaves `program` as the windows
-// would leave it.
-RouteAnswer AnswerRoute(Program& program, const Place& from, const Place& to,
-                        const RouteOptions& options, const SearchConditions& conditions = {});
+// Does what a user of the windows does: an opener and a pick for the query's origin, another
+// for its destination (both must be set), the route count and options on the main window, the
+// search button, and a click on each route's row in the found-routes list (only route
+// `options.detail` unless it is kEveryRoute), the conditions set as in the 探索条件 window.
+// Leaves `program` as the windows would leave it, the query its current one.
+RouteAnswer AnswerRoute(Program& program, const RouteQuery& query,
+                        const RouteOptions& options = {});
 
 // What sorvela-cli route prints for an answer: the found-routes rows, the count and the status;
 // then for each shown route a blank line, "route K", its rows, the route window's heads and

@@ -22,6 +22,10 @@ std::string RouteCountText(int16_t multiplicity) {
   return std::to_string(multiplicity);
 }
 
+std::string ViaLimitText(std::size_t most) {
+  return "経由地は" + std::to_string(most) + "か所までです";
+}
+
 std::string FoundRouteReading(int route, int stops) {
   return std::to_string(route) + "本目 " + std::to_string(stops) + "駅";
 }

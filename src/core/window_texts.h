@@ -2,6 +2,7 @@
 // window, the pickers and the place-name search, with the rules their rows are made by.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,6 +25,14 @@ inline constexpr std::string_view kMultipleRoutesWeakCaption = "複数路弱";
 
 // The route count in the main window's text box: plain decimal digits, no sign, no spaces.
 std::string RouteCountText(int16_t multiplicity);
+
+// A timed journey's time in a row of the recent searches: "出発 今", "到着 2027-01-04 09:00".
+inline constexpr std::string_view kDepartTimeText = "出発";
+inline constexpr std::string_view kArriveTimeText = "到着";
+inline constexpr std::string_view kNowText = "今";
+
+// Why a search takes no more via places: "経由地は3か所までです".
+std::string ViaLimitText(std::size_t most);
 
 // Data-file window.
 inline constexpr std::string_view kDataFileCaption = "データファイル";

@@ -15,14 +15,9 @@
 namespace sorvela {
 namespace {
 
-struct Place {
-  int16_t line = 0;
-  int16_t station = 0;
-};
-
 // Searches between sampled pairs and counts how each kind ended.
 void SampleSearches(Network& network, ImportReport& report) {
-  std::vector<Place> places;
+  std::vector<StationRef> places;
   for (int16_t l = 1; l <= network.LineCount; ++l) {
     for (int16_t s = 1; s <= network.Lines[l].StationCount; ++s) {
       places.push_back({l, s});
@@ -36,8 +31,8 @@ void SampleSearches(Network& network, ImportReport& report) {
   const auto search = std::make_unique<SearchState>();
   SearchReview& review = report.searchReview;
   for (int32_t k = 0; k < kReviewedPairs; ++k) {
-    const Place from = places[random() % places.size()];
-    Place to = places[random() % places.size()];
+    const StationRef from = places[random() % places.size()];
+    StationRef to = places[random() % places.size()];
     const int16_t point = network.Lines[from.line].XferPoint[from.station];
     while ((to.line == from.line && to.station == from.station) ||
            (point != 0 && network.Lines[to.line].XferPoint[to.station] == point)) {

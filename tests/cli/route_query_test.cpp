@@ -26,15 +26,23 @@ std::unique_ptr<Program> SampleProgram() {
   return program;
 }
 
+RouteQuery Query(Place from, Place to, SearchKind kind, RouteMode mode, int16_t count) {
+  RouteQuery query;
+  query.origin = std::move(from);
+  query.destination = std::move(to);
+  query.kind = kind;
+  query.mode = mode;
+  query.Multiplicity = count;
+  return query;
+}
+
 TEST(AnswerRoute, LeavesTheEndpointsAndRouteAsTheWindowsDo) {
   const auto program = SampleProgram();
   // An earlier pick of the destination must not decide what the next pick sets.
   program->endpoints.PickState = 2;
-  const RouteAnswer answer = AnswerRoute(*program, Place{0, 0, 16}, Place{14, 7, 0},
-                                         RouteOptions{.kind = SearchKind::Shortest,
-                                                      .mode = RouteMode::Single,
-                                                      .count = 1,
-                                                      .detail = kEveryRoute});
+  const RouteAnswer answer = AnswerRoute(
+      *program,
+      Query(Place{0, 0, 16}, Place{14, 7, 0}, SearchKind::Shortest, RouteMode::Single, 1));
   const Endpoints& endpoints = program->endpoints;
   EXPECT_EQ(endpoints.OriginLandmark, 16);
   EXPECT_EQ(endpoints.OriginLine[2], 1);  // the landmark's second access station, 白鳥 on the loop
@@ -42,7 +50,7 @@ TEST(AnswerRoute, LeavesTheEndpointsAndRouteAsTheWindowsDo) {
   EXPECT_EQ(endpoints.DestLandmark, 0);
   EXPECT_EQ(endpoints.DestLine[1], 14);
   EXPECT_EQ(endpoints.DestStation[1], 7);
-  EXPECT_EQ(program->Multiplicity, 1);
+  EXPECT_EQ(program->query.Multiplicity, 1);
   ASSERT_EQ(answer.shown.size(), 1u);
   const ShownRoute& shown = answer.shown.front();
   EXPECT_EQ(shown.number, 1);
@@ -57,7 +65,9 @@ TEST(AnswerRoute, AStationNameJoinedByATransferPointIsOneOriginWithEveryStation)
   const auto program = SampleProgram();
   const PlaceLookup from = ResolvePlace(program->network, "白鳥");
   ASSERT_TRUE(from.place.has_value()) << from.error;
-  const RouteAnswer answer = AnswerRoute(*program, *from.place, Place{0, 0, 7, {}}, RouteOptions{});
+  const RouteAnswer answer =
+      AnswerRoute(*program, Query(*from.place, Place{0, 0, 7, {}}, kStartSettings.kind,
+                                  kStartSettings.mode, kStartSettings.routeCount));
   const Endpoints& endpoints = program->endpoints;
   EXPECT_EQ(endpoints.OriginLandmark, 0);
   EXPECT_EQ(endpoints.OriginGroup, 2);
@@ -76,11 +86,9 @@ TEST(AnswerRoute, AStationNameJoinedByATransferPointIsOneOriginWithEveryStation)
 
 TEST(AnswerRoute, ItsTextIsWhatTheCommandPrints) {
   const auto program = SampleProgram();
-  const RouteAnswer answer = AnswerRoute(*program, Place{4, 7, 0}, Place{0, 0, 1},
-                                         RouteOptions{.kind = SearchKind::FewestTransfers,
-                                                      .mode = RouteMode::WeakMultiple,
-                                                      .count = 3,
-                                                      .detail = kEveryRoute});
+  const RouteAnswer answer =
+      AnswerRoute(*program, Query(Place{4, 7, 0}, Place{0, 0, 1}, SearchKind::FewestTransfers,
+                                  RouteMode::WeakMultiple, 3));
   const CliRun run = RunCliWith({"--dir", testing::SampleDir(), "route", "4:7", "@1", "--kind",
                                  "fewest-transfers", "--mode", "weak", "--count", "3"});
   EXPECT_EQ(run.out, RenderText(answer));

@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "no network here\n");
     return 1;
   }
-  sorvela::SearchConditions& conditions = program.conditions;
+  sorvela::SearchConditions& conditions = program.query.conditions;
   conditions.via.push_back(sorvela::ConditionPlace::StationName("本町"));
   conditions.avoid.push_back(sorvela::ConditionPlace::StationName("天神橋"));
   conditions.avoidLines.push_back(4);

@@ -140,7 +140,7 @@ TEST(KeyboardWalk, FromTheRouteCountToACopiedRoute) {
   ASSERT_NO_FATAL_FAILURE(session.TabTo(main.VScroll1));
   ASSERT_NO_FATAL_FAILURE(session.Press(Qt::Key_Down, Qt::NoModifier, 3));
   EXPECT_EQ(main.Text1->Text(), "3");
-  EXPECT_EQ(session.program->Multiplicity, 3);
+  EXPECT_EQ(session.program->query.Multiplicity, 3);
 
   // The origin: 路線・駅, the line 椿線 (row 8), Enter into its stations, 白鳥 (row 8). Moving
   // through the lines keeps the focus in the line picker while the station picker follows.

@@ -45,8 +45,9 @@ int main(int argc, char* argv[]) {
   const QPixmap endpoints = forms.Form4.Loaded()->grab();
   const QPixmap lines = forms.Form2.Loaded()->grab();
 
-  sorvela::SearchAndShowRoutes(program, forms, sorvela::SearchKind::Shortest,
-                               sorvela::RouteMode::Single);
+  program.query.kind = sorvela::SearchKind::Shortest;
+  program.query.mode = sorvela::RouteMode::Single;
+  sorvela::SearchAndShowRoutes(program, forms);
   ClickRow(forms.Form6.Loaded()->List1, 0);
   QTest::qWait(100);
   forms.Form6.Loaded()->List1->clearFocus();

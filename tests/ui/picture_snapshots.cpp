@@ -27,7 +27,7 @@ bool ShowRoute(sorvela::Program& program, sorvela::Forms& forms, const char* fro
     return false;
   }
   sorvela::RunSearchCommand(program.network, program.endpoints, program.search,
-                            program.Multiplicity, sorvela::SearchKind::Shortest,
+                            program.query.Multiplicity, sorvela::SearchKind::Shortest,
                             sorvela::RouteMode::Single);
   if (program.search.FoundCount == 0) {
     std::fprintf(stderr, "the search found nothing\n");

@@ -122,15 +122,16 @@ void ExpectTheCommandLineAgrees(const Trip& trip, const Endpoints& picked, const
                                 const Form5& detail) {
   auto program = std::make_unique<Program>();
   LoadFileSet(program->network, DirectoryFiles(SORVELA_SAMPLE_DIR), kDefaultLineFileName, {});
-  RouteOptions options;
-  options.kind = trip.kind == &Form1::Option1 ? SearchKind::Shortest : SearchKind::FewestTransfers;
-  options.mode = trip.mode == &Form1::Option3   ? RouteMode::Single
-                 : trip.mode == &Form1::Option4 ? RouteMode::StrongMultiple
-                                                : RouteMode::WeakMultiple;
-  options.count = static_cast<int16_t>(trip.routeCount);
-  options.detail = static_cast<int16_t>(trip.routeRow + 1);
+  RouteQuery query;
+  query.origin = OriginOf(picked);
+  query.destination = DestinationOf(picked);
+  query.kind = trip.kind == &Form1::Option1 ? SearchKind::Shortest : SearchKind::FewestTransfers;
+  query.mode = trip.mode == &Form1::Option3   ? RouteMode::Single
+               : trip.mode == &Form1::Option4 ? RouteMode::StrongMultiple
+                                              : RouteMode::WeakMultiple;
+  query.Multiplicity = static_cast<int16_t>(trip.routeCount);
   const RouteAnswer answer =
-      AnswerRoute(*program, OriginOf(picked), DestinationOf(picked), options);
+      AnswerRoute(*program, query, {.detail = static_cast<int16_t>(trip.routeRow + 1)});
   EXPECT_EQ(answer.found.rows, found.List1->Rows());
   EXPECT_EQ(answer.found.countText, found.Label1->Caption());
   EXPECT_EQ(answer.found.statusText, found.Label2->Caption());

@@ -89,11 +89,11 @@ bool NamesAPlace(const Network& network, std::string_view name) {
 }
 
 ResolvedPlace GroupPlace(const Network& network, const std::vector<StationRef>& group) {
-  return {PlaceKind::kGroup, 0, group, GroupName(network, group)};
+  return {Place::Group(group), GroupName(network, group)};
 }
 
 ResolvedPlace StationPlace(const StationRef& ref, std::string name) {
-  return {PlaceKind::kStation, 0, {ref}, std::move(name)};
+  return {Place::Station(ref.line, ref.station), std::move(name)};
 }
 
 PlaceResolution Found(ResolvedPlace place) {
@@ -120,7 +120,7 @@ PlaceResolution ByStationName(const Network& network, std::string_view text,
   if (places.size() == 1) {
     return places.front().size() == 1
                ? Found(StationPlace(places.front().front(), std::string(text)))
-               : Found({PlaceKind::kGroup, 0, places.front(), std::string(text)});
+               : Found({Place::Group(places.front()), std::string(text)});
   }
   PlaceResolution resolution{ResolveOutcome::kAmbiguous, std::nullopt, {}};
   for (const std::vector<StationRef>& place : places) {
@@ -324,25 +324,6 @@ std::string GroupName(const Network& network, const std::vector<StationRef>& gro
                       static_cast<int16_t>(group.size()));
 }
 
-std::vector<StationRef> PlaceStations(const Network& network, const ResolvedPlace& place) {
-  if (place.kind != PlaceKind::kLandmark) {
-    return place.stations;
-  }
-  std::vector<StationRef> stations;
-  if (place.landmark < 1 || place.landmark > network.LandmarkCount) {
-    return stations;
-  }
-  const LandmarkRecord& landmark = network.Landmarks[static_cast<std::size_t>(place.landmark)];
-  for (int16_t a = 1; a <= landmark.AccessCount && a <= kMaxAccess; ++a) {
-    const StationRef ref{landmark.AccessLineIndex[static_cast<std::size_t>(a)],
-                         landmark.AccessStationIndex[static_cast<std::size_t>(a)]};
-    if (ref.line != 0 && ref.station != 0) {
-      stations.push_back(ref);
-    }
-  }
-  return stations;
-}
-
 std::string QualifiedStationName(const Network& network, int16_t line, int16_t station) {
   const LineRecord& record = network.Lines[static_cast<std::size_t>(line)];
   return std::string(record.StationName[static_cast<std::size_t>(station)].view()) +
@@ -363,7 +344,7 @@ PlaceResolution ResolvePlaceName(const Network& network, std::string_view text) 
   }
   for (int16_t m = 1; m <= network.LandmarkCount; ++m) {
     if (network.Landmarks[static_cast<std::size_t>(m)].LandmarkName == text) {
-      return Found({PlaceKind::kLandmark, m, {}, std::string(text)});
+      return Found({Place::Landmark(m), std::string(text)});
     }
   }
   if (const std::vector<StationRef> named = StationsNamed(network, text); !named.empty()) {
@@ -406,24 +387,41 @@ PlaceResolution ByReading(const Network& network, std::string_view text) {
 
 }  // namespace
 
+PlaceKind KindOf(const Place& place) {
+  return place.IsLandmark() ? PlaceKind::kLandmark
+         : place.IsGroup()  ? PlaceKind::kGroup
+                            : PlaceKind::kStation;
+}
+
+std::optional<EndpointCaption> PickPlace(Endpoints& endpoints, const Network& network,
+                                         const Place& place) {
+  if (place.IsLandmark()) {
+    return PickLandmark(endpoints, network, place.landmark,
+                        network.Landmarks[static_cast<std::size_t>(place.landmark)].LandmarkName);
+  }
+  if (place.IsGroup()) {
+    const StationRef& first = place.group.front();
+    const LineRecord& line = network.Lines[static_cast<std::size_t>(first.line)];
+    return PickGroup(endpoints, place.group,
+                     GroupCaption(line.StationName[static_cast<std::size_t>(first.station)],
+                                  static_cast<int16_t>(place.group.size())));
+  }
+  return PickStation(endpoints, network, place.line, place.station);
+}
+
 std::optional<EndpointCaption> PickPlace(Endpoints& endpoints, const Network& network,
                                          const ResolvedPlace& place) {
-  switch (place.kind) {
-    case PlaceKind::kLandmark:
-      return PickLandmark(endpoints, network, place.landmark,
-                          network.Landmarks[static_cast<std::size_t>(place.landmark)].LandmarkName);
-    case PlaceKind::kGroup: {
-      const StationRef& first = place.stations.front();
-      const LineRecord& line = network.Lines[static_cast<std::size_t>(first.line)];
-      return PickGroup(endpoints, place.stations,
-                       GroupCaption(line.StationName[static_cast<std::size_t>(first.station)],
-                                    static_cast<int16_t>(place.stations.size())));
-    }
-    case PlaceKind::kStation:
-      break;
-  }
-  const StationRef& ref = place.stations.front();
-  return PickStation(endpoints, network, ref.line, ref.station);
+  return PickPlace(endpoints, network, place.place);
+}
+
+PickedEnds PickEnds(Endpoints& endpoints, const Network& network, const Place& origin,
+                    const Place& destination) {
+  PickedEnds picks;
+  ClickEndpointLabel(endpoints, Endpoint::kOrigin);
+  picks.origin = PickPlace(endpoints, network, origin);
+  picks.colours = ClickEndpointLabel(endpoints, Endpoint::kDestination);
+  picks.destination = PickPlace(endpoints, network, destination);
+  return picks;
 }
 
 std::optional<EndpointCaption> PickStationsPlace(Endpoints& endpoints, const Network& network,

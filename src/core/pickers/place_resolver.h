@@ -10,6 +10,7 @@
 
 #include "core/network/endpoints.h"
 #include "core/network/network_tables.h"
+#include "core/network/place.h"
 #include "core/pickers/endpoint_picking.h"
 #include "core/pickers/place_name_index.h"
 
@@ -17,14 +18,20 @@ namespace sorvela {
 
 enum class PlaceKind : int8_t { kStation, kLandmark, kGroup };
 
+// Which of the three a place is.
+PlaceKind KindOf(const Place& place);
+
 // One end of a route as a text names it.
 struct ResolvedPlace {
-  PlaceKind kind = PlaceKind::kStation;
-  int16_t landmark = 0;              // kLandmark
-  std::vector<StationRef> stations;  // kStation: the one station; kGroup: every station
-  std::string name;                  // a text that names exactly this place
+  Place place;
+  std::string name;  // a text that names exactly this place
   friend bool operator==(const ResolvedPlace&, const ResolvedPlace&) = default;
 };
+
+// The place a resolved text names, without the text.
+inline const Place& AsPlace(const ResolvedPlace& resolved) {
+  return resolved.place;
+}
 
 enum class ResolveOutcome : int8_t { kFound, kAmbiguous, kUnknown };
 
@@ -49,9 +56,6 @@ struct PlaceResolution {
 // Several stations of one full or qualified name are ambiguous; anything else is unknown.
 PlaceResolution ResolvePlaceName(const Network& network, std::string_view text);
 
-// Every station a place stands for: its one, a group's all, a landmark's linked ones.
-std::vector<StationRef> PlaceStations(const Network& network, const ResolvedPlace& place);
-
 // "name (operator line)": a station told apart from others of its name.
 std::string QualifiedStationName(const Network& network, int16_t line, int16_t station);
 // What follows the station's name in it: " (operator line)".
@@ -60,7 +64,20 @@ std::string StationQualifier(const LineRecord& line);
 // Gives `place` to the endpoint PickState selects, as a pick from the pickers would: the
 // station picker, the landmark picker under the landmark's name, or a group.
 std::optional<EndpointCaption> PickPlace(Endpoints& endpoints, const Network& network,
+                                         const Place& place);
+std::optional<EndpointCaption> PickPlace(Endpoints& endpoints, const Network& network,
                                          const ResolvedPlace& place);
+
+struct PickedEnds {
+  std::optional<EndpointCaption> origin;
+  std::optional<EndpointCaption> destination;
+  FrameColours colours;  // of the origin/destination window afterwards
+};
+
+// Sets both endpoints to places, as the window's labels and two picks would: the origin, then
+// the destination. PickState is left at 2.
+PickedEnds PickEnds(Endpoints& endpoints, const Network& network, const Place& origin,
+                    const Place& destination);
 
 // Gives the place a station is to the endpoint PickState selects, as a click on the station in
 // the map means it: the group of its name that holds it (as its name typed would), else the one

@@ -13,9 +13,13 @@
 namespace sorvela {
 namespace {
 
-constexpr std::string_view kHeader = "sorvela recent searches 2";
-// The first version, without the via name: still read, so an update loses no searches.
+constexpr std::string_view kHeader = "sorvela recent searches 3";
+// The earlier versions, still read so that an update loses no searches: the first without the
+// via name, the second without the time and the conditions.
 constexpr std::string_view kHeaderWithoutVia = "sorvela recent searches 1";
+constexpr std::string_view kHeaderWithoutConditions = "sorvela recent searches 2";
+constexpr std::string_view kUntimed = "-";
+constexpr std::string_view kNow = "now";
 constexpr std::string_view kMissingNames = "（この路線網にない地名）";
 
 constexpr std::array<std::pair<std::string_view, SearchKind>, 2> kKinds{
@@ -24,6 +28,14 @@ constexpr std::array<std::pair<std::string_view, RouteMode>, 3> kModes{
     {{"single", RouteMode::Single},
      {"strong", RouteMode::StrongMultiple},
      {"weak", RouteMode::WeakMultiple}}};
+constexpr std::array<std::pair<std::string_view, TimeMode>, 2> kTimeModes{
+    {{"depart", TimeMode::kDepartAt}, {"arrive", TimeMode::kArriveBy}}};
+constexpr std::array<std::pair<std::string_view, ConditionPlace::Kind>, 3> kPlaceKinds{
+    {{"name", ConditionPlace::Kind::kStationName},
+     {"station", ConditionPlace::Kind::kStation},
+     {"landmark", ConditionPlace::Kind::kLandmark}}};
+constexpr std::array<std::pair<std::string_view, RouteOrder>, 2> kOrders{
+    {{"transfers", RouteOrder::kTransfersThenStops}, {"stops", RouteOrder::kStopsThenTransfers}}};
 
 template <typename T, std::size_t N>
 std::string_view NameOf(const std::array<std::pair<std::string_view, T>, N>& names, T value) {
@@ -100,23 +112,234 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
   return fields;
 }
 
-std::optional<RecentSearch> ParseLine(std::string_view line, bool withVia) {
-  const std::vector<std::string_view> fields = SplitTabs(line);
-  if (fields.size() != (withVia ? 6U : 5U)) {
+// "2027-01-04 09:00" of a date and the seconds after its midnight, to the minute.
+std::string DateTimeText(std::chrono::sys_days date, int32_t seconds) {
+  const std::chrono::year_month_day ymd{date};
+  const auto two = [](unsigned n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+  return std::to_string(static_cast<int>(ymd.year())) + "-" +
+         two(static_cast<unsigned>(ymd.month())) + "-" + two(static_cast<unsigned>(ymd.day())) +
+         " " + two(static_cast<unsigned>(seconds / 3600)) + ":" +
+         two(static_cast<unsigned>(seconds / 60 % 60));
+}
+
+std::string TimeField(const std::optional<QueryTime>& time) {
+  if (!time) {
+    return std::string(kUntimed);
+  }
+  return std::string(NameOf(kTimeModes, time->mode)) + " " +
+         (time->now ? std::string(kNow) : DateTimeText(time->date, time->seconds));
+}
+
+// A fixed number of digits, as a number.
+std::optional<int> Digits(std::string_view text, std::size_t count) {
+  if (text.size() != count ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
     return std::nullopt;
+  }
+  return ParseNumber(text);
+}
+
+std::optional<QueryTime> ParseDateTime(TimeMode mode, std::string_view text) {
+  // YYYY-MM-DD HH:MM
+  if (text.size() != 16 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':') {
+    return std::nullopt;
+  }
+  const std::optional<int> year = Digits(text.substr(0, 4), 4);
+  const std::optional<int> month = Digits(text.substr(5, 2), 2);
+  const std::optional<int> day = Digits(text.substr(8, 2), 2);
+  const std::optional<int> hour = Digits(text.substr(11, 2), 2);
+  const std::optional<int> minute = Digits(text.substr(14, 2), 2);
+  if (!year || !month || !day || !hour || !minute || *hour > 23 || *minute > 59) {
+    return std::nullopt;
+  }
+  const std::chrono::year_month_day ymd{std::chrono::year(*year),
+                                        std::chrono::month(static_cast<unsigned>(*month)),
+                                        std::chrono::day(static_cast<unsigned>(*day))};
+  if (!ymd.ok()) {
+    return std::nullopt;
+  }
+  return QueryTime{mode, false, std::chrono::sys_days(ymd), *hour * 3600 + *minute * 60};
+}
+
+// The time field: none for "-", nothing at all (no search) for what is no time.
+std::optional<std::optional<QueryTime>> ParseTime(std::string_view field) {
+  if (field == kUntimed) {
+    return std::optional<QueryTime>();
+  }
+  const std::size_t space = field.find(' ');
+  if (space == std::string_view::npos) {
+    return std::nullopt;
+  }
+  const std::optional<TimeMode> mode = ValueOf(kTimeModes, field.substr(0, space));
+  if (!mode) {
+    return std::nullopt;
+  }
+  const std::string_view rest = field.substr(space + 1);
+  if (rest == kNow) {
+    return std::optional<QueryTime>(QueryTime{*mode, true, {}, 0});
+  }
+  const std::optional<QueryTime> fixed = ParseDateTime(*mode, rest);
+  if (!fixed) {
+    return std::nullopt;
+  }
+  return std::optional<QueryTime>(fixed);
+}
+
+void AddPlaceFields(std::vector<std::string>& fields, std::string_view key,
+                    const std::vector<NamedPlace>& places) {
+  for (const NamedPlace& place : places) {
+    fields.emplace_back(key);
+    fields.emplace_back(NameOf(kPlaceKinds, place.kind));
+    if (place.kind == ConditionPlace::Kind::kStation) {
+      fields.push_back(place.operatorName);
+      fields.push_back(place.lineName);
+    }
+    fields.push_back(place.name);
+  }
+}
+
+// The condition fields of a line, unescaped already.
+std::vector<std::string> ConditionFields(const NamedConditions& conditions) {
+  std::vector<std::string> fields;
+  AddPlaceFields(fields, "via", conditions.via);
+  AddPlaceFields(fields, "avoid", conditions.avoid);
+  for (const NamedLine& line : conditions.avoidLines) {
+    fields.insert(fields.end(), {"avoid-line", line.operatorName, line.lineName});
+  }
+  for (const std::string& name : conditions.onlyOperators) {
+    fields.insert(fields.end(), {"only", name});
+  }
+  AddPlaceFields(fields, "no-change", conditions.noChangeAt);
+  if (conditions.order != RouteOrder::kFound) {
+    fields.insert(fields.end(), {"sort", std::string(NameOf(kOrders, conditions.order))});
+  }
+  if (conditions.distinct) {
+    fields.emplace_back("distinct");
+  }
+  return fields;
+}
+
+// Reads the condition fields from `at` on; false for any that is not one.
+bool ParseConditions(const std::vector<std::string>& fields, std::size_t at,
+                     NamedConditions& conditions) {
+  const auto take = [&]() -> std::optional<std::string> {
+    if (at >= fields.size()) {
+      return std::nullopt;
+    }
+    return fields[at++];
+  };
+  const auto place = [&](std::vector<NamedPlace>& places) {
+    const std::optional<std::string> kindName = take();
+    const std::optional<ConditionPlace::Kind> kind =
+        kindName ? ValueOf(kPlaceKinds, std::string_view(*kindName)) : std::nullopt;
+    if (!kind) {
+      return false;
+    }
+    NamedPlace named{*kind};
+    if (*kind == ConditionPlace::Kind::kStation) {
+      const std::optional<std::string> operatorName = take();
+      const std::optional<std::string> lineName = take();
+      if (!operatorName || !lineName) {
+        return false;
+      }
+      named.operatorName = *operatorName;
+      named.lineName = *lineName;
+    }
+    const std::optional<std::string> name = take();
+    if (!name) {
+      return false;
+    }
+    named.name = *name;
+    places.push_back(std::move(named));
+    return true;
+  };
+  while (at < fields.size()) {
+    const std::string key = fields[at++];
+    bool read = false;
+    if (key == "via") {
+      read = place(conditions.via);
+    } else if (key == "avoid") {
+      read = place(conditions.avoid);
+    } else if (key == "no-change") {
+      read = place(conditions.noChangeAt);
+    } else if (key == "avoid-line") {
+      const std::optional<std::string> operatorName = take();
+      const std::optional<std::string> lineName = take();
+      read = operatorName && lineName;
+      if (read) {
+        conditions.avoidLines.push_back({*operatorName, *lineName});
+      }
+    } else if (key == "only") {
+      const std::optional<std::string> name = take();
+      read = name.has_value();
+      if (read) {
+        conditions.onlyOperators.push_back(*name);
+      }
+    } else if (key == "sort") {
+      const std::optional<std::string> name = take();
+      const std::optional<RouteOrder> order =
+          name ? ValueOf(kOrders, std::string_view(*name)) : std::nullopt;
+      read = order.has_value();
+      if (read) {
+        conditions.order = *order;
+      }
+    } else if (key == "distinct") {
+      conditions.distinct = true;
+      read = true;
+    }
+    if (!read) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The fields of a file's version: 5 of the first, 6 of the second, 7 or more of the third.
+enum class FileVersion : int8_t { kWithoutVia, kWithoutConditions, kWhole };
+
+std::optional<RecentSearch> ParseLine(std::string_view line, FileVersion version) {
+  const std::vector<std::string_view> fields = SplitTabs(line);
+  const bool fits = version == FileVersion::kWithoutVia          ? fields.size() == 5
+                    : version == FileVersion::kWithoutConditions ? fields.size() == 6
+                                                                 : fields.size() >= 7;
+  if (!fits) {
+    return std::nullopt;
+  }
+  std::vector<std::string> names;
+  for (std::size_t k = 3; k < fields.size(); ++k) {
+    if (k == 6) {
+      continue;  // the time, which has no escapes
+    }
+    std::optional<std::string> name = Unescape(fields[k]);
+    if (!name) {
+      return std::nullopt;
+    }
+    names.push_back(std::move(*name));
   }
   const std::optional<SearchKind> kind = ValueOf(kKinds, fields[0]);
   const std::optional<RouteMode> mode = ValueOf(kModes, fields[1]);
   const std::optional<int> count = ParseNumber(fields[2]);
-  std::optional<std::string> origin = Unescape(fields[3]);
-  std::optional<std::string> destination = Unescape(fields[4]);
-  std::optional<std::string> via = withVia ? Unescape(fields[5]) : std::string();
-  if (!kind || !mode || !count || *count < 0 || *count > 10 || !origin || !destination ||
-      origin->empty() || destination->empty() || !via) {
+  if (!kind || !mode || !count || *count < 0 || *count > 10 || names[0].empty() ||
+      names[1].empty()) {
     return std::nullopt;
   }
-  return RecentSearch{std::move(*origin),           std::move(*destination), *kind, *mode,
-                      static_cast<int16_t>(*count), std::move(*via)};
+  RecentSearch search{std::move(names[0]),          std::move(names[1]), *kind, *mode,
+                      static_cast<int16_t>(*count), std::string()};
+  if (version == FileVersion::kWithoutVia) {
+    return search;
+  }
+  search.via = std::move(names[2]);
+  if (version == FileVersion::kWithoutConditions) {
+    return search;
+  }
+  const std::optional<std::optional<QueryTime>> time = ParseTime(fields[6]);
+  // The condition fields follow the via name among the names.
+  const std::vector<std::string> conditionFields(names.begin() + 3, names.end());
+  if (!time || !ParseConditions(conditionFields, 0, search.conditions)) {
+    return std::nullopt;
+  }
+  search.time = *time;
+  return search;
 }
 
 }  // namespace
@@ -129,7 +352,11 @@ std::string FormatRecentSearches(const std::vector<RecentSearch>& searches) {
     text += std::string(NameOf(kKinds, search.kind)) + '\t' +
             std::string(NameOf(kModes, search.mode)) + '\t' + std::to_string(search.count) + '\t' +
             Escape(search.origin) + '\t' + Escape(search.destination) + '\t' + Escape(search.via) +
-            '\n';
+            '\t' + TimeField(search.time);
+    for (const std::string& field : ConditionFields(search.conditions)) {
+      text += '\t' + Escape(field);
+    }
+    text += '\n';
   }
   return text;
 }
@@ -138,7 +365,7 @@ std::vector<RecentSearch> ParseRecentSearches(std::string_view text) {
   std::vector<RecentSearch> searches;
   std::size_t from = 0;
   bool first = true;
-  bool withVia = true;
+  FileVersion version = FileVersion::kWhole;
   while (from < text.size() && searches.size() < kMaxRecentSearches) {
     std::size_t end = text.find('\n', from);
     if (end == std::string_view::npos) {
@@ -150,14 +377,16 @@ std::vector<RecentSearch> ParseRecentSearches(std::string_view text) {
     }
     from = end + 1;
     if (first) {
-      if (line != kHeader && line != kHeaderWithoutVia) {
+      if (line != kHeader && line != kHeaderWithoutVia && line != kHeaderWithoutConditions) {
         return searches;
       }
-      withVia = line == kHeader;
+      version = line == kHeaderWithoutVia          ? FileVersion::kWithoutVia
+                : line == kHeaderWithoutConditions ? FileVersion::kWithoutConditions
+                                                   : FileVersion::kWhole;
       first = false;
       continue;
     }
-    if (std::optional<RecentSearch> search = ParseLine(line, withVia)) {
+    if (std::optional<RecentSearch> search = ParseLine(line, version)) {
       searches.push_back(std::move(*search));
     }
   }
@@ -175,7 +404,8 @@ void RememberSearch(std::vector<RecentSearch>& searches, RecentSearch search) {
 bool IsRunnable(const Network& network, const RecentSearch& search) {
   return ResolvePlaceName(network, search.origin).place.has_value() &&
          ResolvePlaceName(network, search.destination).place.has_value() &&
-         (search.via.empty() || ResolvePlaceName(network, search.via).place.has_value());
+         (search.via.empty() || ResolvePlaceName(network, search.via).place.has_value()) &&
+         ResolveNamedConditions(network, search.conditions).has_value();
 }
 
 std::string RecentSearchRow(const Network& network, const RecentSearch& search) {
@@ -186,8 +416,21 @@ std::string RecentSearchRow(const Network& network, const RecentSearch& search) 
       : search.mode == RouteMode::WeakMultiple ? kMultipleRoutesWeakCaption
                                                : kSingleRouteCaption;
   const std::string via = search.via.empty() ? std::string() : search.via + " → ";
-  std::string row = search.origin + " → " + via + search.destination + "  " + std::string(kind) +
-                    " " + std::string(mode) + " " + std::to_string(search.count);
+  std::string row = search.origin + " → " + via + search.destination + "  ";
+  if (search.time) {
+    row +=
+        std::string(search.time->mode == TimeMode::kDepartAt ? kDepartTimeText : kArriveTimeText) +
+        " " +
+        (search.time->now ? std::string(kNowText)
+                          : DateTimeText(search.time->date, search.time->seconds));
+  } else {
+    row += std::string(kind) + " " + std::string(mode) + " " + std::to_string(search.count);
+  }
+  if (const std::optional<SearchConditions> conditions =
+          ResolveNamedConditions(network, search.conditions);
+      conditions && conditions->Any()) {
+    row += "  " + ConditionsSummary(network, *conditions);
+  }
   if (!IsRunnable(network, search)) {
     row += "  ";
     row += kMissingNames;

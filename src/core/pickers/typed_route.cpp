@@ -67,31 +67,22 @@ TypedVia ResolveTypedVia(const Network& network, std::string_view text) {
     via.problem = *problem;
     return via;
   }
-  const ResolvedPlace& place = *resolution.place;
-  if (place.kind == PlaceKind::kLandmark) {
+  const Place& place = resolution.place->place;
+  if (place.IsLandmark()) {
     via.place = ConditionPlace::Landmark(place.landmark);
     return via;
   }
-  const StationRef& first = place.stations.front();
+  const StationRef first =
+      place.IsGroup() ? place.group.front() : StationRef{place.line, place.station};
   const std::string name = network.Lines[static_cast<std::size_t>(first.line)]
                                .StationName[static_cast<std::size_t>(first.station)];
   // A bare name means the station whichever line it is on; a qualified text means that one.
-  if (place.kind == PlaceKind::kGroup || FoldKana(text) == FoldKana(name)) {
+  if (place.IsGroup() || FoldKana(text) == FoldKana(name)) {
     via.place = ConditionPlace::StationName(name);
   } else {
     via.place = ConditionPlace::Station(first.line, first.station);
   }
   return via;
-}
-
-TypedPicks PickTypedEnds(Endpoints& endpoints, const Network& network, const ResolvedPlace& origin,
-                         const ResolvedPlace& destination) {
-  TypedPicks picks;
-  ClickEndpointLabel(endpoints, Endpoint::kOrigin);
-  picks.origin = PickPlace(endpoints, network, origin);
-  picks.colours = ClickEndpointLabel(endpoints, Endpoint::kDestination);
-  picks.destination = PickPlace(endpoints, network, destination);
-  return picks;
 }
 
 }  // namespace sorvela

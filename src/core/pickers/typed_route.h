@@ -45,15 +45,4 @@ struct TypedVia {
 // Resolves a typed via name, as the ends' names are resolved; an empty text is no via place.
 TypedVia ResolveTypedVia(const Network& network, std::string_view text);
 
-struct TypedPicks {
-  std::optional<EndpointCaption> origin;
-  std::optional<EndpointCaption> destination;
-  FrameColours colours;  // of the origin/destination window afterwards
-};
-
-// Sets both endpoints as the window's labels and two picks would: the origin label, a pick,
-// the destination label, a pick. PickState is left at 2.
-TypedPicks PickTypedEnds(Endpoints& endpoints, const Network& network, const ResolvedPlace& origin,
-                         const ResolvedPlace& destination);
-
 }  // namespace sorvela

@@ -623,7 +623,7 @@ ConditionedSearchResult RunSearchWithConditions(const Network& network, const En
     return {RunSearchCommand(network, endpoints, search, multiplicity, kind, mode),
             ConditionRefusal::kNone, 0};
   }
-  if (conditions.via.size() > kMaxViaPlaces) {
+  if (!ViaPlacesFit(conditions.via.size())) {
     return Refused(search, settings, ConditionRefusal::kTooManyVia);
   }
   const StationSet closedSet = ClosedStations(network, conditions);

@@ -36,7 +36,7 @@ std::vector<StationRef> LandmarkStations(const Network& network, int16_t landmar
 RankedAnswer RunRankedSearch(const Network& network, const std::vector<StationRef>& origins,
                              const std::vector<StationRef>& destinations, SearchState& shown,
                              SearchKind kind, int16_t count, const SearchConditions& conditions) {
-  if (conditions.via.size() > kMaxViaPlaces) {
+  if (!ViaPlacesFit(conditions.via.size())) {
     return Refused(shown, ConditionRefusal::kTooManyVia);
   }
   const StationSet closed = ClosedStations(network, conditions);

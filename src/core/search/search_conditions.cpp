@@ -132,8 +132,8 @@ bool AddRowCondition(SearchConditions& conditions, const Network& network, RowCo
   const ConditionPlace named =
       isStation ? ConditionPlace::StationName(network.Lines[place.line].StationName[place.station])
                 : ConditionPlace::Landmark(place.landmark);
-  const auto addPlace = [&](std::vector<ConditionPlace>& places, std::size_t most) {
-    if (places.size() >= most || std::find(places.begin(), places.end(), named) != places.end()) {
+  const auto addPlace = [&](std::vector<ConditionPlace>& places, bool room) {
+    if (!room || std::find(places.begin(), places.end(), named) != places.end()) {
       return false;
     }
     places.push_back(named);
@@ -141,11 +141,11 @@ bool AddRowCondition(SearchConditions& conditions, const Network& network, RowCo
   };
   switch (condition) {
     case RowCondition::kVia:
-      return addPlace(conditions.via, kMaxViaPlaces);
+      return addPlace(conditions.via, ViaPlacesFit(conditions.via.size() + 1));
     case RowCondition::kAvoid:
-      return addPlace(conditions.avoid, std::numeric_limits<std::size_t>::max());
+      return addPlace(conditions.avoid, true);
     case RowCondition::kNoChangeAt:
-      return addPlace(conditions.noChangeAt, std::numeric_limits<std::size_t>::max());
+      return addPlace(conditions.noChangeAt, true);
     case RowCondition::kAvoidLine:
       if (!isStation || std::find(conditions.avoidLines.begin(), conditions.avoidLines.end(),
                                   place.line) != conditions.avoidLines.end()) {

@@ -10,11 +10,16 @@
 
 #include "core/network/endpoints.h"
 #include "core/network/network_tables.h"
+#include "core/network/place.h"
 #include "core/search/route_path.h"
 
 namespace sorvela {
 
 inline constexpr std::size_t kMaxViaPlaces = 3;
+// The via limit: whether a search may have `count` via places.
+inline constexpr bool ViaPlacesFit(std::size_t count) {
+  return count <= kMaxViaPlaces;
+}
 
 // A place a condition names: one line's station, every station of one name, or a landmark's
 // access stations.
@@ -111,13 +116,8 @@ std::string ConditionPlaceText(const Network& network, const ConditionPlace& pla
 enum class RowCondition : int8_t { kVia, kAvoid, kNoChangeAt, kAvoidLine, kOnlyOperator };
 
 // The place a row of the station, landmark, place-name or route window shows: one line's
-// station, or a landmark (line and station 0).
-struct RowPlace {
-  int16_t line = 0;
-  int16_t station = 0;
-  int16_t landmark = 0;
-  friend bool operator==(const RowPlace&, const RowPlace&) = default;
-};
+// station, or a landmark (line and station 0); never a group.
+using RowPlace = Place;
 
 // Sets the condition on the row's place: a station stands for every station of its name (the
 // rider means the station, whichever line it is on), a landmark for its stations. The line

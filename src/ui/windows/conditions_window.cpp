@@ -43,7 +43,7 @@ void ConditionsWindow::Load() {
 }
 
 void ConditionsWindow::ShowConditions() {
-  const SearchConditions& conditions = program_.conditions;
+  const SearchConditions& conditions = program_.query.conditions;
   List1->SetRows(ConditionItemLines(program_.network, conditions));
   Command1->setEnabled(List1->ListCount() > 0);
   const QSignalBlocker blockers[] = {QSignalBlocker(Option1), QSignalBlocker(Option2),
@@ -65,7 +65,7 @@ void ConditionsWindow::ShowInForm4() {
 
 std::string ConditionsWindow::CopyText() const {
   std::string text;
-  for (const std::string& line : ConditionLines(program_.network, program_.conditions)) {
+  for (const std::string& line : ConditionLines(program_.network, program_.query.conditions)) {
     text += line + "\n";
   }
   return text;
@@ -73,14 +73,14 @@ std::string ConditionsWindow::CopyText() const {
 
 void ConditionsWindow::Command1Click() {
   const int row = List1->ListIndex();
-  if (row >= 0 && RemoveConditionItem(program_.conditions, static_cast<std::size_t>(row))) {
+  if (row >= 0 && RemoveConditionItem(program_.query.conditions, static_cast<std::size_t>(row))) {
     ShowConditions();
     List1->setCurrentRow(std::min(row, List1->ListCount() - 1));
   }
 }
 
 void ConditionsWindow::ChoicesChanged() {
-  SearchConditions& conditions = program_.conditions;
+  SearchConditions& conditions = program_.query.conditions;
   conditions.order = Option2->Value()   ? RouteOrder::kTransfersThenStops
                      : Option3->Value() ? RouteOrder::kStopsThenTransfers
                                         : RouteOrder::kFound;

@@ -104,7 +104,7 @@ void Form10::Command1Click() {
   }
   // The conditions name the stations of the set they were made on, and the marks of the last
   // search counted its stations: a search in no route mode starts from none.
-  program_.conditions = {};
+  program_.query.conditions = {};
   ClearMarks(program_.search);
   OpenSetTimetable(forms_, Dir1->Path(), LineFileName());
   TellRefusedReadings(forms_, program_.network);

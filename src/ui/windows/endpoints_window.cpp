@@ -56,7 +56,7 @@ void Form4::Load() {
 }
 
 void Form4::ShowConditionsInForce() {
-  const std::string summary = ConditionsSummary(program_.network, program_.conditions);
+  const std::string summary = ConditionsSummary(program_.network, program_.query.conditions);
   if (summary.empty()) {
     delete Label3;
     Label3 = nullptr;

@@ -25,6 +25,7 @@ Form6::Form6(Program& program, Forms& forms) : FormWindow(program, forms) {
 }
 
 void Form6::ShowFoundRoutes(const FoundRoutesView& view) {
+  shown_ = view;
   List1->SetRows(view.rows);
   Label1->SetCaption(view.countText);
   Label2->SetCaption(view.statusText);
@@ -56,11 +57,7 @@ void Form6::ShowRouteNotes(const std::vector<std::string>& rowTips,
 }
 
 std::string Form6::CopyText() const {
-  FoundRoutesView shown;
-  shown.rows = List1->Rows();
-  shown.countText = Label1->Caption();
-  shown.statusText = Label2->Caption();
-  std::string text = FoundRoutesText(shown);
+  std::string text = FoundRoutesText(shown_);
   if (!conditionLines_.empty()) {
     text += std::string(kConditionsCaption) + "\n";
     for (const std::string& line : conditionLines_) {
@@ -74,10 +71,15 @@ void Form6::List1Click() {
   ShowRouteDetail(program_, forms_, List1->ListIndex());
 }
 
-void SearchAndShowRoutes(Program& program, Forms& forms, SearchKind kind, RouteMode mode) {
+void SearchAndShowRoutes(Program& program, Forms& forms) {
+  RouteQuery& query = program.query;
+  // The query's ends are the picked ones now.
+  query.origin = PickedOrigin(program.endpoints);
+  query.destination = PickedDestination(program.endpoints);
+  query.time.reset();
   const ConditionedSearchResult result =
       RunSearchWithConditions(program.network, program.endpoints, program.search,
-                              program.Multiplicity, kind, mode, program.conditions);
+                              query.Multiplicity, query.kind, query.mode, query.conditions);
   std::vector<std::string> tips;
   std::vector<std::string> readings;
   for (int16_t k = 1; k <= program.search.FoundCount; ++k) {
@@ -87,24 +89,23 @@ void SearchAndShowRoutes(Program& program, Forms& forms, SearchKind kind, RouteM
   Form6& form6 = forms.Form6.Show();
   form6.ShowFoundRoutes(result.view);
   form6.ShowRowReadings(readings);
-  form6.ShowRouteNotes(tips, ConditionLines(program.network, program.conditions));
+  form6.ShowRouteNotes(tips, ConditionLines(program.network, program.query.conditions));
   forms.CloseWindowsFor(ClosingCommand::kSearch);
 }
 
-bool SearchAndShowRankedRoutes(Program& program, Forms& forms, SearchKind kind,
-                               const std::vector<StationRef>& origins,
-                               const std::vector<StationRef>& destinations,
-                               const SearchConditions& conditions) {
-  const RankedAnswer answer =
-      RunRankedSearch(program.network, origins, destinations, program.search, kind,
-                      program.Multiplicity, conditions);
+bool SearchAndShowRankedRoutes(Program& program, Forms& forms, const RouteQuery& query) {
+  const std::vector<StationRef> none;
+  const RankedAnswer answer = RunRankedSearch(
+      program.network, query.origin ? StationsOf(program.network, *query.origin) : none,
+      query.destination ? StationsOf(program.network, *query.destination) : none, program.search,
+      query.kind, query.Multiplicity, query.conditions);
   std::vector<std::string> tips;
   for (int16_t k = 1; k <= program.search.FoundCount; ++k) {
     tips.push_back(RouteTransfersText(program.search, k));
   }
   Form6& form6 = forms.Form6.Show();
   form6.ShowFoundRoutes(answer.view);
-  form6.ShowRouteNotes(tips, ConditionLines(program.network, conditions), true);
+  form6.ShowRouteNotes(tips, ConditionLines(program.network, query.conditions), true);
   forms.CloseWindowsFor(ClosingCommand::kSearch);
   return answer.refusal == ConditionRefusal::kNone;
 }

@@ -6,6 +6,7 @@
 
 #include "core/network/endpoints.h"
 #include "core/search/found_routes_view.h"
+#include "core/search/route_query.h"
 #include "core/search/search_conditions.h"
 #include "core/search/search_state.h"
 #include "ui/toolkit/controls.h"
@@ -33,26 +34,23 @@ class Form6 : public FormWindow {
   ListBox* List1;  // one row per route; a click shows that route in Form5
 
  protected:
-  // The rows, the count and the status, as shown.
+  // The rows, the count and the status it was given to show, and the conditions.
   std::string CopyText() const override;
 
  private:
   void List1Click();
 
+  FoundRoutesView shown_;
   std::vector<std::string> conditionLines_;
 };
 
-// The Click of Command3 on Form1, with the options read from it: searches from the program's
+// The Click of Command3 on Form1, with the program's query: searches from the program's picked
 // origin to its destination, lists the result in Form6 and closes the pickers.
-void SearchAndShowRoutes(Program& program, Forms& forms, SearchKind kind, RouteMode mode);
+void SearchAndShowRoutes(Program& program, Forms& forms);
 
-// The same with the ranked search, from every station of `origins` to every one of
-// `destinations` (the places as typed, however many stations they hold), the route count
-// asking for that many routes, under `conditions` (the 探索条件 window's with the search's own).
-// False when the conditions refused the search.
-bool SearchAndShowRankedRoutes(Program& program, Forms& forms, SearchKind kind,
-                               const std::vector<StationRef>& origins,
-                               const std::vector<StationRef>& destinations,
-                               const SearchConditions& conditions);
+// The same with the ranked search, from every station of the query's origin to every one of its
+// destination (the places as typed, however many stations they hold), the route count asking
+// for that many routes, under the query's conditions. False when the conditions refused it.
+bool SearchAndShowRankedRoutes(Program& program, Forms& forms, const RouteQuery& query);
 
 }  // namespace sorvela

@@ -80,10 +80,14 @@ Form1::Form1(Program& program, Forms& forms) : FormWindow(program, forms) {
   connect(Command6, &QPushButton::clicked, this, &Form1::Command6Click);
   connect(Command5, &QPushButton::clicked, this, &Form1::Command5Click);
   connect(VScroll1, &VScrollBar::Change, this, &Form1::VScroll1Change);
+  for (OptionButton* option : {Option1, Option2, Option3, Option4, Option5}) {
+    connect(option, &QRadioButton::toggled, this, &Form1::OptionsChange);
+  }
+  OptionsChange();
 }
 
 void Form1::Load() {
-  program_.Multiplicity = kStartSettings.routeCount;
+  program_.query.Multiplicity = kStartSettings.routeCount;
   ShowRouteCount();
   // The value is left where it is, at 0, although the route count starts at 1.
   VScroll1->SetMax(kMaxMultiplicity);
@@ -108,14 +112,14 @@ void Form1::Resize() {
 }
 
 void Form1::VScroll1Change() {
-  program_.Multiplicity = VScroll1->Value();
+  program_.query.Multiplicity = VScroll1->Value();
   ShowRouteCount();
 }
 
 // The bar's own value may differ from the count (0 at the start with the count at 1): a reader
 // hears the count from its description.
 void Form1::ShowRouteCount() {
-  const QString count = ToQString(RouteCountText(program_.Multiplicity));
+  const QString count = ToQString(RouteCountText(program_.query.Multiplicity));
   Text1->setText(count);
   VScroll1->setAccessibleDescription(count);
 }
@@ -132,18 +136,16 @@ void Form1::Command2Click() {
 
 // Runs the search and lists the routes found.
 void Form1::Command3Click() {
-  SearchAndShowRoutes(program_, forms_, ChosenKind(), ChosenMode());
+  SearchAndShowRoutes(program_, forms_);
 }
 
-SearchKind Form1::ChosenKind() const {
-  return Option1->Value() ? SearchKind::Shortest : SearchKind::FewestTransfers;
-}
-
-RouteMode Form1::ChosenMode() const {
-  return Option3->Value()   ? RouteMode::Single
-         : Option4->Value() ? RouteMode::StrongMultiple
-         : Option5->Value() ? RouteMode::WeakMultiple
-                            : RouteMode::None;
+void Form1::OptionsChange() {
+  RouteQuery& query = program_.query;
+  query.kind = Option1->Value() ? SearchKind::Shortest : SearchKind::FewestTransfers;
+  query.mode = Option3->Value()   ? RouteMode::Single
+               : Option4->Value() ? RouteMode::StrongMultiple
+               : Option5->Value() ? RouteMode::WeakMultiple
+                                  : RouteMode::None;
 }
 
 void Form1::ApplySettings(SearchKind kind, RouteMode mode, int16_t routeCount) {

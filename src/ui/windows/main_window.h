@@ -12,10 +12,8 @@ class Form1 : public FormWindow {
  public:
   Form1(Program& program, Forms& forms);
 
-  // The search kind and route mode its option buttons choose.
-  SearchKind ChosenKind() const;
-  RouteMode ChosenMode() const;
-  // Chooses a kind, a mode and a route count as the user would with the options and the bar.
+  // Chooses a kind, a mode and a route count as the user would with the options and the bar;
+  // they go into the program's query, as the user's choices do.
   void ApplySettings(SearchKind kind, RouteMode mode, int16_t routeCount);
 
   CommandButton* Command1;  // lines and stations
@@ -46,6 +44,8 @@ class Form1 : public FormWindow {
   void Command6Click();
   void Command5Click();
   void VScroll1Change();
+  // The kind and mode the option buttons choose, into the program's query.
+  void OptionsChange();
   void ShowRouteCount();
 };
 

@@ -59,7 +59,9 @@ void RecentSearchesWindow::RunRow(int row) {
     return;
   }
   const RecentSearch search = searches_[static_cast<std::size_t>(row)];
-  if (!IsRunnable(program_.network, search)) {
+  // A timed journey's names are the timetable's, which its own search checks.
+  const bool timed = search.time.has_value() && forms_.timetable.has_value();
+  if (!timed && !IsRunnable(program_.network, search)) {
     QApplication::beep();
     return;
   }

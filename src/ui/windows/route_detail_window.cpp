@@ -37,13 +37,11 @@ Form5::~Form5() {
 }
 
 std::string Form5::CopyText() const {
-  RouteDetailView shown;
-  shown.rows = List1->Rows();
-  shown.summary = Label2->Caption();
-  return RouteDetailText(shown);
+  return RouteDetailText(shown_);
 }
 
 void Form5::ShowRoute(const RouteDetailView& view) {
+  shown_ = view;
   List1->SetRows(view.rows);
   Label2->SetCaption(view.summary);
   // The summary is a label the keys never reach: the list carries it for readers.

@@ -25,8 +25,11 @@ class Form5 : public FormWindow {
   RouteDiagram diagram;
 
  protected:
-  // The rows, the heads and the summary, as shown.
+  // The rows, the heads and the summary of the route it was given to show.
   std::string CopyText() const override;
+
+ private:
+  RouteDetailView shown_;
 };
 
 // The Click of List1 on Form6, for its selected row (0-based): rebuilds that found route into

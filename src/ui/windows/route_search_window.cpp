@@ -34,6 +34,13 @@ void FocusWhole(PlaceNameBox& box) {
   box.lineEdit()->selectAll();
 }
 
+QDateTime DateTimeOf(std::chrono::sys_days date, int32_t seconds) {
+  const std::chrono::year_month_day ymd{date};
+  return {QDate(static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+                static_cast<int>(static_cast<unsigned>(ymd.day()))),
+          QTime(seconds / 3600, seconds / 60 % 60)};
+}
+
 }  // namespace
 
 RouteSearchWindow::RouteSearchWindow(Program& program, Forms& forms) : FormWindow(program, forms) {
@@ -89,14 +96,32 @@ RouteSearchWindow::RouteSearchWindow(Program& program, Forms& forms) : FormWindo
   connect(Combo2, &PlaceNameBox::EnterPressed, this, search);
   connect(Combo3, &PlaceNameBox::EnterPressed, this, search);
   connect(TimeEdit1, &TimeBox::EnterPressed, this, search);
+  connect(TimeEdit1, &QDateTimeEdit::dateTimeChanged, this, [this] { timeIsNow_ = false; });
   AddCommands(forms, *this, CommandPlace::kRouteSearch);
 }
 
 void RouteSearchWindow::Load() {
   OfferRecentNames();
   // The computer's local time: the timetable's times are the feed's local times.
-  TimeEdit1->setDateTime(QDateTime::currentDateTime());
+  SetTime(QDateTime::currentDateTime(), true);
   ShowTimeControls();
+}
+
+void RouteSearchWindow::SetTime(const QDateTime& when, bool now) {
+  {
+    const QSignalBlocker blocker(TimeEdit1);
+    TimeEdit1->setDateTime(when);
+  }
+  timeIsNow_ = now;
+}
+
+QueryTime RouteSearchWindow::ChosenTime() const {
+  const TimeMode mode = Combo4->currentIndex() == 0 ? TimeMode::kDepartAt : TimeMode::kArriveBy;
+  if (timeIsNow_) {
+    return {mode, true, {}, 0};  // whenever it is asked
+  }
+  const auto [date, seconds] = DateAndSeconds(TimeEdit1->dateTime());
+  return {mode, false, date, seconds};
 }
 
 void RouteSearchWindow::showEvent(QShowEvent* event) {
@@ -162,6 +187,17 @@ void RouteSearchWindow::AskTimed(timetable::TimeMode mode) {
   }
   const auto [date, seconds] = DateAndSeconds(TimeEdit1->dateTime());
   OpenJourneyList(forms_, {from.stops, to.stops, from.name, to.name, date, seconds, mode});
+  if (mode == timetable::TimeMode::kLastOfDay) {
+    return;  // asked from the menu, for the day: not a time to remember
+  }
+  // A journey takes neither the via nor the conditions; the names are kept as typed, since the
+  // timetable's names may differ from the set's.
+  const QueryTime time = ChosenTime();
+  RouteQuery& query = program_.query;
+  query.time = time;
+  RememberRecentSearch({Combo1->Text(), Combo2->Text(), query.kind, query.mode, query.Multiplicity,
+                        std::string(), NamedConditions{}, time});
+  OfferRecentNames();
 }
 
 void RouteSearchWindow::DepartureBoardClick() {
@@ -215,16 +251,12 @@ void RouteSearchWindow::SwapClick() {
 void RouteSearchWindow::SearchClick() {
   const TypedEnds ends = ResolveTypedEnds(program_.network, Combo1->Text(), Combo2->Text());
   TypedVia via = ResolveTypedVia(program_.network, Combo3->Text());
-  // The box's place belongs to this search alone: it goes before the via places set in the
-  // 探索条件 window (it is typed between the ends, where the route leaves the origin), which
-  // keep their own order after it and stay as they are.
-  SearchConditions conditions = program_.conditions;
-  std::vector<ConditionPlace>& viaPlaces = conditions.via;
-  const bool setAlready =
-      via.place && std::find(viaPlaces.begin(), viaPlaces.end(), *via.place) != viaPlaces.end();
-  if (via.place && !setAlready && viaPlaces.size() >= kMaxViaPlaces) {
-    via.problem = std::string(kTypedViaCaption) + ": 経由地は" + std::to_string(kMaxViaPlaces) +
-                  "か所までです";
+  // The box's place belongs to this search alone; the via places set in the 探索条件 window
+  // stay as they are.
+  RouteQuery query = program_.query;
+  query.time.reset();  // a search over the lines
+  if (via.place) {
+    via.problem = MergeTypedVia(query.conditions, *via.place);
   }
   // The boxes' problems in the order the keys go through them.
   const bool originWrong = ends.wrongEnd == Endpoint::kOrigin;
@@ -247,11 +279,10 @@ void RouteSearchWindow::SearchClick() {
     wrong->OfferForText();
     return;
   }
-  if (via.place && !setAlready) {
-    viaPlaces.insert(viaPlaces.begin(), *via.place);
-  }
-  const TypedPicks picks =
-      PickTypedEnds(program_.endpoints, program_.network, *ends.origin, *ends.destination);
+  query.origin = AsPlace(*ends.origin);
+  query.destination = AsPlace(*ends.destination);
+  const PickedEnds picks =
+      PickEnds(program_.endpoints, program_.network, *query.origin, *query.destination);
   {
     const FocusStays stays;
     forms_.Form4.Show();
@@ -260,17 +291,11 @@ void RouteSearchWindow::SearchClick() {
   ShowPickInForm4(forms_, picks.destination);
   forms_.Form4->ApplyFrameColours(picks.colours);
 
-  // The main window is there from start to end; loading it here would load the set again.
-  const Form1* main = forms_.Form1.Loaded();
-  const SearchKind kind = main != nullptr ? main->ChosenKind() : kStartSettings.kind;
-  const RouteMode mode = main != nullptr ? main->ChosenMode() : kStartSettings.mode;
   bool searched = false;
   {
     // The routes come to the front; the keys stay here for the next names.
     const FocusStays stays;
-    searched = SearchAndShowRankedRoutes(
-        program_, forms_, kind, PlaceStations(program_.network, *ends.origin),
-        PlaceStations(program_.network, *ends.destination), conditions);
+    searched = SearchAndShowRankedRoutes(program_, forms_, query);
   }
   // A search the conditions refused is none to come back to.
   if (!searched) {
@@ -278,8 +303,17 @@ void RouteSearchWindow::SearchClick() {
     activateWindow();
     return;
   }
-  RememberRecentSearch({ends.origin->name, ends.destination->name, kind, mode,
-                        program_.Multiplicity, Combo3->Text()});
+  program_.query.origin = query.origin;
+  program_.query.destination = query.destination;
+  program_.query.time.reset();
+  RememberRecentSearch({ends.origin->name,
+                        ends.destination->name,
+                        query.kind,
+                        query.mode,
+                        query.Multiplicity,
+                        Combo3->Text(),
+                        NameConditions(program_.network, program_.query.conditions),
+                        {}});
   OfferRecentNames();
   // The rider reads the routes next; the list says how the search ended.
   if (Form6* found = forms_.Form6.Loaded()) {
@@ -289,13 +323,41 @@ void RouteSearchWindow::SearchClick() {
 }
 
 void RouteSearchWindow::Restore(const RecentSearch& search) {
-  if (Form1* main = forms_.Form1.Loaded()) {
-    main->ApplySettings(search.kind, search.mode, search.count);
-  }
   Combo1->SetText(search.origin);
   Combo2->SetText(search.destination);
   Combo3->SetText(search.via);
+  if (search.time && ShowsTime()) {
+    // A journey takes neither the settings nor the conditions: those in force stay.
+    Combo4->setCurrentIndex(search.time->mode == TimeMode::kDepartAt ? 0 : 1);
+    SetTime(search.time->now ? QDateTime::currentDateTime()
+                             : DateTimeOf(search.time->date, search.time->seconds),
+            search.time->now);
+    TimedSearchClick();
+    return;
+  }
+  RestoreSettings(search);
   SearchClick();
+}
+
+void RouteSearchWindow::RestoreSettings(const RecentSearch& search) {
+  RouteQuery& query = program_.query;
+  query.kind = search.kind;
+  query.mode = search.mode;
+  query.Multiplicity = search.count;
+  // The main window shows the query's settings, as its options and bar set them.
+  if (Form1* main = forms_.Form1.Loaded()) {
+    main->ApplySettings(search.kind, search.mode, search.count);
+  }
+  // The entry's conditions take the place of those in force, as they were when it was asked.
+  if (const std::optional<SearchConditions> conditions =
+          ResolveNamedConditions(program_.network, search.conditions)) {
+    query.conditions = *conditions;
+  }
+  if (ConditionsWindow* shown = forms_.Conditions.Loaded()) {
+    shown->ShowConditions();
+  } else if (Form4* ends = forms_.Form4.Loaded()) {
+    ends->ShowConditionsInForce();
+  }
 }
 
 void OpenRouteSearch(Forms& forms) {

@@ -14,6 +14,7 @@
 #include "ui/toolkit/time_box.h"
 
 class QComboBox;
+class QDateTime;
 
 namespace sorvela {
 
@@ -44,7 +45,9 @@ class RouteSearchWindow : public FormWindow {
   bool ShowsTime() const;
   // Shows or hides them as the open set has a timetable or not.
   void ShowTimeControls();
-  // Puts a recent search's names and settings back, and searches.
+  // Puts a recent search's names back and searches: a timed journey at its time ("now" as the
+  // time it is now), where the set has a timetable; else with its settings and conditions,
+  // which must name places of the loaded set (IsRunnable).
   void Restore(const RecentSearch& search);
 
   Label* Label1;            // 出発
@@ -75,9 +78,15 @@ class RouteSearchWindow : public FormWindow {
   // Says `problem` under the boxes and to a reader in `wrong`'s box, which takes the focus;
   // clears what was said when `wrong` is none.
   void SayTimedProblem(PlaceNameBox* wrong, const std::string& problem);
+  // A recent search's kind, mode, count and conditions, in force from now on.
+  void RestoreSettings(const RecentSearch& search);
+  // The time the controls show, and whether it is still the "now" the window set.
+  void SetTime(const QDateTime& when, bool now);
+  QueryTime ChosenTime() const;
 
   PlaceNameIndex names_;
   std::optional<uint64_t> namesOf_;  // the load the names were made from
+  bool timeIsNow_ = true;            // until the rider changes the time
 };
 
 // Shows the route search window with the focus in the origin's box, its text selected.

@@ -213,7 +213,7 @@ void AddRowCommands(Forms& forms, ListBox& list,
         [&forms, placeOf, condition = *condition](int row) {
           if (const std::optional<RowPlace> place = placeOf(row)) {
             Program& program = forms.programState;
-            AddRowCondition(program.conditions, program.network, condition, *place);
+            AddRowCondition(program.query.conditions, program.network, condition, *place);
             forms.Conditions.Show().ShowConditions();
           }
         },

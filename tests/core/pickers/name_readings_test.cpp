@@ -270,8 +270,7 @@ TEST(ReadingFileLoad, ComesWithTheSetAndGoesWithIt) {
   ASSERT_TRUE(LoadFileSet(*network, SetWithReadings(&good), "NUVA.EKI", {}).Complete());
   EXPECT_EQ(network->nameReadings.readings.size(), 1U);
   EXPECT_EQ(network->nameReadings.refusal, "");
-  EXPECT_EQ(ResolvePlaceName(*network, "shinjuku").place->stations,
-            (std::vector<StationRef>{{1, 1}}));
+  EXPECT_EQ(ResolvePlaceName(*network, "shinjuku").place->place, Place::Station(1, 1));
   // The next set without a file keeps none of them.
   ASSERT_TRUE(LoadFileSet(*network, SetWithReadings(nullptr), "NUVA.EKI", {}).Complete());
   EXPECT_TRUE(network->nameReadings.readings.empty());

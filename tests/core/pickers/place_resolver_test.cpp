@@ -15,6 +15,14 @@ namespace {
 using testing::ResolverCase;
 using testing::ResolverNetwork;
 
+// The stations a place names itself: its one, or a group's; none for a landmark.
+std::vector<StationRef> StationsIn(const Place& place) {
+  if (place.IsLandmark()) {
+    return {};
+  }
+  return place.IsGroup() ? place.group : std::vector<StationRef>{{place.line, place.station}};
+}
+
 class ResolvePlaceNameTest : public ::testing::TestWithParam<ResolverCase> {};
 
 TEST_P(ResolvePlaceNameTest, Names) {
@@ -24,9 +32,9 @@ TEST_P(ResolvePlaceNameTest, Names) {
   ASSERT_EQ(resolution.outcome, c.outcome);
   if (c.outcome == ResolveOutcome::kFound) {
     ASSERT_TRUE(resolution.place.has_value());
-    EXPECT_EQ(resolution.place->kind, c.kind);
-    EXPECT_EQ(resolution.place->landmark, c.landmark);
-    EXPECT_EQ(resolution.place->stations, c.stations);
+    EXPECT_EQ(KindOf(resolution.place->place), c.kind);
+    EXPECT_EQ(resolution.place->place.landmark, c.landmark);
+    EXPECT_EQ(StationsIn(resolution.place->place), c.stations);
     EXPECT_EQ(resolution.place->name, c.text);
     return;
   }
@@ -35,11 +43,12 @@ TEST_P(ResolvePlaceNameTest, Names) {
   std::vector<StationRef> stations;
   for (const ResolvedPlace& choice : resolution.choices) {
     names.push_back(choice.name);
-    stations.insert(stations.end(), choice.stations.begin(), choice.stations.end());
+    const std::vector<StationRef> its = StationsIn(choice.place);
+    stations.insert(stations.end(), its.begin(), its.end());
     // Each choice's name names it again.
     const PlaceResolution again = ResolvePlaceName(*network, choice.name);
     ASSERT_TRUE(again.place.has_value()) << choice.name;
-    EXPECT_EQ(again.place->stations, choice.stations);
+    EXPECT_EQ(again.place->place, choice.place);
   }
   EXPECT_EQ(names, c.choices);
   EXPECT_EQ(stations, c.stations);
@@ -77,7 +86,7 @@ TEST(PickPlace, AGroupOfMoreThanTheCandidatesHoldIsToldAndKeptWhole) {
   EXPECT_EQ(shown->caption, "池袋 (13路線)");
   EXPECT_EQ(EndpointText(*network, endpoints, Endpoint::kOrigin), "池袋 (13路線)");
   EXPECT_EQ(OriginCandidateCount(*network, endpoints), kMaxCandidates);
-  EXPECT_EQ(endpoints.OriginGroupStations, group.place->stations);
+  EXPECT_EQ(endpoints.OriginGroupStations, group.place->place.group);
   SwapEnds(endpoints);
   EXPECT_EQ(EndpointText(*network, endpoints, Endpoint::kDestination), "池袋 (13路線)");
 }
@@ -188,7 +197,7 @@ TEST_P(TypedAlikeTest, ResolvesAndOffers) {
     EXPECT_FALSE(resolution.place.has_value());
   } else {
     ASSERT_TRUE(resolution.place.has_value());
-    EXPECT_EQ(resolution.place->stations, c.resolved);
+    EXPECT_EQ(StationsIn(resolution.place->place), c.resolved);
   }
   EXPECT_EQ(OfferPlaceNames(MakePlaceNameIndex(*network), c.typed, 10), c.offered);
 }

@@ -59,11 +59,12 @@ TEST(ResolveTypedVia, NamesTheViaPlaceAsTheCommandLineDoesOrSaysWhyNot) {
   }
 }
 
-TEST(PickTypedEnds, SetsOriginThenDestinationAsTheLabelsAndPicksWould) {
+TEST(PickEnds, SetsOriginThenDestinationAsTheLabelsAndPicksWould) {
   const auto network = testing::ResolverNetwork();
   const TypedEnds ends = ResolveTypedEnds(*network, "新宿御苑", "新宿");
   Endpoints endpoints;
-  const TypedPicks picks = PickTypedEnds(endpoints, *network, *ends.origin, *ends.destination);
+  const PickedEnds picks =
+      PickEnds(endpoints, *network, AsPlace(*ends.origin), AsPlace(*ends.destination));
   EXPECT_EQ(picks.origin->caption, "新宿御苑");
   EXPECT_EQ(picks.destination->caption, "新宿 (3路線)");
   EXPECT_EQ(picks.destination->endpoint, Endpoint::kDestination);

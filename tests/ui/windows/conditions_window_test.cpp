@@ -215,13 +215,13 @@ TEST_F(ConditionsWindowTest, TheWindowRemovesConditionsAndSetsTheOrderAndThinnin
                                       "この事業者だけ  北辰旅客鉄道", "乗り換えない駅  瑞波"}));
   window.List1->setCurrentRow(2);
   QTest::mouseClick(window.Command1, Qt::LeftButton);
-  EXPECT_EQ(program->conditions.avoidLines, std::vector<int16_t>{});
+  EXPECT_EQ(program->query.conditions.avoidLines, std::vector<int16_t>{});
   EXPECT_EQ(window.List1->ListCount(), 4);
 
   QTest::mouseClick(window.Option2, Qt::LeftButton, {}, QPoint(4, window.Option2->height() / 2));
   QTest::mouseClick(window.Option5, Qt::LeftButton, {}, QPoint(4, window.Option5->height() / 2));
-  EXPECT_EQ(program->conditions.order, RouteOrder::kTransfersThenStops);
-  EXPECT_TRUE(program->conditions.distinct);
+  EXPECT_EQ(program->query.conditions.order, RouteOrder::kTransfersThenStops);
+  EXPECT_TRUE(program->query.conditions.distinct);
 
   // They stay for the next picks and searches, and the window shows them when opened again.
   forms.Conditions.Unload();
@@ -273,7 +273,7 @@ TEST_F(ConditionsWindowTest, TheEndsWindowShowsTheConditionsInForceUntilCleared)
 TEST_F(ConditionsWindowTest, AnExcludedEndIsRefusedInTheStatus) {
   ASSERT_TRUE(testing::PickStationByName(*program, "瑞波環状線", "北瑞波"));
   ASSERT_TRUE(testing::PickStationByName(*program, "瑞波環状線", "港南"));
-  program->conditions.avoid.push_back(ConditionPlace::StationName("港南"));
+  program->query.conditions.avoid.push_back(ConditionPlace::StationName("港南"));
   Form6& found = Search();
   EXPECT_EQ(found.List1->ListCount(), 0);
   EXPECT_EQ(found.Label2->Caption(), " 目的地は条件で使えません ");

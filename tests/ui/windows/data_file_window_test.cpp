@@ -285,7 +285,7 @@ TEST_F(DataFileWindowTest, ADirectoryThatCannotBeListedStaysClosed) {
 }
 
 TEST_F(DataFileWindowTest, LoadingAnotherSetReplacesTheNetworkAndClosesItsWindows) {
-  program->Multiplicity = 4;
+  program->query.Multiplicity = 4;
   program->endpoints.PickState = 2;
   program->endpoints.OriginLine[1] = 3;
   program->endpoints.OriginStation[1] = 2;
@@ -315,7 +315,7 @@ TEST_F(DataFileWindowTest, LoadingAnotherSetReplacesTheNetworkAndClosesItsWindow
   EXPECT_FALSE(forms.Form7.IsLoaded());
   EXPECT_TRUE(forms.Form1.IsLoaded());
 
-  EXPECT_EQ(program->Multiplicity, 4);
+  EXPECT_EQ(program->query.Multiplicity, 4);
   EXPECT_EQ(main.VScroll1->Value(), scrollValue);
   EXPECT_EQ(main.Text1->Text(), "1");
   EXPECT_EQ(program->endpoints.PickState, 2);
@@ -474,14 +474,14 @@ TEST_F(DataFileWindowTest, EnterInTheBoxOrAListLoadsAsLoadDoes) {
 
 // The conditions name stations by their numbers in the set they were made on.
 TEST_F(DataFileWindowTest, LoadingAnotherSetClearsTheConditions) {
-  program->conditions.via.push_back(ConditionPlace::Station(1, 1));
-  program->conditions.distinct = true;
+  program->query.conditions.via.push_back(ConditionPlace::Station(1, 1));
+  program->query.conditions.distinct = true;
   forms.Conditions.Show();
   PressFile();
   ClickDirectory(Path("start/kansai"));
   ClickFile("kansai.eki");
   PressLoad();
-  EXPECT_FALSE(program->conditions.Any());
+  EXPECT_FALSE(program->query.conditions.Any());
   ASSERT_NE(forms.Conditions.Loaded(), nullptr);
   EXPECT_EQ(forms.Conditions.Loaded()->List1->ListCount(), 0);
   EXPECT_TRUE(forms.Conditions.Loaded()->Option4->Value());

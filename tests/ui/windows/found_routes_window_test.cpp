@@ -46,7 +46,7 @@ class FoundRoutesWindow : public ::testing::Test {
     for (int i = 0; i < count; ++i) {
       testing::ClickDownArrow(main->VScroll1);
     }
-    ASSERT_EQ(program->Multiplicity, count);
+    ASSERT_EQ(program->query.Multiplicity, count);
   }
 
   Form6& Search() {

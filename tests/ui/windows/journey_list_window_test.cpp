@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QTest>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "support/temp_dir.h"
+#include "ui/windows/recent_searches_window.h"
 #include "ui/windows/route_search_window.h"
 #include "ui/windows/set_timetable.h"
 #include "window_test_support.h"
@@ -121,6 +123,57 @@ INSTANTIATE_TEST_SUITE_P(Modes, TimedJourneys,
                          ::testing::Values(TimedCase{"Depart", 0, "--depart"},
                                            TimedCase{"Arrive", 1, "--arrive"}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// A timed journey joins the recent searches with its time: one the rider left alone as "now",
+// asked again at the time it is then; one the rider set, at that time.
+TEST_F(JourneyListTest, IsRememberedWithItsTimeAndNowStaysNow) {
+  StartedProgram started(kSample);
+  Forms& forms = started.forms;
+  ASSERT_TRUE(forms.timetable.has_value()) << "the sample's NUVA.TTB did not load";
+  // Settings and conditions in force, which a journey neither takes nor changes.
+  SearchConditions& conditions = started.program->query.conditions;
+  conditions.distinct = true;
+  started.main->ApplySettings(SearchKind::FewestTransfers, RouteMode::WeakMultiple, 4);
+  OpenRouteSearch(forms);
+  RouteSearchWindow& window = *forms.RouteSearch.Loaded();
+  window.Combo1->SetText("白鳥");
+  window.Combo2->SetText("瑞波港");
+  window.TimedSearchClick();
+  ASSERT_TRUE(forms.JourneyList.IsLoaded()) << window.Label3->Caption();
+  const QueryTime now{TimeMode::kDepartAt, true, {}, 0};
+  std::vector<RecentSearch> kept = ReadRecentSearches();
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].time.value_or(QueryTime{}).mode, TimeMode::kDepartAt);
+  EXPECT_TRUE(kept[0].time.value_or(QueryTime{TimeMode::kDepartAt, false, {}, 0}).now);
+  EXPECT_EQ(started.program->query.time, now) << "the program's query is the journey's";
+
+  window.Combo4->setCurrentIndex(1);
+  window.TimeEdit1->setDateTime(QDateTime(QDate(2027, 1, 4), QTime(8, 0)));
+  window.TimedSearchClick();
+  kept = ReadRecentSearches();
+  ASSERT_EQ(kept.size(), 2u);
+  const QueryTime fixed{TimeMode::kArriveBy, false,
+                        std::chrono::sys_days(std::chrono::year(2027) / 1 / 4), 8 * 3600};
+  EXPECT_EQ(kept[0].time, fixed);
+
+  OpenRecentSearches(forms);
+  EXPECT_EQ(
+      forms.RecentSearches->List1->Rows(),
+      (std::vector<std::string>{"白鳥 → 瑞波港  到着 2027-01-04 08:00", "白鳥 → 瑞波港  出発 今"}));
+  forms.RecentSearches->RunRow(1);
+  EXPECT_EQ(window.Combo4->currentIndex(), 0);
+  EXPECT_LT(std::abs(window.TimeEdit1->dateTime().secsTo(QDateTime::currentDateTime())), 120)
+      << "now is the time it is now";
+  EXPECT_EQ(ReadRecentSearches()[0].time, now) << "asked again, it is still now";
+  EXPECT_EQ(ReadRecentSearches().size(), 2u) << "and it is kept once";
+  EXPECT_TRUE(conditions.distinct);
+  EXPECT_EQ(started.program->query.kind, SearchKind::FewestTransfers);
+  EXPECT_EQ(started.program->query.Multiplicity, 4);
+  OpenRecentSearches(forms);
+  forms.RecentSearches->RunRow(1);  // the fixed one, second now
+  EXPECT_EQ(Copied(forms.JourneyList.Loaded()),
+            CliJourneys({"白鳥", "瑞波港", "--arrive", "2027-01-04 08:00"}));
+}
 
 struct WrongNameCase {
   const char* origin;

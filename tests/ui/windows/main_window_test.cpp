@@ -78,13 +78,13 @@ class MainWindow : public ::testing::Test {
 };
 
 TEST_F(MainWindow, LoadMakesItsSettingsAndLoadsFromTheCurrentDirectory) {
-  program->Multiplicity = 7;
+  program->query.Multiplicity = 7;
   program->endpoints.PickState = 2;
   Form1& window = Start();
 
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(window.windowTitle().toStdString(), "Sorvela");
-  EXPECT_EQ(program->Multiplicity, 1);
+  EXPECT_EQ(program->query.Multiplicity, 1);
   EXPECT_EQ(window.Text1->Text(), "1");
   EXPECT_EQ(window.VScroll1->minimum(), 0);
   EXPECT_EQ(window.VScroll1->maximum(), 10);
@@ -208,7 +208,7 @@ TEST_F(MainWindow, ScrollBarSetsTheRouteCountAndTypingChangesNothing) {
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
     step.act(window);
-    EXPECT_EQ(program->Multiplicity, step.multiplicity);
+    EXPECT_EQ(program->query.Multiplicity, step.multiplicity);
     EXPECT_EQ(window.Text1->Text(), step.text);
   }
 }
@@ -282,7 +282,7 @@ TEST_F(MainWindow, TheCountBoxAndTheBarNeverDisagree) {
   for (const Typed& keys : typed) {
     SCOPED_TRACE(keys.what);
     keys.keys(window);
-    EXPECT_EQ(program->Multiplicity, keys.count);
+    EXPECT_EQ(program->query.Multiplicity, keys.count);
     EXPECT_EQ(window.Text1->Text(), std::to_string(keys.count));
     EXPECT_EQ(description(), std::to_string(keys.count));
   }
@@ -306,7 +306,7 @@ TEST_F(MainWindow, OptionsExcludeOneAnotherInTheirGroupAndChangeNothingElse) {
   EXPECT_TRUE(window.Option2->Value()) << "the other group keeps its choice";
   EXPECT_TRUE(window.Option4->Value());
   EXPECT_FALSE(window.Option5->Value());
-  EXPECT_EQ(program->Multiplicity, 1);
+  EXPECT_EQ(program->query.Multiplicity, 1);
   EXPECT_EQ(program->endpoints.PickState, 0);
 }
 

@@ -288,7 +288,7 @@ TEST_F(NetworkMapWindowTest, ZoomsFindsAndHighlightsTheShownRoute) {
 
   ASSERT_TRUE(testing::PickStationByName(program, "瑞波環状線", "白鳥"));
   ASSERT_TRUE(testing::PickStationByName(program, "海浜線", "汐風"));
-  RunSearchCommand(program.network, program.endpoints, program.search, program.Multiplicity,
+  RunSearchCommand(program.network, program.endpoints, program.search, program.query.Multiplicity,
                    SearchKind::Shortest, RouteMode::Single);
   ShowRouteDetail(program, forms, 0);
   EXPECT_EQ(window.RoutePoints().size(),

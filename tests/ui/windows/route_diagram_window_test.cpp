@@ -43,7 +43,7 @@ class RouteDiagramWindowTest : public ::testing::Test {
                  std::string_view to) {
     ASSERT_TRUE(PickStationByName(program, fromLine, from));
     ASSERT_TRUE(PickStationByName(program, toLine, to));
-    RunSearchCommand(program.network, program.endpoints, program.search, program.Multiplicity,
+    RunSearchCommand(program.network, program.endpoints, program.search, program.query.Multiplicity,
                      SearchKind::Shortest, RouteMode::Single);
     ASSERT_GE(program.search.FoundCount, 1);
     ShowRouteDetail(program, forms, 0);

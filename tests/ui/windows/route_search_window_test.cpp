@@ -236,8 +236,8 @@ TEST_F(RouteSearchWindowTest, AViaTypedBetweenTheEndsSearchesAsTheCommandLinesVi
                 "探索条件\n経由  四ツ谷\n");
   // It was this search's: the conditions in force stay as they were, and the main window's
   // search afterwards does not go via it.
-  EXPECT_TRUE(started.program->conditions.via.empty());
-  SearchAndShowRoutes(*started.program, forms, SearchKind::Shortest, RouteMode::Single);
+  EXPECT_TRUE(started.program->query.conditions.via.empty());
+  SearchAndShowRoutes(*started.program, forms);
   EXPECT_EQ(CopiedRoutes(forms).find("四ツ谷"), std::string::npos);
 }
 
@@ -246,7 +246,7 @@ TEST_F(RouteSearchWindowTest, TheViaBoxPlaceGoesFirstForItsSearchAloneAndKeepsTh
   Forms& forms = started.forms;
   OpenRouteSearch(forms);
   RouteSearchWindow& window = *forms.RouteSearch.Loaded();
-  std::vector<ConditionPlace>& via = started.program->conditions.via;
+  std::vector<ConditionPlace>& via = started.program->query.conditions.via;
   const ConditionPlace fromMenu = ConditionPlace::StationName("四谷三丁目");
   via = {fromMenu};
   window.Combo1->SetText("原宿");
@@ -338,14 +338,14 @@ TEST_F(RouteSearchWindowTest, ASearchTheConditionsRefuseIsNotRecorded) {
   Forms& forms = started.forms;
   OpenRouteSearch(forms);
   RouteSearchWindow& window = *forms.RouteSearch.Loaded();
-  started.program->conditions.avoid = {ConditionPlace::StationName("原宿")};
+  started.program->query.conditions.avoid = {ConditionPlace::StationName("原宿")};
   window.Combo1->SetText("原宿");
   window.Combo2->SetText("新宿");
   window.SearchClick();
   ASSERT_TRUE(forms.Form6.IsLoaded());
   EXPECT_EQ(forms.Form6->Label2->Caption(), kOriginClosedText);
   EXPECT_TRUE(ReadRecentSearches().empty());
-  started.program->conditions.avoid.clear();
+  started.program->query.conditions.avoid.clear();
   window.SearchClick();
   ASSERT_EQ(ReadRecentSearches().size(), 1u);
   EXPECT_EQ(ReadRecentSearches().front().origin, "原宿");
@@ -433,6 +433,34 @@ TEST_F(RouteSearchWindowTest, ARestartAndCtrlHEnterRepeatTheLastSearch) {
   EXPECT_EQ(forms.RouteSearch->Combo3->Text(), "新宿");
   // The boxes offer the names searched.
   EXPECT_EQ(forms.RouteSearch->Combo1->count(), 4);
+}
+
+// The conditions in force are part of the search kept: asked again, it has them again, in
+// place of whatever is in force by then.
+TEST_F(RouteSearchWindowTest, ARecentSearchKeepsTheConditionsItWasAskedWith) {
+  StartedProgram started(set.path());
+  Forms& forms = started.forms;
+  SearchConditions& conditions = started.program->query.conditions;
+  conditions.via = {ConditionPlace::StationName("四谷三丁目")};
+  conditions.order = RouteOrder::kStopsThenTransfers;
+  const SearchConditions asked = conditions;
+  OpenRouteSearch(forms);
+  RouteSearchWindow& window = *forms.RouteSearch.Loaded();
+  window.Combo1->SetText("原宿");
+  window.Combo2->SetText("東京 (みやこ地下鉄 丸ノ内線)");
+  window.SearchClick();
+  const std::string first = CopiedRoutes(forms);
+  EXPECT_TRUE(started.program->query.origin.has_value()) << "the program's query is this one";
+  EXPECT_TRUE(started.program->query.destination.has_value());
+  conditions = {};
+  conditions.avoid = {ConditionPlace::StationName("新宿")};
+  OpenRecentSearches(forms);
+  EXPECT_EQ(forms.RecentSearches->List1->Rows(),
+            std::vector<std::string>{"原宿 → 東京 (みやこ地下鉄 丸ノ内線)  最短路 単一路 1  "
+                                     "探索条件: 経由  四谷三丁目 / 駅数の少ない順"});
+  forms.RecentSearches->RunRow(0);
+  EXPECT_EQ(conditions, asked);
+  EXPECT_EQ(CopiedRoutes(forms), first);
 }
 
 TEST_F(RouteSearchWindowTest, AnEntryTheLoadedSetLacksIsShownAsSuchAndNotRun) {
