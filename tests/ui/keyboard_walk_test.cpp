@@ -256,33 +256,34 @@ TEST(KeyboardWalk, FromTwoNamesToAJourneyAndItsFirstStationsBoard) {
 
   ASSERT_TRUE(forms.JourneyList.IsLoaded()) << search.Label3->Caption();
   JourneyListWindow& list = *forms.JourneyList.Loaded();
-  ASSERT_TRUE(session.FocusComesTo(list.List1));
+  ASSERT_TRUE(session.FocusComesTo(list.journeysList));
   ASSERT_NO_FATAL_FAILURE(session.Press(Qt::Key_Return));
   ASSERT_TRUE(forms.JourneyDetail.IsLoaded());
   JourneyWindow& journey = *forms.JourneyDetail.Loaded();
-  ASSERT_TRUE(session.FocusComesTo(journey.List1));
+  ASSERT_TRUE(session.FocusComesTo(journey.stopsList));
   ASSERT_NO_FATAL_FAILURE(session.Press(Qt::Key_C, Qt::ControlModifier));
   EXPECT_EQ(KeyboardSession::Clipboard(),
             Cli({"journey", "白鳥", "瑞波港", "--depart", "2027-01-04 08:00", "--detail", "1"}));
   ASSERT_NO_FATAL_FAILURE(session.Press(Qt::Key_Tab));
-  EXPECT_EQ(session.Focus(), journey.List1) << "the list is the window's one stop";
+  EXPECT_EQ(session.Focus(), journey.stopsList) << "the list is the window's one stop";
 
   // Row 1 is where the journey boards: "  発 08:05:59 白鳥".
   ASSERT_NO_FATAL_FAILURE(session.Press(Qt::Key_Down));
-  const std::string boarded = journey.List1->Item(1);
+  const std::string boarded = journey.stopsList->Item(1);
   ASSERT_EQ(boarded.rfind("  発 ", 0), 0u) << boarded;
   ASSERT_NO_FATAL_FAILURE(session.ChooseFirstMenuItem());
   ASSERT_TRUE(forms.DepartureBoard.IsLoaded());
   DepartureBoardWindow& board = *forms.DepartureBoard.Loaded();
-  ASSERT_TRUE(session.FocusComesTo(board.List1));
+  ASSERT_TRUE(session.FocusComesTo(board.departuresList));
   const std::string time = boarded.substr(std::string("  発 ").size(), 8);
-  EXPECT_EQ(board.Label1->Caption(), "白鳥  2027/1/4 " + time + " から");
-  EXPECT_EQ(board.List1->Item(0).substr(0, time.size()), time) << "its own ride leaves first";
+  EXPECT_EQ(board.stationLabel->Caption(), "白鳥  2027/1/4 " + time + " から");
+  EXPECT_EQ(board.departuresList->Item(0).substr(0, time.size()), time)
+      << "its own ride leaves first";
 
   ASSERT_NO_FATAL_FAILURE(session.Press(Qt::Key_Return));
   ASSERT_EQ(forms.JourneyDetail.Loaded(), &journey);
-  ASSERT_TRUE(session.FocusComesTo(journey.List1));
-  EXPECT_EQ(journey.List1->Item(1), "  発 " + time + " 白鳥") << "the trip from the board";
+  ASSERT_TRUE(session.FocusComesTo(journey.stopsList));
+  EXPECT_EQ(journey.stopsList->Item(1), "  発 " + time + " 白鳥") << "the trip from the board";
 }
 
 }  // namespace

@@ -81,6 +81,13 @@ bool IsEnterKey(const QKeyEvent& event) {
          (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+int PageStep(const QKeyEvent& event) {
+  if (event.modifiers() != Qt::NoModifier) {
+    return 0;
+  }
+  return event.key() == Qt::Key_PageDown ? 1 : event.key() == Qt::Key_PageUp ? -1 : 0;
+}
+
 QString ToQString(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }

@@ -39,6 +39,9 @@ class CommandButton : public QPushButton {
 
 // Return or Enter (the keypad's too) with no other modifier.
 bool IsEnterKey(const QKeyEvent& event);
+// PgDn as 1 and PgUp as -1, with no modifier; 0 for any other key: a list's step to later or
+// earlier times.
+int PageStep(const QKeyEvent& event);
 
 struct LabelStyle {
   bool border = false;              // fixed single border

@@ -28,14 +28,14 @@ std::string AskText(const BoardAsk& ask) {
 DepartureBoardWindow::DepartureBoardWindow(Program& program, Forms& forms)
     : FormWindow(program, forms) {
   Design({.caption = timetable::kDepartureBoardCaption, .clientArea = {15240, 6000, 6120, 3360}});
-  Label1 = new Label(this, {240, 120, 5640, 252}, {.border = true, .background = kLightCyan});
-  Label2 = new Label(this, {240, 432, 5640, 252});
-  List1 = new ListBox(this, {240, 780, 5640, 2400});
-  List1->setAccessibleName(windowTitle());
-  List1->installEventFilter(this);
-  connect(List1, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem* item) { OpenTrip(List1->row(item)); });
-  WidenForRows(List1);
+  stationLabel = new Label(this, {240, 120, 5640, 252}, {.border = true, .background = kLightCyan});
+  firstAndLastLabel = new Label(this, {240, 432, 5640, 252});
+  departuresList = new ListBox(this, {240, 780, 5640, 2400});
+  departuresList->setAccessibleName(windowTitle());
+  departuresList->installEventFilter(this);
+  connect(departuresList, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { OpenTrip(departuresList->row(item)); });
+  WidenForRows(departuresList);
 }
 
 void DepartureBoardWindow::Show(const BoardAsk& ask) {
@@ -53,15 +53,15 @@ void DepartureBoardWindow::Show(const BoardAsk& ask) {
       rows.push_back(timetable::DepartureRowText(table, ask.date, departure));
     }
   }
-  Label1->SetCaption(AskText(ask));
-  Label2->SetCaption(firstAndLast);
+  stationLabel->SetCaption(AskText(ask));
+  firstAndLastLabel->SetCaption(firstAndLast);
   if (rows.empty()) {
     rows.emplace_back(timetable::kNoDepartureText);
   }
-  List1->SetRows(rows);
-  List1->setCurrentRow(0);
+  departuresList->SetRows(rows);
+  departuresList->setCurrentRow(0);
   // A reader hears the day's first and last in the list, where the focus is.
-  List1->setAccessibleDescription(ToQString(firstAndLast));
+  departuresList->setAccessibleDescription(ToQString(firstAndLast));
 }
 
 void DepartureBoardWindow::MoveByHours(int hours) {
@@ -86,15 +86,14 @@ std::string DepartureBoardWindow::CopyText() const {
 }
 
 bool DepartureBoardWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == List1 && event->type() == QEvent::KeyPress) {
+  if (watched == departuresList && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() == Qt::NoModifier &&
-        (key->key() == Qt::Key_PageDown || key->key() == Qt::Key_PageUp)) {
-      MoveByHours(key->key() == Qt::Key_PageDown ? 1 : -1);
+    if (const int step = PageStep(*key); step != 0) {
+      MoveByHours(step);
       return true;
     }
     if (IsEnterKey(*key)) {
-      OpenTrip(List1->ListIndex());  // last: the journey window takes the focus
+      OpenTrip(departuresList->ListIndex());  // last: the journey window takes the focus
       return true;
     }
   }
@@ -106,7 +105,7 @@ void OpenDepartureBoard(Forms& forms, const BoardAsk& ask) {
   window.Show(ask);
   window.raise();
   window.activateWindow();
-  window.List1->setFocus(Qt::OtherFocusReason);
+  window.departuresList->setFocus(Qt::OtherFocusReason);
 }
 
 std::optional<timetable::StationLookup> BoardStation(const Forms& forms, std::string_view name) {

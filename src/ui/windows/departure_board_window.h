@@ -38,9 +38,9 @@ class DepartureBoardWindow : public FormWindow {
   // Opens the trip of row `row` stop by stop in the journey window (Enter, a double click).
   void OpenTrip(int row);
 
-  Label* Label1;   // the station, the date and the time
-  Label* Label2;   // the day's first and last departure
-  ListBox* List1;  // one row per departure
+  Label* stationLabel;       // the station, the date and the time
+  Label* firstAndLastLabel;  // the day's first and last departure
+  ListBox* departuresList;   // one row per departure
 
  protected:
   std::string CopyText() const override;

@@ -34,12 +34,12 @@ std::string AskText(const TimedAsk& ask) {
 
 JourneyListWindow::JourneyListWindow(Program& program, Forms& forms) : FormWindow(program, forms) {
   Design({.caption = timetable::kJourneyListCaption, .clientArea = {8880, 4400, 6120, 3000}});
-  Label1 = new Label(this, {240, 120, 5640, 252}, {.border = true, .background = kLightCyan});
-  List1 = new ListBox(this, {240, 480, 5640, 2280});
-  List1->setAccessibleName(windowTitle());
-  List1->installEventFilter(this);
-  connect(List1, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem* item) { OpenJourney(List1->row(item)); });
+  summaryLabel = new Label(this, {240, 120, 5640, 252}, {.border = true, .background = kLightCyan});
+  journeysList = new ListBox(this, {240, 480, 5640, 2280});
+  journeysList->setAccessibleName(windowTitle());
+  journeysList->installEventFilter(this);
+  connect(journeysList, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { OpenJourney(journeysList->row(item)); });
 }
 
 void JourneyListWindow::Show(const TimedAsk& ask) {
@@ -54,7 +54,7 @@ void JourneyListWindow::Show(const TimedAsk& ask) {
                                         timetable::kMaxTransfers};
     journeys_ = timetable::AskJourneys(*forms_.timetable, query, ask.mode, kListedJourneys);
   }
-  Label1->SetCaption(AskText(ask));
+  summaryLabel->SetCaption(AskText(ask));
   std::vector<std::string> rows;
   const std::size_t fastest = timetable::FastestJourney(journeys_);
   for (std::size_t k = 0; k < journeys_.size(); ++k) {
@@ -64,8 +64,8 @@ void JourneyListWindow::Show(const TimedAsk& ask) {
   if (rows.empty()) {
     rows.emplace_back(timetable::kNoJourneyText);
   }
-  List1->SetRows(rows);
-  List1->setCurrentRow(0);
+  journeysList->SetRows(rows);
+  journeysList->setCurrentRow(0);
 }
 
 void JourneyListWindow::MoveByHours(int hours) {
@@ -92,15 +92,14 @@ std::string JourneyListWindow::CopyText() const {
 }
 
 bool JourneyListWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == List1 && event->type() == QEvent::KeyPress) {
+  if (watched == journeysList && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() == Qt::NoModifier &&
-        (key->key() == Qt::Key_PageDown || key->key() == Qt::Key_PageUp)) {
-      MoveByHours(key->key() == Qt::Key_PageDown ? 1 : -1);
+    if (const int step = PageStep(*key); step != 0) {
+      MoveByHours(step);
       return true;
     }
     if (IsEnterKey(*key)) {
-      OpenJourney(List1->ListIndex());  // last: the journey window takes the focus
+      OpenJourney(journeysList->ListIndex());  // last: the journey window takes the focus
       return true;
     }
   }
@@ -112,7 +111,7 @@ void OpenJourneyList(Forms& forms, const TimedAsk& ask) {
   window.Show(ask);
   window.raise();
   window.activateWindow();
-  window.List1->setFocus(Qt::OtherFocusReason);
+  window.journeysList->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace sorvela

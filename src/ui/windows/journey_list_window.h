@@ -38,8 +38,8 @@ class JourneyListWindow : public FormWindow {
   // Opens journey `row` stop by stop in the journey window (Enter, a double click).
   void OpenJourney(int row);
 
-  Label* Label1;   // the ends, the time and whether leaving or arriving then
-  ListBox* List1;  // one row per journey, the fastest marked
+  Label* summaryLabel;    // the ends, the time and whether leaving or arriving then
+  ListBox* journeysList;  // one row per journey, the fastest marked
 
  protected:
   std::string CopyText() const override;

@@ -12,12 +12,12 @@ namespace sorvela {
 
 JourneyWindow::JourneyWindow(Program& program, Forms& forms) : FormWindow(program, forms) {
   Design({.caption = timetable::kJourneyDetailCaption, .clientArea = {15240, 1476, 6120, 4200}});
-  Label1 = new Label(this, {240, 120, 5640, 252}, {.border = true, .background = kLightCyan});
-  List1 = new ListBox(this, {240, 480, 5640, 3480});
-  List1->setAccessibleName(windowTitle());
+  summaryLabel = new Label(this, {240, 120, 5640, 252}, {.border = true, .background = kLightCyan});
+  stopsList = new ListBox(this, {240, 480, 5640, 3480});
+  stopsList->setAccessibleName(windowTitle());
   const std::string_view boardText =
       MenuTextOf(Command::kOpenDepartureBoard, CommandPlace::kJourneyDetail);
-  List1->AddRowCommand(
+  stopsList->AddRowCommand(
       boardText, [this](int row) { OpenBoardAt(row); },
       [this, boardText](int row) -> ListBox::RowMenuItem {
         const std::optional<uint32_t> station = StationOfRow(row);
@@ -28,7 +28,7 @@ JourneyWindow::JourneyWindow(Program& program, Forms& forms) : FormWindow(progra
                     std::string(RowMenuSuffix(Command::kOpenDepartureBoard)),
                 true};
       });
-  WidenForRows(List1);
+  WidenForRows(stopsList);
   AddCommands(forms, *this, CommandPlace::kJourneyDetail);
 }
 
@@ -45,10 +45,10 @@ void JourneyWindow::Show(const ShownJourney& shown) {
   for (const timetable::JourneyRow& row : rows_) {
     texts.push_back(row.text);
   }
-  Label1->SetCaption(heading);
-  List1->SetRows(texts);
-  List1->setCurrentRow(0);
-  List1->setAccessibleDescription(ToQString(heading));
+  summaryLabel->SetCaption(heading);
+  stopsList->SetRows(texts);
+  stopsList->setCurrentRow(0);
+  stopsList->setAccessibleDescription(ToQString(heading));
 }
 
 void JourneyWindow::OpenDiagram() {
@@ -96,7 +96,7 @@ void OpenJourneyDetail(Forms& forms, const ShownJourney& shown) {
   window.Show(shown);
   window.raise();
   window.activateWindow();
-  window.List1->setFocus(Qt::OtherFocusReason);
+  window.stopsList->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace sorvela

@@ -31,8 +31,8 @@ class JourneyWindow : public FormWindow {
   // The departure board of the station of row `row`'s stop, from the time the journey is there.
   void OpenBoardAt(int row);
 
-  Label* Label1;   // the journey's departure, arrival, minutes and transfers
-  ListBox* List1;  // each ride's route and stops, each change and walk
+  Label* summaryLabel;  // the journey's departure, arrival, minutes and transfers
+  ListBox* stopsList;   // each ride's route and stops, each change and walk
 
  protected:
   std::string CopyText() const override;

@@ -104,18 +104,18 @@ TEST_P(TimedJourneys, TwoNamesATimeAndEnterListWhatTheCommandLinePrints) {
   const std::string cli = CliJourneys({"白鳥", "瑞波港", c.cliMode, "2027-01-04 08:00"});
   ASSERT_FALSE(cli.empty());
   EXPECT_EQ(Copied(&list), cli);
-  ASSERT_GT(list.List1->ListCount(), 0);
+  ASSERT_GT(list.journeysList->ListCount(), 0);
   int marked = 0;
-  for (const std::string& row : list.List1->Rows()) {
+  for (const std::string& row : list.journeysList->Rows()) {
     EXPECT_NE(row.find(" 発 → "), std::string::npos) << row;
     marked += row.find("最速") != std::string::npos ? 1 : 0;
   }
   EXPECT_EQ(marked, 1) << "the fastest journey is marked, and it alone";
 
-  KeyTo(list.List1, Qt::Key_PageDown);
+  KeyTo(list.journeysList, Qt::Key_PageDown);
   EXPECT_EQ(Copied(&list), CliJourneys({"白鳥", "瑞波港", c.cliMode, "2027-01-04 09:00"}))
       << "PgDn asks an hour later";
-  KeyTo(list.List1, Qt::Key_PageUp);
+  KeyTo(list.journeysList, Qt::Key_PageUp);
   EXPECT_EQ(Copied(&list), cli) << "PgUp an hour earlier";
 }
 

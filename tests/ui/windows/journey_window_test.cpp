@@ -145,23 +145,23 @@ TEST_P(JourneyDetails, EnterOnARowShowsItStopByStopAsTheCommandLineDetails) {
   std::vector<std::string> journey = {"journey", "白鳥", "瑞波港"};
   journey.insert(journey.end(), c.cliTime.begin(), c.cliTime.end());
   EXPECT_EQ(Copied(&list), Cli(journey)) << "the list is the command line's";
-  const int rows = std::min(list.List1->ListCount(), 2);
+  const int rows = std::min(list.journeysList->ListCount(), 2);
   ASSERT_GT(rows, 0);
   for (int k = 0; k < rows; ++k) {
     SCOPED_TRACE(k + 1);
     list.activateWindow();
-    list.List1->setCurrentRow(k);
-    KeyTo(list.List1, Qt::Key_Return);
+    list.journeysList->setCurrentRow(k);
+    KeyTo(list.journeysList, Qt::Key_Return);
     JourneyWindow& window = OpenedJourney();
-    EXPECT_EQ(QApplication::focusWidget(), window.List1);
+    EXPECT_EQ(QApplication::focusWidget(), window.stopsList);
     std::vector<std::string> detail = journey;
     detail.insert(detail.end(), {"--detail", std::to_string(k + 1)});
     EXPECT_EQ(Copied(&window), Cli(detail));
-    const std::vector<std::string> shown = window.List1->Rows();
+    const std::vector<std::string> shown = window.stopsList->Rows();
     ASSERT_GE(shown.size(), 3u);
     EXPECT_EQ(shown[1].rfind("  発 ", 0), 0u) << shown[1];
     EXPECT_EQ(shown.back().rfind("  着 ", 0), 0u) << shown.back();
-    EXPECT_EQ(window.Label1->Caption().substr(0, 5), list.List1->Item(k).substr(0, 5));
+    EXPECT_EQ(window.summaryLabel->Caption().substr(0, 5), list.journeysList->Item(k).substr(0, 5));
   }
 }
 
@@ -176,11 +176,11 @@ TEST_F(JourneyWindowTest, TheLastJourneysGoADayLaterAndEarlierWithPgDnAndPgUp) {
   RunMenuItem("終電");
   ASSERT_TRUE(forms.JourneyList.IsLoaded());
   JourneyListWindow& list = *forms.JourneyList.Loaded();
-  EXPECT_EQ(list.Label1->Caption(), "白鳥 → 瑞波港  2027/1/4 終電");
-  KeyTo(list.List1, Qt::Key_PageDown);
+  EXPECT_EQ(list.summaryLabel->Caption(), "白鳥 → 瑞波港  2027/1/4 終電");
+  KeyTo(list.journeysList, Qt::Key_PageDown);
   EXPECT_EQ(Copied(&list), Cli({"journey", "白鳥", "瑞波港", "--last", "2027-01-05"}));
-  KeyTo(list.List1, Qt::Key_PageUp);
-  KeyTo(list.List1, Qt::Key_PageUp);
+  KeyTo(list.journeysList, Qt::Key_PageUp);
+  KeyTo(list.journeysList, Qt::Key_PageUp);
   EXPECT_EQ(Copied(&list), Cli({"journey", "白鳥", "瑞波港", "--last", "2027-01-03"}));
 }
 
@@ -188,7 +188,7 @@ TEST_F(JourneyWindowTest, CtrlDDrawsTheJourneyWithItsTimesAndADoubleClickOpensIt
   search->TimedSearchClick();
   LetEventsRun();
   JourneyListWindow& list = *forms.JourneyList.Loaded();
-  ListBox* rows = list.List1;
+  ListBox* rows = list.journeysList;
   const QPoint at = rows->visualItemRect(rows->item(0)).center();
   // The press before the double click, as the window system sends it.
   QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, at);
@@ -223,11 +223,11 @@ TEST_F(JourneyWindowTest, CtrlBListsTheOriginsDeparturesAsTheCommandLineAndEnter
   ASSERT_TRUE(forms.DepartureBoard.IsLoaded()) << search->Label3->Caption();
   DepartureBoardWindow& board = *forms.DepartureBoard.Loaded();
   EXPECT_EQ(board.windowTitle().toStdString(), "発車時刻表");
-  EXPECT_EQ(QApplication::focusWidget(), board.List1);
+  EXPECT_EQ(QApplication::focusWidget(), board.departuresList);
   const std::string cli = Cli({"departures", "白鳥", "--at", "2027-01-04 08:00"});
   ASSERT_FALSE(cli.empty());
   EXPECT_EQ(Copied(&board), cli);
-  EXPECT_EQ(board.List1->ListCount(), static_cast<int>(Lines(cli).size()));
+  EXPECT_EQ(board.departuresList->ListCount(), static_cast<int>(Lines(cli).size()));
   // The day's first and last as the command line's document gives them.
   const nlohmann::json day = nlohmann::json::parse(
       Cli({"--json", "departures", "白鳥", "--at", "2027-01-04 08:00", "--count", "1"}));
@@ -238,21 +238,22 @@ TEST_F(JourneyWindowTest, CtrlBListsTheOriginsDeparturesAsTheCommandLineAndEnter
     }
     return iso.starts_with("2027-01-04") ? text : text + " " + iso.substr(0, 10);
   };
-  EXPECT_EQ(board.Label2->Caption(), "始発 " + clock(day.at("first").at("departure")) + "  最終 " +
-                                         clock(day.at("last").at("departure")));
+  EXPECT_EQ(board.firstAndLastLabel->Caption(), "始発 " + clock(day.at("first").at("departure")) +
+                                                    "  最終 " +
+                                                    clock(day.at("last").at("departure")));
 
-  KeyTo(board.List1, Qt::Key_PageDown);
+  KeyTo(board.departuresList, Qt::Key_PageDown);
   EXPECT_EQ(Copied(&board), Cli({"departures", "白鳥", "--at", "2027-01-04 09:00"}));
-  KeyTo(board.List1, Qt::Key_PageUp);
+  KeyTo(board.departuresList, Qt::Key_PageUp);
   EXPECT_EQ(Copied(&board), cli);
 
   // The first departure's trip from here to its end.
   const std::vector<std::string> first = Fields(Lines(cli).front());
   ASSERT_EQ(first.size(), 4u);
-  board.List1->setCurrentRow(0);
-  KeyTo(board.List1, Qt::Key_Return);
+  board.departuresList->setCurrentRow(0);
+  KeyTo(board.departuresList, Qt::Key_Return);
   JourneyWindow& trip = OpenedJourney();
-  const std::vector<std::string> rows = trip.List1->Rows();
+  const std::vector<std::string> rows = trip.stopsList->Rows();
   ASSERT_GE(rows.size(), 3u);
   EXPECT_EQ(rows[0], first[1] + "  " + first[2]);
   EXPECT_EQ(rows[1], "  発 " + first[0] + " 白鳥");
@@ -274,7 +275,7 @@ TEST_F(JourneyWindowTest, APickersStationRowAndAJourneysStopOpenTheirBoards) {
   LetEventsRun();
   ASSERT_TRUE(forms.DepartureBoard.IsLoaded());
   DepartureBoardWindow& board = *forms.DepartureBoard.Loaded();
-  EXPECT_EQ(board.Label1->Caption(), "白鳥  2027/1/4 08:00 から")
+  EXPECT_EQ(board.stationLabel->Caption(), "白鳥  2027/1/4 08:00 から")
       << "from the time the route search window shows";
   EXPECT_EQ(Copied(&board), Cli({"departures", "白鳥", "--at", "2027-01-04 08:00"}));
 
@@ -283,17 +284,18 @@ TEST_F(JourneyWindowTest, APickersStationRowAndAJourneysStopOpenTheirBoards) {
   forms.JourneyList.Loaded()->OpenJourney(0);
   LetEventsRun();
   JourneyWindow& journey = OpenedJourney();
-  const std::vector<std::string> rows = journey.List1->Rows();
+  const std::vector<std::string> rows = journey.stopsList->Rows();
   // The second stop of the first ride: "  　 08:08:22 新川".
   ASSERT_GE(rows.size(), 3u);
   const std::string& stop = rows[2];
-  EXPECT_EQ(journey.List1->RowMenu(0), (std::vector<ListBox::RowMenuItem>{{"発車時刻表", false}}))
+  EXPECT_EQ(journey.stopsList->RowMenu(0),
+            (std::vector<ListBox::RowMenuItem>{{"発車時刻表", false}}))
       << "a ride's row names no station";
-  ASSERT_TRUE(journey.List1->RunRowCommand("発車時刻表", 2));
+  ASSERT_TRUE(journey.stopsList->RunRowCommand("発車時刻表", 2));
   LetEventsRun();
   const std::string time = stop.substr(std::string("  　 ").size(), 8);
   const std::string name = stop.substr(std::string("  　 ").size() + time.size() + 1);
-  EXPECT_EQ(forms.DepartureBoard.Loaded()->Label1->Caption(),
+  EXPECT_EQ(forms.DepartureBoard.Loaded()->stationLabel->Caption(),
             name + "  2027/1/4 " + time + " から");
 }
 

@@ -154,7 +154,7 @@ TEST_F(NetworkMapWindowTest, AStationsMenuOpensItsDepartureBoard) {
   ASSERT_TRUE(window.RunStationCommand(window.FoundStation(), "発車時刻表"));
   LetEventsRun();
   ASSERT_TRUE(forms.DepartureBoard.IsLoaded());
-  const std::string asked = forms.DepartureBoard.Loaded()->Label1->Caption();
+  const std::string asked = forms.DepartureBoard.Loaded()->stationLabel->Caption();
   const QDate today = QDate::currentDate();
   EXPECT_EQ(asked.rfind("白鳥公園  " + std::to_string(today.year()) + "/" +
                             std::to_string(today.month()) + "/" + std::to_string(today.day()),
