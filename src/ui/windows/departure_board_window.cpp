@@ -103,9 +103,7 @@ bool DepartureBoardWindow::eventFilter(QObject* watched, QEvent* event) {
 void OpenDepartureBoard(Forms& forms, const BoardAsk& ask) {
   DepartureBoardWindow& window = forms.DepartureBoard.Show();
   window.Show(ask);
-  window.raise();
-  window.activateWindow();
-  window.departuresList->setFocus(Qt::OtherFocusReason);
+  window.departuresList->setFocus(Qt::OtherFocusReason);  // the slot's Show raised and activated it
 }
 
 std::optional<timetable::StationLookup> BoardStation(const Forms& forms, std::string_view name) {

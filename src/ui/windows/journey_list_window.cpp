@@ -109,9 +109,7 @@ bool JourneyListWindow::eventFilter(QObject* watched, QEvent* event) {
 void OpenJourneyList(Forms& forms, const TimedAsk& ask) {
   JourneyListWindow& window = forms.JourneyList.Show();
   window.Show(ask);
-  window.raise();
-  window.activateWindow();
-  window.journeysList->setFocus(Qt::OtherFocusReason);
+  window.journeysList->setFocus(Qt::OtherFocusReason);  // the slot's Show raised and activated it
 }
 
 }  // namespace sorvela

@@ -94,9 +94,7 @@ std::string JourneyWindow::CopyText() const {
 void OpenJourneyDetail(Forms& forms, const ShownJourney& shown) {
   JourneyWindow& window = forms.JourneyDetail.Show();
   window.Show(shown);
-  window.raise();
-  window.activateWindow();
-  window.stopsList->setFocus(Qt::OtherFocusReason);
+  window.stopsList->setFocus(Qt::OtherFocusReason);  // the slot's Show raised and activated it
 }
 
 }  // namespace sorvela
