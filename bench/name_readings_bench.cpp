@@ -2,7 +2,6 @@
 // readings with MeCab and ICU, and completion and resolving over the readings, on a full set
 // (200 lines of 500 stations) and on a 2000-station set (40 lines of 50).
 #include <benchmark/benchmark.h>
-#include <iconv.h>
 
 #include <memory>
 #include <string>
@@ -11,24 +10,12 @@
 #include "core/network/name_readings.h"
 #include "core/pickers/place_name_index.h"
 #include "core/pickers/place_resolver.h"
+#include "cp932_text.h"
 #include "import/name_reading_maker.h"
 #include "support/full_set_names.h"
 
 namespace sorvela {
 namespace {
-
-std::string ToCp932(const std::string& utf8) {
-  iconv_t cd = iconv_open("CP932", "UTF-8");
-  std::string out(utf8.size(), '\0');
-  char* in = const_cast<char*>(utf8.data());
-  std::size_t inLeft = utf8.size();
-  char* outPtr = out.data();
-  std::size_t outLeft = out.size();
-  iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-  iconv_close(cd);
-  out.resize(out.size() - outLeft);
-  return out;
-}
 
 // The line file of `lines` lines of `stations` stations, and its reading file as MeCab makes it.
 struct ReadSet {
@@ -46,7 +33,7 @@ struct ReadSet {
       }
       eki += ",/\r\n";
     }
-    bare = InMemoryFiles{{"NUVA.EKI", ToCp932(eki)}, {"NUVA.CHG", ""}, {"NUVA.LND", ""}};
+    bare = InMemoryFiles{{"NUVA.EKI", bench::EncodeCp932(eki)}, {"NUVA.CHG", ""}, {"NUVA.LND", ""}};
     auto network = std::make_unique<Network>();
     LoadFileSet(*network, bare, "NUVA.EKI", {});
     std::string error;

@@ -1,7 +1,6 @@
 // Loading a full-capacity file set, beside its floors: decoding the same bytes, once with the
 // program's decoder and once with iconv, and copying them.
 #include <benchmark/benchmark.h>
-#include <iconv.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -17,24 +16,12 @@
 #include "core/network/cp932_decoder.h"
 #include "core/network/cross_reference.h"
 #include "core/network/data_loading.h"
+#include "cp932_text.h"
 #include "platform/data_files.h"
 #include "support/full_set_names.h"
 
 namespace sorvela {
 namespace {
-
-std::string EncodeCp932(const std::string& utf8) {
-  iconv_t cd = iconv_open("CP932", "UTF-8");
-  std::string out(utf8.size(), '\0');  // never longer than its UTF-8
-  char* in = const_cast<char*>(utf8.data());
-  std::size_t inLeft = utf8.size();
-  char* outPtr = out.data();
-  std::size_t outLeft = out.size();
-  iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-  iconv_close(cd);
-  out.resize(out.size() - outLeft);
-  return out;
-}
 
 using testing::full_set::LineName;
 using testing::full_set::Operator;
@@ -74,7 +61,7 @@ struct FullSet {
         landmarks += a < kMaxAccess ? ",+" : ",/\r\n";
       }
     }
-    bytes = {EncodeCp932(lines), EncodeCp932(points), EncodeCp932(landmarks)};
+    bytes = {bench::EncodeCp932(lines), bench::EncodeCp932(points), bench::EncodeCp932(landmarks)};
 
     std::string pattern =
         (std::filesystem::temp_directory_path() / "sorvela-bench-XXXXXX").string();
