@@ -5,43 +5,6 @@
 #include "cli/reporting.h"
 
 namespace sorvela {
-namespace {
-
-// The whole number of `count` digits at `text[at]`, or -1.
-int Digits(std::string_view text, std::size_t at, std::size_t count) {
-  int value = 0;
-  for (std::size_t k = at; k < at + count; ++k) {
-    if (k >= text.size() || text[k] < '0' || text[k] > '9') {
-      return -1;
-    }
-    value = value * 10 + (text[k] - '0');
-  }
-  return value;
-}
-
-}  // namespace
-
-std::optional<DateTime> ParseDateTime(std::string_view text) {
-  using namespace std::chrono;
-  if (text.size() != 16 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':') {
-    return std::nullopt;
-  }
-  const int yearNumber = Digits(text, 0, 4);
-  const int monthNumber = Digits(text, 5, 2);
-  const int dayNumber = Digits(text, 8, 2);
-  const int hour = Digits(text, 11, 2);
-  const int minute = Digits(text, 14, 2);
-  if (yearNumber < 0 || monthNumber < 0 || dayNumber < 0 || hour < 0 || hour > 23 || minute < 0 ||
-      minute > 59) {
-    return std::nullopt;
-  }
-  const year_month_day ymd(year(yearNumber), month(static_cast<unsigned>(monthNumber)),
-                           day(static_cast<unsigned>(dayNumber)));
-  if (!ymd.ok()) {
-    return std::nullopt;
-  }
-  return DateTime{sys_days(ymd), hour * 3600 + minute * 60};
-}
 
 CLI::Option* AddDateTimeOption(CLI::App& app, const std::string& name,
                                std::optional<DateTime>& target) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "cli/json_output.h"
+#include "core/text/date_time_text.h"
 #include "timetable/journey_text.h"
 #include "timetable/station_lookup.h"
 #include "timetable/timetable.h"
@@ -17,14 +18,6 @@ namespace sorvela {
 
 // The JSON documents of journey and departures have a format of their own.
 inline constexpr int kTimedJsonFormat = 1;
-
-struct DateTime {
-  std::chrono::sys_days date{};
-  int32_t seconds = 0;  // after the date's midnight
-};
-
-// "YYYY-MM-DD HH:MM" as a date and a time of day; nothing for any other text.
-std::optional<DateTime> ParseDateTime(std::string_view text);
 
 // A checked option of that form; `target` gets its value.
 CLI::Option* AddDateTimeOption(CLI::App& app, const std::string& name,

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/pickers/place_resolver.h"
+#include "core/text/date_time_text.h"
 #include "core/text/number_parsing.h"
 #include "core/window_texts.h"
 
@@ -112,53 +113,12 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
   return fields;
 }
 
-// "2027-01-04 09:00" of a date and the seconds after its midnight, to the minute.
-std::string DateTimeText(std::chrono::sys_days date, int32_t seconds) {
-  const std::chrono::year_month_day ymd{date};
-  const auto two = [](unsigned n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
-  return std::to_string(static_cast<int>(ymd.year())) + "-" +
-         two(static_cast<unsigned>(ymd.month())) + "-" + two(static_cast<unsigned>(ymd.day())) +
-         " " + two(static_cast<unsigned>(seconds / 3600)) + ":" +
-         two(static_cast<unsigned>(seconds / 60 % 60));
-}
-
 std::string TimeField(const std::optional<QueryTime>& time) {
   if (!time) {
     return std::string(kUntimed);
   }
   return std::string(NameOf(kTimeModes, time->mode)) + " " +
          (time->now ? std::string(kNow) : DateTimeText(time->date, time->seconds));
-}
-
-// A fixed number of digits, as a number.
-std::optional<int> Digits(std::string_view text, std::size_t count) {
-  if (text.size() != count ||
-      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return std::nullopt;
-  }
-  return ParseNumber(text);
-}
-
-std::optional<QueryTime> ParseDateTime(TimeMode mode, std::string_view text) {
-  // YYYY-MM-DD HH:MM
-  if (text.size() != 16 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':') {
-    return std::nullopt;
-  }
-  const std::optional<int> year = Digits(text.substr(0, 4), 4);
-  const std::optional<int> month = Digits(text.substr(5, 2), 2);
-  const std::optional<int> day = Digits(text.substr(8, 2), 2);
-  const std::optional<int> hour = Digits(text.substr(11, 2), 2);
-  const std::optional<int> minute = Digits(text.substr(14, 2), 2);
-  if (!year || !month || !day || !hour || !minute || *hour > 23 || *minute > 59) {
-    return std::nullopt;
-  }
-  const std::chrono::year_month_day ymd{std::chrono::year(*year),
-                                        std::chrono::month(static_cast<unsigned>(*month)),
-                                        std::chrono::day(static_cast<unsigned>(*day))};
-  if (!ymd.ok()) {
-    return std::nullopt;
-  }
-  return QueryTime{mode, false, std::chrono::sys_days(ymd), *hour * 3600 + *minute * 60};
 }
 
 // The time field: none for "-", nothing at all (no search) for what is no time.
@@ -178,11 +138,11 @@ std::optional<std::optional<QueryTime>> ParseTime(std::string_view field) {
   if (rest == kNow) {
     return std::optional<QueryTime>(QueryTime{*mode, true, {}, 0});
   }
-  const std::optional<QueryTime> fixed = ParseDateTime(*mode, rest);
+  const std::optional<DateTime> fixed = ParseDateTime(rest);
   if (!fixed) {
     return std::nullopt;
   }
-  return std::optional<QueryTime>(fixed);
+  return std::optional<QueryTime>(QueryTime{*mode, false, fixed->date, fixed->seconds});
 }
 
 void AddPlaceFields(std::vector<std::string>& fields, std::string_view key,
